@@ -1,0 +1,13 @@
+# corvel_add_tests(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable per area; every test runs headless (SDL dummy drivers).
+include(GoogleTest)
+function(corvel_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE CORVEL_SOURCE_DATA="${CORVEL_DATA_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORVEL_RESOURCES=${CORVEL_DATA_DIR}")
+endfunction()

@@ -1,0 +1,112 @@
+// Log facade and its sinks.
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::vector<LogSink*> sinks;
+    bool console = true;
+    bool verbose = false;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+} // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Info:
+        return "info";
+    }
+    return "?";
+}
+
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    if (state.console && (level != LogLevel::Info || state.verbose)) {
+        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    }
+    // Copy: a sink may remove itself while being written to.
+    const std::vector<LogSink*> sinks = state.sinks;
+    for (LogSink* sink : sinks) {
+        sink->Write(level, text);
+    }
+}
+
+void Log::AddSink(LogSink* sink) {
+    auto& sinks = State().sinks;
+    if (std::find(sinks.begin(), sinks.end(), sink) == sinks.end()) {
+        sinks.push_back(sink);
+    }
+}
+
+void Log::RemoveSink(LogSink* sink) {
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+bool Log::ConsoleEnabled() { return State().console; }
+void Log::SetConsoleVerbose(bool verbose) { State().verbose = verbose; }
+
+FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
+    if (_file != nullptr) {
+        Log::AddSink(this);
+    }
+}
+
+FileLogSink::~FileLogSink() {
+    Log::RemoveSink(this);
+    if (_file != nullptr) {
+        std::fclose(_file);
+    }
+}
+
+void FileLogSink::Write(LogLevel level, std::string_view text) {
+    std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    std::fflush(_file);
+}
+
+LogCapture::LogCapture() : _consoleWasEnabled(Log::ConsoleEnabled()) {
+    Log::SetConsoleEnabled(false);
+    Log::AddSink(this);
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveSink(this);
+    Log::SetConsoleEnabled(_consoleWasEnabled);
+}
+
+void LogCapture::Write(LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); }
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    return std::any_of(_lines.begin(), _lines.end(),
+                       [&](const LogLine& line) { return line.level == level && line.text == text; });
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& line) { return line.text == text; });
+}
+
+int LogCapture::Count(LogLevel level) const {
+    return static_cast<int>(
+        std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& line) { return line.level == level; }));
+}
+
+} // namespace engine

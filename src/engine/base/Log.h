@@ -1,0 +1,81 @@
+// The log facade: error, warning and information lines go to every installed sink. The console sink
+// is on by default; a file sink can be added; tests install a LogCapture to assert exact texts.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Error, Warning, Info };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogLevel level, std::string_view text) = 0;
+};
+
+class Log {
+public:
+    static void Error(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Info(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // Sinks are not owned; a sink removes itself before it dies.
+    static void AddSink(LogSink* sink);
+    static void RemoveSink(LogSink* sink);
+
+    // The console sink writes to standard error; quiet runs (tests, tools) turn it off.
+    static void SetConsoleEnabled(bool enabled);
+    static bool ConsoleEnabled();
+    // Information lines are dropped from the console unless verbose.
+    static void SetConsoleVerbose(bool verbose);
+};
+
+// Appends every line to a file, flushing after each so that a crash loses nothing.
+class FileLogSink : public LogSink {
+public:
+    explicit FileLogSink(const std::string& path);
+    ~FileLogSink() override;
+    FileLogSink(const FileLogSink&) = delete;
+    FileLogSink& operator=(const FileLogSink&) = delete;
+    bool IsOpen() const { return _file != nullptr; }
+    void Write(LogLevel level, std::string_view text) override;
+
+private:
+    std::FILE* _file = nullptr;
+};
+
+// Records every line while alive, and silences the console meanwhile so that expected errors do not
+// clutter test output.
+class LogCapture : public LogSink {
+public:
+    LogCapture();
+    ~LogCapture() override;
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    void Write(LogLevel level, std::string_view text) override;
+
+    const std::vector<LogLine>& Lines() const { return _lines; }
+    bool Contains(LogLevel level, std::string_view text) const;
+    bool Contains(std::string_view text) const;
+    int Count(LogLevel level) const;
+    void Clear() { _lines.clear(); }
+
+private:
+    std::vector<LogLine> _lines;
+    bool _consoleWasEnabled;
+};
+
+} // namespace engine
