@@ -1,0 +1,106 @@
+// Speed of counting solutions and of unique generation. Each benchmark reports the median time per
+// puzzle over a seeded set ("median_ms"), since single hard puzzles dominate a mean.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "puzzle/GameGridGenerator.h"
+#include "puzzle/solver/Difficulty.h"
+#include "puzzle/solver/MakeUnique.h"
+#include "puzzle/solver/MinimalGenerator.h"
+#include "puzzle/solver/Solver.h"
+#include "puzzle/solver/UniqueLevelGenerator.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Quiet() {
+    engine::Log::SetConsoleEnabled(false);
+}
+
+// Unique levels of the random-puzzle kind: the loop generator at half visibility, made unique.
+std::vector<GameGridData> UniqueLevels(int size, int count) {
+    std::vector<GameGridData> levels;
+    for (int seed = 1; static_cast<int>(levels.size()) < count; ++seed) {
+        engine::Random::InitState(seed);
+        GameGridGenerator generator;
+        GameGridData level = generator.Generate(size, size, 0.5f * size * size, 0.5f, 0, false, 1, -1);
+        if (MakeUnique(level)) levels.push_back(level);
+    }
+    return levels;
+}
+
+// Times fn once per item and reports the median.
+template <class Fn> void TimeEach(benchmark::State& state, int items, Fn fn) {
+    std::vector<double> times;
+    int next = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        fn(next);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds * 1000.0);
+        next = (next + 1) % items;
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+    state.counters["max_ms"] = times.empty() ? 0.0 : times.back();
+}
+
+void BM_CountUnique(benchmark::State& state) {
+    Quiet();
+    const int size = static_cast<int>(state.range(0));
+    static std::vector<GameGridData> levels[65];
+    if (levels[size].empty()) levels[size] = UniqueLevels(size, 40);
+    TimeEach(state, 40, [&](int i) { benchmark::DoNotOptimize(Solver(levels[size][i]).Count(2)); });
+}
+BENCHMARK(BM_CountUnique)->Arg(10)->Arg(20)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Grade(benchmark::State& state) {
+    Quiet();
+    static std::vector<GameGridData> levels = UniqueLevels(10, 40);
+    TimeEach(state, 40, [&](int i) { benchmark::DoNotOptimize(GradeDifficulty(levels[i])); });
+}
+BENCHMARK(BM_Grade)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Generation of a unique 10 x 10 level of each grade by clue minimisation.
+void BM_GenerateMinimal(benchmark::State& state) {
+    Quiet();
+    const auto grade = static_cast<Difficulty>(state.range(0));
+    TimeEach(state, 1000, [&](int i) {
+        engine::Random::InitState(1000 + i);
+        MinimalLevelParams params;
+        params.Width = 10;
+        params.Height = 10;
+        params.GenerateDepth = 50;
+        params.Target = grade;
+        benchmark::DoNotOptimize(GenerateMinimalLevel(params));
+    });
+}
+BENCHMARK(BM_GenerateMinimal)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Generation from the loop generator's visible share, made unique and brought to the grade.
+void BM_GenerateUnique(benchmark::State& state) {
+    Quiet();
+    const auto grade = static_cast<Difficulty>(state.range(0));
+    TimeEach(state, 1000, [&](int i) {
+        engine::Random::InitState(2000 + i);
+        UniqueLevelParams params;
+        params.Width = 10;
+        params.Height = 10;
+        params.GenerateDepth = 50;
+        params.VisiblePercentage = 0.5f;
+        params.Grade = grade;
+        benchmark::DoNotOptimize(GenerateUniqueLevel(params));
+    });
+}
+BENCHMARK(BM_GenerateUnique)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

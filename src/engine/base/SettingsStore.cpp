@@ -1,0 +1,304 @@
+// Settings store: in-memory map loaded lazily from the data folder, written back atomically.
+#include "engine/base/SettingsStore.h"
+
+#include "engine/base/AtomicFile.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace engine {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct StoreState {
+    std::map<std::string, Value, std::less<>> values;
+    bool loaded = false;
+    int folderGeneration = -1;
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+
+constexpr std::string_view kHeader = "# Corvel settings: kind key value";
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    float value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string FormatFloat(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+// Parses one non-comment line into `values`; false with a reason when the line is malformed.
+bool ParseLine(std::string_view line, std::map<std::string, Value, std::less<>>& values, std::string& why) {
+    const size_t kindEnd = line.find(' ');
+    if (kindEnd == std::string_view::npos) {
+        why = "expected 'kind key value'";
+        return false;
+    }
+    // An editor may strip the trailing space of an empty value, so a missing value reads as empty.
+    size_t keyEnd = line.find(' ', kindEnd + 1);
+    const std::string_view valueText =
+        keyEnd == std::string_view::npos ? std::string_view{} : line.substr(keyEnd + 1);
+    if (keyEnd == std::string_view::npos) {
+        keyEnd = line.size();
+    }
+    const std::string_view kind = line.substr(0, kindEnd);
+    std::string key;
+    std::string text;
+    if (!SettingsStore::UnescapeText(line.substr(kindEnd + 1, keyEnd - kindEnd - 1), key) || key.empty() ||
+        !SettingsStore::UnescapeText(valueText, text)) {
+        why = "bad escape or empty key";
+        return false;
+    }
+    if (kind == "int") {
+        const auto value = ParseInt(text);
+        if (!value) {
+            why = "bad integer '" + text + "'";
+            return false;
+        }
+        values[key] = *value;
+    } else if (kind == "float") {
+        const auto value = ParseFloat(text);
+        if (!value) {
+            why = "bad float '" + text + "'";
+            return false;
+        }
+        values[key] = *value;
+    } else if (kind == "string") {
+        values[key] = std::move(text);
+    } else {
+        why = "unknown kind '" + std::string(kind) + "'";
+        return false;
+    }
+    return true;
+}
+
+void LoadFromDisk(StoreState& state) {
+    state.values.clear();
+    state.loaded = true;
+    state.folderGeneration = DataFolder::Generation();
+    const std::filesystem::path path = SettingsStore::FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return;
+    }
+    const std::optional<std::string> text = AtomicFile::Read(path);
+    std::string why = "cannot be read";
+    bool ok = text.has_value();
+    if (ok) {
+        std::map<std::string, Value, std::less<>> values;
+        size_t lineNumber = 0;
+        size_t start = 0;
+        while (ok && start < text->size()) {
+            size_t end = text->find('\n', start);
+            if (end == std::string::npos) {
+                end = text->size();
+            }
+            std::string_view line(text->data() + start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            ++lineNumber;
+            if (!line.empty() && line.front() != '#' && !ParseLine(line, values, why)) {
+                why = "line " + std::to_string(lineNumber) + ": " + why;
+                ok = false;
+            }
+            start = end + 1;
+        }
+        if (ok) {
+            state.values = std::move(values);
+            return;
+        }
+    }
+    Log::Error("Settings file " + path.string() + " is unreadable (" + why +
+               "); starting with empty settings");
+    AtomicFile::MoveAside(path, why);
+}
+
+StoreState& Loaded() {
+    StoreState& state = State();
+    if (!state.loaded || state.folderGeneration != DataFolder::Generation()) {
+        LoadFromDisk(state);
+    }
+    return state;
+}
+
+template <class T> const T* Find(std::string_view key) {
+    const auto& values = Loaded().values;
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+} // namespace
+
+std::filesystem::path SettingsStore::FilePath() {
+    return DataFolder::Path() / FileName;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) {
+    const auto& values = Loaded().values;
+    return values.find(key) != values.end();
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Loaded().values.insert_or_assign(std::string(key), value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Loaded().values.insert_or_assign(std::string(key), value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Loaded().values.insert_or_assign(std::string(key), std::string(value));
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    auto& values = Loaded().values;
+    const auto it = values.find(key);
+    if (it != values.end()) {
+        values.erase(it);
+    }
+}
+
+void SettingsStore::DeleteAll() {
+    Loaded().values.clear();
+}
+
+bool SettingsStore::Save() {
+    const StoreState& state = Loaded();
+    std::string text(kHeader);
+    text += '\n';
+    for (const auto& [key, value] : state.values) {
+        if (const int* i = std::get_if<int>(&value)) {
+            text += "int " + EscapeText(key) + " " + std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            text += "float " + EscapeText(key) + " " + FormatFloat(*f);
+        } else {
+            text += "string " + EscapeText(key) + " " + EscapeText(std::get<std::string>(value));
+        }
+        text += '\n';
+    }
+    std::string error;
+    if (!AtomicFile::Write(FilePath(), text, &error)) {
+        Log::Error("Failed to save settings to " + FilePath().string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+void SettingsStore::Reload() {
+    LoadFromDisk(State());
+}
+
+void SettingsStore::ResetForTests() {
+    StoreState& state = State();
+    state.values.clear();
+    state.loaded = false;
+}
+
+// Backslash escapes keep every entry on one line and keys free of the field separator.
+std::string SettingsStore::EscapeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case ' ':
+            out += "\\s";
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+    return out;
+}
+
+bool SettingsStore::UnescapeText(std::string_view text, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i == text.size()) {
+            return false;
+        }
+        switch (text[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 's':
+            out += ' ';
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace engine

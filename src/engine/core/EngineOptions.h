@@ -1,0 +1,23 @@
+// How to start the engine: a window (vsync, resizable, high-DPI) or an offscreen software target.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct EngineOptions {
+    // Offscreen on SDL's software renderer; needs no display.
+    bool headless = false;
+    // Window size in logical points (windowed) or target size in pixels (headless).
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool fullScreen = false;
+    std::string title = "Corvel";
+    // Headless only: pixels per point reported to the game, to render as on a high-DPI screen.
+    float pixelDensity = 1;
+    // false: no audio device at all (the null device still advances playback).
+    bool audioDevice = true;
+};
+
+} // namespace engine

@@ -1,0 +1,207 @@
+// Per-frame input state. Touches live in a fixed-capacity list so steady play allocates nothing.
+#include "engine/input/Input.h"
+
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
+
+struct TrackedTouch {
+    Touch touch;
+    float lastChangeTime = 0;
+    // Ended or cancelled in the frame it began: reported in the next frame.
+    bool endPending = false;
+    TouchPhase pendingPhase = TouchPhase::Ended;
+};
+
+struct InputState {
+    Vector2 mouse;
+    std::array<bool, Input::kMouseButtons> held{}, down{}, up{};
+    Vector2 wheel;
+    std::array<bool, kKeyCount> keyHeld{}, keyDown{}, keyUp{};
+    std::vector<TrackedTouch> touches;
+    bool handheld = false;
+    InputState() { touches.reserve(16); }
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButtons; }
+int KeyIndex(KeyCode key) { return static_cast<int>(key); }
+bool ValidKey(KeyCode key) { return KeyIndex(key) > 0 && KeyIndex(key) < kKeyCount; }
+
+TrackedTouch* FindTouch(int fingerId) {
+    for (TrackedTouch& t : State().touches) {
+        if (t.touch.fingerId == fingerId && t.touch.phase != TouchPhase::Ended &&
+            t.touch.phase != TouchPhase::Canceled) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Vector3 Input::mousePosition() { return Vector3(State().mouse); }
+bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
+bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
+bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
+Vector2 Input::mouseScrollDelta() { return State().wheel; }
+
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = State().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size())) {
+        return Touch{};
+    }
+    return touches[static_cast<size_t>(index)].touch;
+}
+
+bool Input::touchSupported() { return State().handheld; }
+
+bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && State().keyDown[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) { return ValidKey(key) && State().keyHeld[KeyIndex(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && State().keyUp[KeyIndex(key)]; }
+
+bool Input::anyKeyDown() {
+    const InputState& s = State();
+    return std::find(s.keyDown.begin(), s.keyDown.end(), true) != s.keyDown.end() ||
+           std::find(s.down.begin(), s.down.end(), true) != s.down.end();
+}
+
+bool Input::isHandheld() { return State().handheld; }
+void Input::SetHandheld(bool handheld) { State().handheld = handheld; }
+
+void Input::Reset() {
+    InputState& s = State();
+    const bool handheld = s.handheld;
+    s.mouse = {};
+    s.held.fill(false);
+    s.down.fill(false);
+    s.up.fill(false);
+    s.wheel = {};
+    s.keyHeld.fill(false);
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    s.touches.clear();
+    s.handheld = handheld;
+}
+
+void Input::BeginFrame() {
+    InputState& s = State();
+    s.down.fill(false);
+    s.up.fill(false);
+    s.wheel = {};
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    std::erase_if(s.touches, [](const TrackedTouch& t) {
+        return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
+    });
+    for (TrackedTouch& t : s.touches) {
+        t.touch.deltaPosition = {};
+        if (t.endPending) {
+            t.touch.phase = t.pendingPhase;
+            t.endPending = false;
+        } else {
+            t.touch.phase = TouchPhase::Stationary;
+        }
+    }
+}
+
+void Input::OnMouseMove(Vector2 position) { State().mouse = position; }
+
+void Input::OnMouseButton(int button, bool pressed) {
+    InputState& s = State();
+    if (!ValidButton(button) || s.held[button] == pressed) {
+        return;
+    }
+    s.held[button] = pressed;
+    (pressed ? s.down : s.up)[button] = true;
+}
+
+void Input::OnMouseWheel(Vector2 delta) { State().wheel += delta; }
+
+void Input::OnKey(KeyCode key, bool pressed) {
+    InputState& s = State();
+    if (!ValidKey(key) || s.keyHeld[KeyIndex(key)] == pressed) {
+        return;
+    }
+    s.keyHeld[KeyIndex(key)] = pressed;
+    (pressed ? s.keyDown : s.keyUp)[KeyIndex(key)] = true;
+}
+
+void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    InputState& s = State();
+    const float now = Time::realtimeSinceStartup();
+    TrackedTouch* tracked = FindTouch(fingerId);
+    switch (phase) {
+    case TouchPhase::Began:
+        if (tracked != nullptr) {
+            // A repeated began (lost end) restarts the finger.
+            tracked->touch.phase = TouchPhase::Canceled;
+        }
+        s.touches.push_back(TrackedTouch{Touch{fingerId, TouchPhase::Began, position, {}, 0}, now, false,
+                                         TouchPhase::Ended});
+        return;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+        if (tracked == nullptr || tracked->endPending) {
+            return;
+        }
+        tracked->touch.deltaPosition += position - tracked->touch.position;
+        tracked->touch.position = position;
+        tracked->touch.deltaTime = now - tracked->lastChangeTime;
+        tracked->lastChangeTime = now;
+        if (tracked->touch.phase != TouchPhase::Began) {
+            tracked->touch.phase = TouchPhase::Moved;
+        }
+        return;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+        if (tracked == nullptr || tracked->endPending) {
+            return;
+        }
+        tracked->touch.deltaPosition += position - tracked->touch.position;
+        tracked->touch.position = position;
+        tracked->touch.deltaTime = now - tracked->lastChangeTime;
+        tracked->lastChangeTime = now;
+        if (tracked->touch.phase == TouchPhase::Began) {
+            tracked->endPending = true;
+            tracked->pendingPhase = phase;
+        } else {
+            tracked->touch.phase = phase;
+        }
+        return;
+    }
+}
+
+void Input::ReleaseAll() {
+    InputState& s = State();
+    for (int b = 0; b < kMouseButtons; ++b) {
+        OnMouseButton(b, false);
+    }
+    for (int k = 1; k < kKeyCount; ++k) {
+        OnKey(static_cast<KeyCode>(k), false);
+    }
+    for (TrackedTouch& t : s.touches) {
+        if (t.touch.phase == TouchPhase::Began) {
+            t.endPending = true;
+            t.pendingPhase = TouchPhase::Canceled;
+        } else if (t.touch.phase != TouchPhase::Ended) {
+            t.touch.phase = TouchPhase::Canceled;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+// A font as the game names it: an ordered chain of font files, the first one that has a glyph
+// drawing it (SDL_ttf has no fallback of its own). Open faces are cached per pixel size.
+#pragma once
+
+#include <SDL2/SDL_ttf.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct FontFace {
+    std::string path;
+    int index = 0; // face within a collection file
+};
+
+class Font {
+public:
+    Font(std::string name, std::vector<FontFace> faces);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& name() const { return _name; }
+    int faceCount() const { return static_cast<int>(_faces.size()); }
+    const FontFace& face(int index) const { return _faces[static_cast<size_t>(index)]; }
+
+    // The face opened at this size; nullptr when its file cannot be opened.
+    TTF_Font* Face(int faceIndex, int pixelSize);
+    // The first face of the chain with a glyph for cp, asking the font manager for a system
+    // fallback when none has one; -1 when no font on the machine draws it.
+    int FaceFor(uint32_t cp);
+    void AddFace(FontFace face);
+    // Closes the open faces; they reopen on next use.
+    void CloseFaces();
+
+private:
+    TTF_Font* Probe(int faceIndex);
+    int SearchFace(uint32_t cp);
+
+    std::string _name;
+    std::vector<FontFace> _faces;
+    std::vector<bool> _broken;
+    std::unordered_map<uint64_t, TTF_Font*> _open; // (face, size) → face
+    std::array<int8_t, 128> _ascii;
+    std::unordered_map<uint32_t, int> _other;
+};
+
+} // namespace engine

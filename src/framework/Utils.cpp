@@ -1,0 +1,65 @@
+// zo::Utils: dates, daily seeding and the non-template halves of the file helpers.
+#include "framework/Utils.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace zo::Utils {
+
+namespace {
+
+std::optional<int>& TodayOverride() {
+    static std::optional<int> today;
+    return today;
+}
+
+} // namespace
+
+int DayAsInt(int year, int month, int day) {
+    using namespace std::chrono;
+    const sys_days epoch = 1988y / April / 29;
+    const sys_days date = std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
+                          std::chrono::day(static_cast<unsigned>(day));
+    return static_cast<int>((date - epoch).count());
+}
+
+int TodayAsInt() {
+    if (TodayOverride()) {
+        return *TodayOverride();
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DayAsInt(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+void SeedRandomDaily(int offset) {
+    engine::Random::InitState(offset + TodayAsInt());
+}
+
+void SetTodayForTests(std::optional<int> dayValue) {
+    TodayOverride() = dayValue;
+}
+
+namespace detail {
+
+void LogSaveFailure(const std::string& filePath, const std::string& reason) {
+    engine::Log::Error("Failed to save file + " + filePath);
+    engine::Log::Info("Save failure reason: " + reason);
+}
+
+void LogLoadFailure(const std::string& path) {
+    engine::Log::Error("Failed to load file + " + path);
+}
+
+void SetAside(const std::string& path, const std::string& reason) {
+    engine::AtomicFile::MoveAside(path, reason);
+}
+
+bool WriteTextFile(const std::string& filePath, const std::string& text, std::string& error) {
+    return engine::AtomicFile::Write(filePath, text, &error);
+}
+
+} // namespace detail
+
+} // namespace zo::Utils

@@ -1,0 +1,36 @@
+// JSON save store: naming and the file operations shared with the XML store.
+#include "framework/zoSaveGameSystemJSON.h"
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <system_error>
+
+std::string zoSaveGameSystemJSON::SaveFileName(const std::string& name, const std::string& extension,
+                                               char separator) {
+    std::string file = name;
+    std::replace(file.begin(), file.end(), separator, '_');
+    std::replace(file.begin(), file.end(), '/', '_');
+    return file + extension;
+}
+
+std::string zoSaveGameSystemJSON::GetSavePath(const std::string& name) {
+    return (engine::DataFolder::Path() / SaveFileName(name, Extension)).string();
+}
+
+bool zoSaveGameSystemJSON::DoesSaveGameExist(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(GetSavePath(name), ec);
+}
+
+bool zoSaveGameSystemJSON::DeleteSaveGame(const std::string& name) {
+    const std::string path = GetSavePath(name);
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) {
+        engine::Log::Error("Failed to delete save file " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+// The side toggle command.
+#include "puzzle/Cmd_FillLine.h"
+
+#include "framework/zoSoundManager.h"
+#include "puzzle/Corner.h"
+#include "puzzle/GameStateListener.h"
+#include "puzzle/Side.h"
+
+void Cmd_FillLine::SwapLineFill() {
+    if (!_lineToFill) {
+        return;
+    }
+    _lineToFill->IsFilled = !_lineToFill->IsFilled;
+    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
+        sounds->Play(_lineToFill->IsFilled ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
+    }
+    for (Corner* end : _lineToFill->Ends) {
+        if (end) {
+            end->NeedsAnimating = true;
+            end->IsInverseAnimating = !_lineToFill->IsFilled;
+        }
+    }
+    if (IGameStateListener* controller = IGameStateListener::Current()) {
+        controller->GameStateWasAltered();
+    }
+}

@@ -1,0 +1,21 @@
+// Toggles one side: the only command of play. It is its own inverse.
+#pragma once
+
+#include "puzzle/GridCommand.h"
+
+class Side;
+
+class Cmd_FillLine : public GridCommand {
+public:
+    explicit Cmd_FillLine(Side* lineToFill) : _lineToFill(lineToFill) {}
+
+    void Execute() override { SwapLineFill(); }
+    void Undo() override { SwapLineFill(); }
+
+    // Inverts the side, plays the placed or removed sound, marks both end corners for their tap
+    // animation and tells the gameplay controller (if any) that the board changed.
+    void SwapLineFill();
+
+private:
+    Side* _lineToFill;
+};

@@ -1,0 +1,74 @@
+// Corner registration and the drawn-side queries that the solve walk and the views use.
+#include "puzzle/Corner.h"
+
+#include "engine/base/Log.h"
+#include "puzzle/Side.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* NotTwoFilled = "Asked for other side from a corner that didn't have exactly 2 filled";
+}
+
+void Corner::RegisterSides(Side* newSide) {
+    if (std::find(Sides.begin(), Sides.end(), newSide) == Sides.end()) {
+        Sides.push_back(newSide);
+    }
+}
+
+Side* Corner::GetLinkingSide(const Corner* other) const {
+    for (Side* side : Sides) {
+        if (side->IsLinkedCorner(other)) {
+            return side;
+        }
+    }
+    return nullptr;
+}
+
+int Corner::GetNumFilledSides() const {
+    int count = 0;
+    for (const Side* side : Sides) {
+        count += side->IsFilled ? 1 : 0;
+    }
+    return count;
+}
+
+Side* Corner::GetOneOfTwoFilledSides() const {
+    Side* first = nullptr;
+    int count = 0;
+    for (Side* side : Sides) {
+        if (side->IsFilled && count++ == 0) {
+            first = side;
+        }
+    }
+    if (count != 2) {
+        engine::Log::Error(NotTwoFilled);
+        return nullptr;
+    }
+    return first;
+}
+
+Side* Corner::GetOtherFilledSide(const Side* lastSide) const {
+    Side* filled[2] = {nullptr, nullptr};
+    int count = 0;
+    for (Side* side : Sides) {
+        if (side->IsFilled) {
+            if (count < 2) {
+                filled[count] = side;
+            }
+            ++count;
+        }
+    }
+    if (count != 2) {
+        engine::Log::Error(NotTwoFilled);
+        return nullptr;
+    }
+    if (lastSide == filled[0]) {
+        return filled[1];
+    }
+    if (lastSide == filled[1]) {
+        return filled[0];
+    }
+    engine::Log::Error("Asked for other side from a corner that didn't have original side");
+    return nullptr;
+}

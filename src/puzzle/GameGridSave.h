@@ -1,0 +1,23 @@
+// The in-level progress save: indices (board side order) of the drawn and the hinted sides, stored
+// as JSON under the level name.
+#pragma once
+
+#include "framework/zoSaveGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+class GameGridSave : public zoSaveGame {
+public:
+    std::vector<int> FilledSideIndexes; // ascending; permanent sides included
+    std::vector<int> HintedSideIndexes; // ascending
+
+    bool operator==(const GameGridSave&) const = default;
+};
+
+// Members under their field names; reading refuses anything but two arrays of integers.
+void to_json(nlohmann::json& j, const GameGridSave& save);
+void to_json(nlohmann::ordered_json& j, const GameGridSave& save);
+void from_json(const nlohmann::json& j, GameGridSave& save);
+void from_json(const nlohmann::ordered_json& j, GameGridSave& save);

@@ -1,0 +1,25 @@
+// Side ends and their registration with the corners.
+#include "puzzle/Side.h"
+
+#include "engine/base/Log.h"
+#include "puzzle/Corner.h"
+
+void Side::SetEnds(Corner* corner1, Corner* corner2) {
+    Ends[0] = corner1;
+    Ends[1] = corner2;
+    corner1->RegisterSides(this);
+    corner2->RegisterSides(this);
+}
+
+Corner* Side::GetOtherEnd(const Corner* end1) const {
+    if (end1 != nullptr) {
+        if (Ends[0] == end1) {
+            return Ends[1];
+        }
+        if (Ends[1] == end1) {
+            return Ends[0];
+        }
+    }
+    engine::Log::Error("Asked for other end but past in corner that wasn't one of the two ends");
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+// Makes a level's solution unique by showing more of its numbers, without any random draw, so that a
+// seeded generation followed by it stays reproducible.
+#pragma once
+
+#include "puzzle/GameGridData.h"
+
+// While the level has two or more solutions, shows one more number: the first hidden tile, in index
+// order, whose count differs between the two solutions found (else the first whose count in either
+// differs from its own number). Returns true once exactly one solution remains; false, with a log
+// line, when the level has none or no hidden number can tell its solutions apart.
+bool MakeUnique(GameGridData& level);

@@ -1,0 +1,155 @@
+// Game-service reporting rules: increments for the Google Play service, fractions for the others,
+// signed-out counters kept in the preferences and replayed at sign-in.
+#include "services/GameServicesManager.h"
+
+#include "engine/base/Log.h"
+#include "framework/zoPrefs.h"
+#include "game/GameDataManager.h"
+#include "services/PlatformGameService_Steam.h"
+#include "services/PlatformGameService_Unsuported.h"
+
+namespace {
+
+std::unique_ptr<IPlatformGameService> ChooseService(zoGlobal::SupportedPlatforms platform) {
+    switch (platform) {
+    case zoGlobal::Platform_Standalone_Steam:
+        return std::make_unique<PlatformGameService_Steam>();
+    case zoGlobal::Platform_Android_Amazon:
+    case zoGlobal::Platform_Unsuported:
+        return std::make_unique<PlatformGameService_Unsuported>();
+    default:
+        // The Game Center and Google Play clients are not part of the desktop build.
+        engine::Log::Info("No game service client for this platform in this build; game services are off");
+        return std::make_unique<PlatformGameService_Unsuported>();
+    }
+}
+
+} // namespace
+
+GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform) : _gameService(ChooseService(platform)) {}
+
+GameServicesManager::GameServicesManager(std::unique_ptr<IPlatformGameService> service, bool isGPGS, bool isIOSGC)
+    : _gameService(service ? std::move(service) : std::make_unique<PlatformGameService_Unsuported>()),
+      _isGPGS(isGPGS), _isIOSGC(isIOSGC) {}
+
+GameServicesManager::~GameServicesManager() = default;
+
+void GameServicesManager::Start() {
+    // The callback reaches the manager through its handle: a service must never call a dead manager.
+    engine::Handle<GameServicesManager> self(this);
+    _gameService->Init([self] {
+        if (GameServicesManager* manager = self.Get()) {
+            manager->OnLoginStatusChanged();
+        }
+    });
+}
+
+void GameServicesManager::Update() { _gameService->Update(); }
+
+bool GameServicesManager::IsLoggedIn() const { return _gameService->IsLoggedIn(); }
+void GameServicesManager::SignIn() { _gameService->SignIn_Manual(); }
+void GameServicesManager::SignOut() { _gameService->SignOut_Manual(); }
+void GameServicesManager::ShowLeaderboardUI() { _gameService->ShowLeaderboardUI(); }
+void GameServicesManager::SaveToCloud() { _gameService->SaveToCloud(); }
+
+void GameServicesManager::ShowAchievementsUI() {
+    // Desktop editions have no achievements screen of their own.
+    engine::Log::Info("No achievements screen on this platform");
+}
+
+void GameServicesManager::AttemptInitialPostTutorialLogin() {
+    if (IsLoggedIn() || zoPrefs::GetBool(zoPrefs::HAS_ATTEMPTED_GAME_SERVICE_LOGIN)) {
+        return;
+    }
+    zoPrefs::SetBool(zoPrefs::HAS_ATTEMPTED_GAME_SERVICE_LOGIN, true);
+    zoPrefs::Save();
+    _gameService->SignIn_Manual();
+}
+
+void GameServicesManager::UpdateLeaderboardScore() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr) {
+        return;
+    }
+    _gameService->UpdateLeaderBoardScore(data->GetUserGameData().NumPoints);
+}
+
+void GameServicesManager::UpdatePuzzleSolvedAchievements(int numPuzzlesSolved) {
+    if (_isGPGS) {
+        if (!IsLoggedIn()) {
+            zoPrefs::SetInt(zoPrefs::ACHIEVMENT_NUM_PUZZLES_SOLVED_WHILE_NOT_LOGGED_IN,
+                            zoPrefs::GetInt(zoPrefs::ACHIEVMENT_NUM_PUZZLES_SOLVED_WHILE_NOT_LOGGED_IN, 0) +
+                                numPuzzlesSolved);
+        }
+        _gameService->IncrementAchievement(zoAchievements::ach_corvel_fan, numPuzzlesSolved);
+        _gameService->IncrementAchievement(zoAchievements::ach_corvel_expert, numPuzzlesSolved);
+        _gameService->IncrementAchievement(zoAchievements::ach_corvel_master, numPuzzlesSolved);
+        _gameService->IncrementAchievement(zoAchievements::ach_corvel_grand_master, numPuzzlesSolved);
+    } else {
+        const float x = static_cast<float>(zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, 0));
+        _gameService->UpdateAchievement(zoAchievements::ach_corvel_fan, x / 100.0f);
+        _gameService->UpdateAchievement(zoAchievements::ach_corvel_expert, x / 500.0f);
+        _gameService->UpdateAchievement(zoAchievements::ach_corvel_master, x / 1000.0f);
+        _gameService->UpdateAchievement(zoAchievements::ach_corvel_grand_master, x / 2000.0f);
+    }
+    zoPrefs::Save();
+}
+
+void GameServicesManager::UpdateDailyAchivement(int numPuzzlesSolved) {
+    if (!IsLoggedIn()) {
+        zoPrefs::SetInt(zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN,
+                        zoPrefs::GetInt(zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN, 0) +
+                            numPuzzlesSolved);
+    }
+    if (_isGPGS) {
+        _gameService->IncrementAchievement(zoAchievements::ach_daily_looper, numPuzzlesSolved);
+    } else {
+        const float solved = static_cast<float>(zoPrefs::GetInt(zoPrefs::NUM_DAILY_PUZZLES_SOLVED, 0));
+        _gameService->UpdateAchievement(zoAchievements::ach_daily_looper, solved / 25.0f);
+    }
+}
+
+void GameServicesManager::UpdateAreaAchievements(const std::string& areaName, int areaProgress, int areaTotal) {
+    const zoAchievements::AppAchievementIDs achievement = zoAchievements::GetAppAchievementID(areaName);
+    // A world without levels would divide by zero; report no progress for it.
+    const float progress = areaTotal > 0 ? static_cast<float>(areaProgress) / static_cast<float>(areaTotal) : 0.0f;
+    _gameService->UpdateAchievement(achievement, progress);
+    if (areaProgress >= areaTotal) {
+        _gameService->UnlockAchievement(achievement);
+    }
+}
+
+void GameServicesManager::OnLoginStatusChanged() {
+    if (ButtonBar) {
+        ButtonBar();
+    }
+    if (!IsLoggedIn()) {
+        return;
+    }
+    const int puzzles = zoPrefs::GetInt(zoPrefs::ACHIEVMENT_NUM_PUZZLES_SOLVED_WHILE_NOT_LOGGED_IN, 0);
+    if (puzzles > 0) {
+        UpdatePuzzleSolvedAchievements(puzzles);
+        zoPrefs::SetInt(zoPrefs::ACHIEVMENT_NUM_PUZZLES_SOLVED_WHILE_NOT_LOGGED_IN, 0);
+        zoPrefs::Save();
+    }
+    const int dailies = zoPrefs::GetInt(zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN, 0);
+    if (dailies > 0) {
+        UpdateDailyAchivement(dailies);
+        zoPrefs::SetInt(zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN, 0);
+        zoPrefs::Save();
+    }
+    if (zoPrefs::GetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN)) {
+        zoPrefs::SetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN, false);
+        zoPrefs::Save();
+        if (GameDataManager* data = GameDataManager::Instance()) {
+            const UserGameData& user = data->GetUserGameData();
+            for (const PermanentWorldData& world : data->GetGameData().Worlds) {
+                const int completed = user.GetNumPuzzlesCompletedInWorld(world.Identifier);
+                if (completed >= 0) {
+                    UpdateAreaAchievements(world.Identifier, completed, world.NumberOfLevels);
+                }
+            }
+        }
+    }
+    UpdateLeaderboardScore();
+}

@@ -1,0 +1,34 @@
+// The one place through which the game asks for a screen: each request records what the next screen
+// needs in zoGameStateManager, then asks the menu controller for the change.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Handle.h"
+#include "framework/zoSingleton.h"
+#include "ui/zoMenuController.h"
+
+class zoMenuMessenger : public zoSingleton<zoMenuMessenger> {
+public:
+    // Assigned in the scene.
+    engine::Handle<zoMenuController> Controller;
+
+    bool IsOnGameplayMenu() const;
+    bool HasActivePopups() const;
+
+    // NextPuzzle = the random puzzle numbered NUM_RANDOM_LEVELS_SOLVED + 1; then the gameplay menu.
+    void OnPlayRandomLevel();
+    // NextPuzzle = daily puzzle size (0 to 3); then the gameplay menu.
+    void OnPlayDailyPuzzle(int size);
+    // CurrentWorldName and NextPuzzle = that world level; then the gameplay menu.
+    void OnLevelSelected(const std::string& worldName, int levelIndex);
+    // Closes the puzzle-complete popup and shows the gameplay menu again, for the same puzzle.
+    void OnReplayPuzzle();
+    // Closes the popup; the next random puzzle or world level, or back to the daily or world menus.
+    void OnNextPuzzle();
+    void OnPuzzleComplete();
+    void ShowRateAppDialog();
+
+private:
+    zoMenuController* GetController() const;
+};

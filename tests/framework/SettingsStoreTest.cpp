@@ -1,0 +1,105 @@
+// Settings store: durability only on Save, the text format, and recovery from a corrupt file.
+#include "engine/base/SettingsStore.h"
+
+#include "TempDataFolder.h"
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SettingsStore;
+
+TEST(SettingsStore, ChangesAreSeenAtOnceButDurableOnlyAfterSave) {
+    TempDataFolder folder;
+    SettingsStore::SetInt("count", 3);
+    EXPECT_EQ(SettingsStore::GetInt("count"), 3);
+    SettingsStore::Reload();
+    EXPECT_FALSE(SettingsStore::HasKey("count"));
+    EXPECT_FALSE(std::filesystem::exists(SettingsStore::FilePath()));
+
+    SettingsStore::SetInt("count", 4);
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::SetInt("count", 5);
+    SettingsStore::ResetForTests();
+    EXPECT_EQ(SettingsStore::GetInt("count"), 4);
+}
+
+TEST(SettingsStore, ValuesOfEveryKindRoundTripThroughTheFile) {
+    TempDataFolder folder;
+    SettingsStore::SetInt("min", std::numeric_limits<int>::min());
+    SettingsStore::SetFloat("third", 1.0f / 3.0f);
+    SettingsStore::SetString("awkward key", "two words\nnext line \\ and a tab\t");
+    SettingsStore::SetString("empty", "");
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(SettingsStore::GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(SettingsStore::GetString("awkward key"), "two words\nnext line \\ and a tab\t");
+    EXPECT_TRUE(SettingsStore::HasKey("empty"));
+    EXPECT_EQ(SettingsStore::GetString("empty", "x"), "");
+}
+
+TEST(SettingsStore, ReadingAnotherKindGivesTheDefault) {
+    TempDataFolder folder;
+    SettingsStore::SetString("volume", "loud");
+    EXPECT_EQ(SettingsStore::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(SettingsStore::GetInt("volume", 9), 9);
+}
+
+TEST(SettingsStore, FileIsOneReadableLinePerEntry) {
+    TempDataFolder folder;
+    SettingsStore::SetInt("NUM_PUZZLES_SOLVED", 12);
+    SettingsStore::SetFloat("SFX_VOLUME", 0.5f);
+    SettingsStore::SetString("LOCALE", "PT_BR");
+    ASSERT_TRUE(SettingsStore::Save());
+    const std::string text = ReadFile(SettingsStore::FilePath());
+    EXPECT_NE(text.find("\nint NUM_PUZZLES_SOLVED 12\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nfloat SFX_VOLUME 0.5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nstring LOCALE PT_BR\n"), std::string::npos) << text;
+}
+
+TEST(SettingsStore, HandWrittenFileWithCommentsAndCrlfLoads) {
+    TempDataFolder folder;
+    WriteFile(folder.Path() / "settings.txt",
+              "# mine\r\n\r\nint A 7\r\nstring B hello world\r\nstring C\r\n");
+    EXPECT_EQ(SettingsStore::GetInt("A"), 7);
+    EXPECT_EQ(SettingsStore::GetString("B"), "hello world");
+    EXPECT_TRUE(SettingsStore::HasKey("C"));
+}
+
+TEST(SettingsStore, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
+    const char* corruptBodies[] = {"int A 7\nint B seven\n", "number A 1\n", "int\n", "string K bad\\q\n",
+                                   "float F nan\n"};
+    for (const char* body : corruptBodies) {
+        TempDataFolder folder;
+        WriteFile(folder.Path() / "settings.txt", body);
+        LogCapture log;
+        EXPECT_FALSE(SettingsStore::HasKey("A")) << body;
+        EXPECT_EQ(log.Count(LogLevel::Error), 2) << body; // the unreadable file, and where it went
+        EXPECT_TRUE(HasLineContaining(log, LogLevel::Error, "is unreadable")) << body;
+
+        const auto names = folder.FileNames();
+        ASSERT_EQ(names.size(), 1u) << body;
+        EXPECT_EQ(names[0].rfind("settings.txt.corrupt-", 0), 0u) << names[0];
+        EXPECT_EQ(ReadFile(folder.Path() / names[0]), body);
+
+        // The store works on: a save writes a fresh file beside the kept one.
+        SettingsStore::SetInt("A", 1);
+        EXPECT_TRUE(SettingsStore::Save());
+        SettingsStore::Reload();
+        EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+    }
+}
+
+TEST(SettingsStore, ChangingTheDataFolderLoadsThatFoldersSettings) {
+    TempDataFolder first;
+    SettingsStore::SetInt("where", 1);
+    ASSERT_TRUE(SettingsStore::Save());
+    {
+        TempDataFolder second;
+        EXPECT_FALSE(SettingsStore::HasKey("where"));
+    }
+    engine::DataFolder::SetOverride(first.Path());
+    EXPECT_EQ(SettingsStore::GetInt("where"), 1);
+}

@@ -1,0 +1,210 @@
+// In-level saves (file naming, round trip, bad indices, unreadable files), reset, and the rules'
+// shuffle matching the framework's.
+#include "PuzzleTestHelpers.h"
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Scene.h"
+#include "framework/Utils.h"
+#include "framework/zoSaveGameSystemJSON.h"
+#include "framework/zoSoundManager.h"
+#include "puzzle/Cmd_FillLine.h"
+#include "puzzle/GameGridSave.h"
+#include "puzzle/GridCommandController.h"
+#include "puzzle/PuzzleShuffle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+using namespace zoGlobal;
+using namespace puzzletest;
+using engine::LogLevel;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Progress : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("corvel_progress_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        engine::DataFolder::SetOverride(folder);
+        zoSoundManager::ClearRecordedRequests();
+    }
+    void TearDown() override {
+        engine::DataFolder::SetOverride({});
+        fs::remove_all(folder);
+    }
+
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+    fs::path folder;
+};
+
+std::vector<int> Indexes(const GameGrid& grid, bool Side::*flag) {
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(grid.GetSides().size()); ++i) {
+        if ((*grid.GetSides()[i]).*flag) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+std::vector<Sounds> RecordedSounds() {
+    std::vector<Sounds> sounds;
+    for (const auto& request : zoSoundManager::RecordedRequests()) {
+        sounds.push_back(request.sound);
+    }
+    return sounds;
+}
+
+GameGridData PermanentLevel() {
+    GameGridData data = MakeLevel({"3...", ".3..", "...."});
+    SetSolutionFromRegion(data, {"#...", "##..", "...."});
+    data.Cells[0].PermanentlyFilled[Up] = true;
+    return data;
+}
+
+} // namespace
+
+TEST_F(Progress, SaveFilesAreNamedAfterTheLevel) {
+    struct Row {
+        std::string levelName, fileName;
+    };
+    for (const Row& row : {Row{"Data/Levels/normal_5_2/1", "Data_Levels_normal_5_2_1.jsonsav"},
+                           Row{"random_4", "random_4.jsonsav"}, Row{"daily_puzzle_2_1", "daily_puzzle_2_1.jsonsav"}}) {
+        auto grid = MakeBoard({"1"});
+        grid->SaveLevelProgress(row.levelName);
+        EXPECT_TRUE(fs::exists(folder / row.fileName)) << row.fileName;
+        EXPECT_EQ(fs::path(zoSaveGameSystemJSON::GetSavePath(row.levelName)).filename(), row.fileName);
+    }
+}
+
+TEST_F(Progress, SaveAndLoadRestoreDrawnAndHintedSides) {
+    auto grid = MakeBoard(PermanentLevel());
+    grid->GetSides()[9]->IsFilled = true;
+    grid->GetSides()[20]->IsFilled = true;
+    grid->GetSides()[2]->IsHinted = true;
+    grid->GetSides()[9]->IsHinted = true;
+    grid->SaveLevelProgress("Data/Levels/normal_4_1/3");
+    EXPECT_EQ(ReadFile(folder / "Data_Levels_normal_4_1_3.jsonsav"),
+              R"({"FilledSideIndexes":[0,9,20],"HintedSideIndexes":[2,9]})");
+
+    auto fresh = MakeBoard(PermanentLevel());
+    fresh->LoadLevelProgress("Data/Levels/normal_4_1/3");
+    EXPECT_EQ(Indexes(*fresh, &Side::IsFilled), (std::vector<int>{0, 9, 20}));
+    EXPECT_EQ(Indexes(*fresh, &Side::IsHinted), (std::vector<int>{2, 9}));
+    EXPECT_TRUE(RecordedSounds().empty());
+}
+
+TEST_F(Progress, MissingSaveIsSilent) {
+    auto grid = MakeBoard(PermanentLevel());
+    engine::LogCapture log;
+    grid->LoadLevelProgress("random_0");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
+}
+
+TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
+    struct Row {
+        std::string text;
+        std::vector<int> filled, hinted;
+        std::string error;
+    };
+    const Row rows[] = {
+        {R"({"FilledSideIndexes":[3,60,4],"HintedSideIndexes":[5]})", {3}, {},
+         "Invalid Save file, filled index higher than num sides"},
+        {R"({"FilledSideIndexes":[-1],"HintedSideIndexes":[5]})", {}, {},
+         "Invalid Save file, filled index higher than num sides"},
+        {R"({"FilledSideIndexes":[3],"HintedSideIndexes":[5,99999999999,6]})", {3}, {5},
+         "Invalid Save file, hinted index higher than num sides"},
+    };
+    for (const Row& row : rows) {
+        WriteFile(folder / "level.jsonsav", row.text);
+        auto grid = MakeBoard(GameGridData(5, 5));
+        ASSERT_EQ(grid->GetSides().size(), 60u);
+        engine::LogCapture log;
+        grid->LoadLevelProgress("level");
+        EXPECT_EQ(Indexes(*grid, &Side::IsFilled), row.filled) << row.text;
+        EXPECT_EQ(Indexes(*grid, &Side::IsHinted), row.hinted) << row.text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, row.error)) << row.text;
+    }
+}
+
+TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
+    for (const std::string text : {"{\"FilledSideIndexes\":[1,2", "{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}",
+                                   "{\"HintedSideIndexes\":[]}", "[]"}) {
+        WriteFile(folder / "level.jsonsav", text);
+        auto grid = MakeBoard(GameGridData(5, 5));
+        engine::LogCapture log;
+        grid->LoadLevelProgress("level");
+        EXPECT_TRUE(Indexes(*grid, &Side::IsFilled).empty()) << text;
+        EXPECT_GE(log.Count(LogLevel::Error), 1) << text;
+        EXPECT_FALSE(fs::exists(folder / "level.jsonsav")) << "moved aside, not left to be overwritten";
+    }
+}
+
+TEST_F(Progress, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
+    engine::Scene scene;
+    auto* history = scene.CreateObject("History")->AddComponent<GridCommandController>();
+    auto grid = MakeBoard(PermanentLevel());
+    DrawSolution(*grid);
+    ASSERT_TRUE(grid->IsSolved(false));
+    history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(grid->GetSides()[30].get()));
+    grid->GetSides()[5]->IsHinted = true;
+    zoSoundManager::ClearRecordedRequests();
+
+    grid->ResetLevel();
+    EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
+    EXPECT_EQ(Indexes(*grid, &Side::IsHinted), std::vector<int>{5});
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_FALSE(grid->IsSolved(false)) << "no stale solved answer after a reset";
+
+    history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(grid->GetSides()[30].get()));
+    history->Undo();
+    ASSERT_TRUE(history->CanRedo());
+    zoSoundManager::ClearRecordedRequests();
+    grid->ResetLevel();
+    EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
+    EXPECT_FALSE(history->CanRedo());
+    const auto& sounds = zoSoundManager::RecordedRequests();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].sound, SND_MENU_CLICK);
+}
+
+TEST_F(Progress, ResetPlaysTheRemovedSound) {
+    engine::Scene scene;
+    scene.CreateObject("History")->AddComponent<GridCommandController>();
+    auto grid = MakeBoard(PermanentLevel());
+    grid->GetSides()[9]->IsFilled = true;
+    grid->ResetLevel();
+    ASSERT_EQ(zoSoundManager::RecordedRequests().size(), 1u);
+    EXPECT_EQ(zoSoundManager::RecordedRequests()[0].sound, SND_LINE_REMOVED);
+}
+
+TEST(Shuffle, RulesShuffleMatchesTheFrameworkShuffle) {
+    std::vector<int> a(37), b(37);
+    for (int i = 0; i < 37; ++i) {
+        a[i] = b[i] = i;
+    }
+    engine::Random::InitState(13030);
+    PuzzleShuffle(a);
+    const auto after = engine::Random::GetState();
+    engine::Random::InitState(13030);
+    zo::Utils::Shuffle(b);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(engine::Random::GetState(), after);
+}

@@ -1,0 +1,53 @@
+// A deliberately simple solution counter for tiny boards: tries every drawing side by side, pruning
+// only on corners past two sides and numbers already exceeded, and checks each finished drawing.
+#pragma once
+
+#include <vector>
+
+#include "puzzle/GameGridData.h"
+#include "puzzle/solver/SolverBoard.h"
+
+// Every solution of the level, each as its ascending drawn side indices.
+inline std::vector<std::vector<int>> BruteForceSolutions(const GameGridData& level) {
+    const SolverBoard board(level);
+    std::vector<std::vector<int>> found;
+    if (board.NumSides() == 0) return found;
+    std::vector<uint8_t> drawn(board.NumSides(), 0);
+    std::vector<int> cornerCount(board.NumCorners(), 0);
+    std::vector<int> cellCount(board.NumCells(), 0);
+    auto exceeds = [&](int side) {
+        for (int c : board.SideCorners(side)) {
+            if (cornerCount[c] > 2) return true;
+        }
+        for (int cell : board.SideCells(side)) {
+            if (cell >= 0 && board.Clue(cell) != SolverBoard::NoClue && cellCount[cell] > board.Clue(cell)) return true;
+        }
+        return false;
+    };
+    auto visit = [&](auto&& self, int side) -> void {
+        if (side == board.NumSides()) {
+            if (board.IsSolution(drawn)) {
+                std::vector<int> sides;
+                for (int i = 0; i < board.NumSides(); ++i) {
+                    if (drawn[i]) sides.push_back(i);
+                }
+                found.push_back(sides);
+            }
+            return;
+        }
+        self(self, side + 1);
+        drawn[side] = 1;
+        for (int c : board.SideCorners(side)) ++cornerCount[c];
+        for (int cell : board.SideCells(side)) {
+            if (cell >= 0) ++cellCount[cell];
+        }
+        if (!exceeds(side)) self(self, side + 1);
+        drawn[side] = 0;
+        for (int c : board.SideCorners(side)) --cornerCount[c];
+        for (int cell : board.SideCells(side)) {
+            if (cell >= 0) --cellCount[cell];
+        }
+    };
+    visit(visit, 0);
+    return found;
+}

@@ -1,0 +1,116 @@
+// corvel-levels generate: writes levels made by the loop generator as 1.json, 2.json, ... into a
+// folder, from one seed so that the same command gives the same files.
+#include "Commands.h"
+#include "ToolArgs.h"
+
+#include "engine/base/Random.h"
+#include "puzzle/GameGridGenerator.h"
+#include "puzzle/LevelFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: corvel-levels generate --width W --height H [--depth D] [--visible P] [--permanent P]\n"
+    "                              [--paths N] [--hidden] [--seed S] [--count N] --out DIR\n"
+    "  --width, --height  board size in tiles, 1 to 64\n"
+    "  --depth D          growth steps (default: half the tiles)\n"
+    "  --visible P        share of numbers next to the loop that are shown (default 0.5; 1 shows all)\n"
+    "  --permanent P      share of solution sides drawn from the start (default 0)\n"
+    "  --paths N          loops wanted (default 1)\n"
+    "  --hidden           numbers show only once a side next to them is drawn\n"
+    "  --seed S           seed of the random generator, set once before the first level (default 1)\n"
+    "  --count N          number of levels, written as 1.json .. N.json (default 1)\n"
+    "  --out DIR          folder for the files, created if missing\n";
+
+} // namespace
+
+int RunGenerate(const std::vector<std::string>& args) {
+    if (toolargs::IsHelp(args)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    std::optional<int> width, height, paths = 1, seed = 1, count = 1;
+    std::optional<float> depth, visible = 0.5f, permanent = 0.0f;
+    bool hidden = false;
+    std::string out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--hidden") {
+            hidden = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            return toolargs::UsageError("generate", a.rfind("--", 0) == 0 ? "missing value for " + a
+                                                                          : "unexpected argument " + a,
+                                        Usage);
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "--width") {
+            ok = (width = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--height") {
+            ok = (height = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--depth") {
+            ok = (depth = toolargs::ParseFloat(v)).has_value();
+        } else if (a == "--visible") {
+            ok = (visible = toolargs::ParseFloat(v)).has_value();
+        } else if (a == "--permanent") {
+            ok = (permanent = toolargs::ParseFloat(v)).has_value();
+        } else if (a == "--paths") {
+            ok = (paths = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--seed") {
+            ok = (seed = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--count") {
+            ok = (count = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--out") {
+            out = v;
+        } else {
+            return toolargs::UsageError("generate", "unknown option " + a, Usage);
+        }
+        if (!ok) {
+            return toolargs::UsageError("generate", "bad value \"" + v + "\" for " + a, Usage);
+        }
+    }
+    if (!width || !height) {
+        return toolargs::UsageError("generate", "--width and --height are required", Usage);
+    }
+    if (*width < 1 || *width > MaxGridSide || *height < 1 || *height > MaxGridSide) {
+        return toolargs::UsageError("generate", "the board must be 1 to 64 tiles each way", Usage);
+    }
+    if (out.empty()) {
+        return toolargs::UsageError("generate", "--out is required", Usage);
+    }
+    if (*count < 1 || *count > 100000) {
+        return toolargs::UsageError("generate", "--count must be from 1 to 100000", Usage);
+    }
+    const float steps = depth ? *depth : static_cast<float>(*width * *height) * 0.5f;
+
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    if (ec) {
+        std::fprintf(stderr, "corvel-levels generate: cannot create %s: %s\n", out.c_str(), ec.message().c_str());
+        return 1;
+    }
+    engine::Random::InitState(*seed);
+    for (int n = 1; n <= *count; ++n) {
+        GameGridGenerator generator;
+        const GameGridData level =
+            generator.Generate(*width, *height, steps, *visible, *permanent, hidden, *paths, -1);
+        const std::string path = (std::filesystem::path(out) / (std::to_string(n) + ".json")).string();
+        if (!SaveLevelFile(level, path)) {
+            std::fprintf(stderr, "corvel-levels generate: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        int shown = 0;
+        for (const GameGridDataCell& cell : level.Cells) {
+            shown += cell.NumberIsVisible ? 1 : 0;
+        }
+        std::printf("%s: %d x %d, %d loop%s, %d shown numbers\n", path.c_str(), level.Width, level.Height,
+                    level.NumPathsNeeded, level.NumPathsNeeded == 1 ? "" : "s", shown);
+    }
+    return 0;
+}
