@@ -9,5 +9,5 @@ function(corvel_add_tests name)
   target_compile_definitions(${name} PRIVATE CORVEL_SOURCE_DATA="${CORVEL_DATA_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORVEL_RESOURCES=${CORVEL_DATA_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORVEL_RESOURCES=${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
 endfunction()

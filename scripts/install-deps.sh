@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  fonts-comfortaa fonts-quicksand fonts-droid-fallback
+  fonts-comfortaa fonts-quicksand fonts-droid-fallback fonts-nanum fonts-dejavu-core
   xvfb xauth
 )
 

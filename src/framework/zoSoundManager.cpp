@@ -1,11 +1,21 @@
-// Interim sound hook: records requests only.
+// The sound request door: recording and forwarding.
 #include "framework/zoSoundManager.h"
+
+#include "framework/zoPrefs.h"
+
+#include <algorithm>
 
 namespace {
 
 std::vector<zoSoundManager::Request>& Recorded() {
     static std::vector<zoSoundManager::Request> requests;
     return requests;
+}
+
+// Attached players, newest last; a scene replaced by another hands back to the older player.
+std::vector<zoSoundManager::Player*>& Players() {
+    static std::vector<zoSoundManager::Player*> players;
+    return players;
 }
 
 } // namespace
@@ -16,7 +26,73 @@ zoSoundManager* zoSoundManager::Instance() {
 }
 
 void zoSoundManager::Play(Sounds sound, float delay) {
-    Recorded().push_back({sound, delay});
+    // Bounded, so a long session does not grow the record without end; tests clear it first.
+    constexpr size_t kMaxRecorded = 4096;
+    auto& recorded = Recorded();
+    if (recorded.size() >= kMaxRecorded) {
+        recorded.erase(recorded.begin(), recorded.begin() + kMaxRecorded / 2);
+    }
+    recorded.push_back({sound, delay});
+    if (Player* player = GetPlayer()) {
+        player->Play(sound, delay);
+    }
+}
+
+float zoSoundManager::GetSfxVolume() const {
+    if (const Player* player = GetPlayer()) {
+        return player->GetSfxVolume();
+    }
+    return zoPrefs::GetFloat(zoPrefs::SFX_VOLUME, _defaultSfxVolume);
+}
+
+float zoSoundManager::GetMusicVolume() const {
+    if (const Player* player = GetPlayer()) {
+        return player->GetMusicVolume();
+    }
+    return zoPrefs::GetFloat(zoPrefs::MUSIC_VOLUME, _defaultMusicVolume);
+}
+
+void zoSoundManager::SetSfxVolume(float volume) {
+    if (Player* player = GetPlayer()) {
+        player->SetSfxVolume(volume);
+        return;
+    }
+    zoPrefs::SetFloat(zoPrefs::SFX_VOLUME, volume);
+}
+
+void zoSoundManager::SetMusicVolume(float volume) {
+    if (Player* player = GetPlayer()) {
+        player->SetMusicVolume(volume);
+        return;
+    }
+    zoPrefs::SetFloat(zoPrefs::MUSIC_VOLUME, volume);
+}
+
+void zoSoundManager::ResetVolumeDefaults() {
+    if (Player* player = GetPlayer()) {
+        player->ResetVolumeDefaults();
+        return;
+    }
+    zoPrefs::SetFloat(zoPrefs::MUSIC_VOLUME, _defaultMusicVolume);
+    zoPrefs::SetFloat(zoPrefs::SFX_VOLUME, _defaultSfxVolume);
+}
+
+void zoSoundManager::AttachPlayer(Player* player) {
+    if (player == nullptr) {
+        return;
+    }
+    DetachPlayer(player);
+    Players().push_back(player);
+}
+
+void zoSoundManager::DetachPlayer(Player* player) {
+    auto& players = Players();
+    players.erase(std::remove(players.begin(), players.end(), player), players.end());
+}
+
+zoSoundManager::Player* zoSoundManager::GetPlayer() {
+    const auto& players = Players();
+    return players.empty() ? nullptr : players.back();
 }
 
 const std::vector<zoSoundManager::Request>& zoSoundManager::RecordedRequests() {

@@ -210,7 +210,9 @@ void GameplayManager::OnSolved() {
     if (IsRandomLevel() || IsDailyLevel()) {
         DeleteCustomLevelPermanentFile();
     }
-    zoSoundManager::Instance()->Play(SND_LEVEL_COMPLETE);
+    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
+        sounds->Play(SND_LEVEL_COMPLETE);
+    }
     if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
         tutorial->OnEndingOrLeavingLevel();
     }

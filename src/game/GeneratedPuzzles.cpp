@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "puzzle/GameGridGenerator.h"
 #include "puzzle/solver/MakeUnique.h"
@@ -61,7 +62,14 @@ GameGridData GenerateFromParameters(const GeneratedPuzzleParameters& p) {
     GameGridGenerator generator;
     GameGridData level =
         generator.Generate(p.Width, p.Height, p.Depth, p.VisibleShare, p.PermanentShare, false, 1, -1);
-    MakeUnique(level);
+    if (!MakeUnique(level)) {
+        // The loop is a valid solution, and with every number shown the level is as constrained as it
+        // can get: offer that rather than a puzzle whose numbers admit several answers.
+        for (GameGridDataCell& cell : level.Cells) {
+            cell.NumberIsVisible = true;
+        }
+        engine::Log::Warning("Generated puzzle could not be made unique; showing every number");
+    }
     return level;
 }
 

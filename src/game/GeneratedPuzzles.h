@@ -33,7 +33,8 @@ GeneratedPuzzleParameters DrawRandomPuzzleParameters(int numRandomSolved);
 // The same draws for a daily size, from the generator as the caller seeded it.
 GeneratedPuzzleParameters DrawDailyPuzzleParameters(int size);
 
-// One loop, no hidden numbers, no time limit; then MakeUnique, which makes no random draws.
+// One loop, no hidden numbers, no time limit; then MakeUnique, which makes no random draws. Should
+// that fail, every number is shown (logged), which makes no draw either.
 GameGridData GenerateFromParameters(const GeneratedPuzzleParameters& parameters);
 
 GameGridData GenerateRandomPuzzle(int numRandomSolved);

@@ -6,7 +6,7 @@
 class Side;
 
 class Cmd_FillLine : public GridCommand {
-public:
+  public:
     explicit Cmd_FillLine(Side* lineToFill) : _lineToFill(lineToFill) {}
 
     void Execute() override { SwapLineFill(); }
@@ -16,6 +16,6 @@ public:
     // animation and tells the gameplay controller (if any) that the board changed.
     void SwapLineFill();
 
-private:
+  private:
     Side* _lineToFill;
 };

@@ -7,7 +7,8 @@
 #include <string>
 
 CompactGameGridData::CompactGameGridData(const GameGridData& data)
-    : HH(data.HasHiddenTiles ? 1 : 0), T(data.TimeLimit), W(data.Width), H(data.Height), N(data.NumPathsNeeded) {
+    : HH(data.HasHiddenTiles ? 1 : 0), T(data.TimeLimit), W(data.Width), H(data.Height),
+      N(data.NumPathsNeeded) {
     C.reserve(data.Cells.size());
     for (const GameGridDataCell& cell : data.Cells) {
         C.emplace_back(cell);
@@ -79,8 +80,8 @@ template <class Json> float ReadFloat(const Json& j, const char* key) {
 template <class Json> int ReadSize(const Json& j, const char* key) {
     const int n = ReadInt(j, key);
     if (n < 0 || n > MaxGridSide) {
-        throw LevelFormatError(std::string("\"") + key + "\" must be from 0 to " + std::to_string(MaxGridSide) +
-                               ", found " + std::to_string(n));
+        throw LevelFormatError(std::string("\"") + key + "\" must be from 0 to " +
+                               std::to_string(MaxGridSide) + ", found " + std::to_string(n));
     }
     return n;
 }
@@ -147,11 +148,27 @@ template <class Json> void DataFromJson(const Json& j, CompactGameGridData& data
 
 } // namespace
 
-void to_json(nlohmann::json& j, const CompactGameGridDataCell& cell) { CellToJson(j, cell); }
-void to_json(nlohmann::ordered_json& j, const CompactGameGridDataCell& cell) { CellToJson(j, cell); }
-void from_json(const nlohmann::json& j, CompactGameGridDataCell& cell) { CellFromJson(j, cell); }
-void from_json(const nlohmann::ordered_json& j, CompactGameGridDataCell& cell) { CellFromJson(j, cell); }
-void to_json(nlohmann::json& j, const CompactGameGridData& data) { DataToJson(j, data); }
-void to_json(nlohmann::ordered_json& j, const CompactGameGridData& data) { DataToJson(j, data); }
-void from_json(const nlohmann::json& j, CompactGameGridData& data) { DataFromJson(j, data); }
-void from_json(const nlohmann::ordered_json& j, CompactGameGridData& data) { DataFromJson(j, data); }
+void to_json(nlohmann::json& j, const CompactGameGridDataCell& cell) {
+    CellToJson(j, cell);
+}
+void to_json(nlohmann::ordered_json& j, const CompactGameGridDataCell& cell) {
+    CellToJson(j, cell);
+}
+void from_json(const nlohmann::json& j, CompactGameGridDataCell& cell) {
+    CellFromJson(j, cell);
+}
+void from_json(const nlohmann::ordered_json& j, CompactGameGridDataCell& cell) {
+    CellFromJson(j, cell);
+}
+void to_json(nlohmann::json& j, const CompactGameGridData& data) {
+    DataToJson(j, data);
+}
+void to_json(nlohmann::ordered_json& j, const CompactGameGridData& data) {
+    DataToJson(j, data);
+}
+void from_json(const nlohmann::json& j, CompactGameGridData& data) {
+    DataFromJson(j, data);
+}
+void from_json(const nlohmann::ordered_json& j, CompactGameGridData& data) {
+    DataFromJson(j, data);
+}

@@ -27,7 +27,7 @@ struct CompactGameGridData {
 
 // Thrown by from_json for a text that is not a level record; the message says what is wrong.
 class LevelFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

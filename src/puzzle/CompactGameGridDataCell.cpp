@@ -6,8 +6,10 @@
 #include <string>
 
 CompactGameGridDataCell::CompactGameGridDataCell(const GameGridDataCell& data)
-    : T(data.TargetValue), N(data.NumberIsVisible ? 1 : 0), S(Convert4BoolArrayToHexInt(data.SideShouldBeFilled)),
-      P(Convert4BoolArrayToHexInt(data.PermanentlyFilled)), D(Convert4BoolArrayToHexInt(data.DisabledCorners)) {}
+    : T(data.TargetValue), N(data.NumberIsVisible ? 1 : 0),
+      S(Convert4BoolArrayToHexInt(data.SideShouldBeFilled)),
+      P(Convert4BoolArrayToHexInt(data.PermanentlyFilled)),
+      D(Convert4BoolArrayToHexInt(data.DisabledCorners)) {}
 
 GameGridDataCell CompactGameGridDataCell::ConvertToGameGridDataCell() const {
     GameGridDataCell cell;

@@ -25,14 +25,6 @@ Side* Corner::GetLinkingSide(const Corner* other) const {
     return nullptr;
 }
 
-int Corner::GetNumFilledSides() const {
-    int count = 0;
-    for (const Side* side : Sides) {
-        count += side->IsFilled ? 1 : 0;
-    }
-    return count;
-}
-
 Side* Corner::GetOneOfTwoFilledSides() const {
     Side* first = nullptr;
     int count = 0;
@@ -48,27 +40,10 @@ Side* Corner::GetOneOfTwoFilledSides() const {
     return first;
 }
 
-Side* Corner::GetOtherFilledSide(const Side* lastSide) const {
-    Side* filled[2] = {nullptr, nullptr};
-    int count = 0;
-    for (Side* side : Sides) {
-        if (side->IsFilled) {
-            if (count < 2) {
-                filled[count] = side;
-            }
-            ++count;
-        }
-    }
-    if (count != 2) {
+void Corner::ReportOtherFilledSideError(int numFilled) {
+    if (numFilled != 2) {
         engine::Log::Error(NotTwoFilled);
-        return nullptr;
+    } else {
+        engine::Log::Error("Asked for other side from a corner that didn't have original side");
     }
-    if (lastSide == filled[0]) {
-        return filled[1];
-    }
-    if (lastSide == filled[1]) {
-        return filled[0];
-    }
-    engine::Log::Error("Asked for other side from a corner that didn't have original side");
-    return nullptr;
 }

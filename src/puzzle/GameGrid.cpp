@@ -28,7 +28,7 @@ void GameGrid::InitGrid(GameGridData gridData) {
         }
     }
     _pathCorners.clear();
-    _pathCorners.reserve(_corners.size());
+    _pathCorners.reserve(_corners.size() + 1);
 }
 
 int GameGrid::GetValueOfVisibleTiles() const {
@@ -50,9 +50,15 @@ template <class T> int IndexIn(const std::vector<std::unique_ptr<T>>& list, cons
 }
 } // namespace
 
-int GameGrid::GetSideIndex(const Side* side) const { return IndexIn(_sides, side); }
-int GameGrid::GetCornerIndex(const Corner* corner) const { return IndexIn(_corners, corner); }
-int GameGrid::GetTileIndex(const Tile* tile) const { return IndexIn(_tiles, tile); }
+int GameGrid::GetSideIndex(const Side* side) const {
+    return IndexIn(_sides, side);
+}
+int GameGrid::GetCornerIndex(const Corner* corner) const {
+    return IndexIn(_corners, corner);
+}
+int GameGrid::GetTileIndex(const Tile* tile) const {
+    return IndexIn(_tiles, tile);
+}
 
 bool GameGrid::IsSolved(bool isLevelEditor) {
     if (!_gameStateWasAltered && !isLevelEditor) {
@@ -62,8 +68,8 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
     _wasSolved = false;
 
     if (isLevelEditor) {
-        const bool anyVisible = std::any_of(_tiles.begin(), _tiles.end(),
-                                            [](const std::unique_ptr<Tile>& t) { return t->NumberIsVisible; });
+        const bool anyVisible = std::any_of(
+            _tiles.begin(), _tiles.end(), [](const std::unique_ptr<Tile>& t) { return t->NumberIsVisible; });
         if (!anyVisible) {
             engine::Log::Error("No Visible Tiles required to solve puzzle");
             return false;
@@ -75,21 +81,25 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
         }
     }
 
-    _pathCorners.clear();
-    int startingCorner = -1;
+    // Branch-free scan: the path corners are written unconditionally and counted, and a corner
+    // with 1, 3 or 4 drawn sides only marks the drawing invalid.
     const int numCorners = static_cast<int>(_corners.size());
+    _pathCorners.resize(static_cast<size_t>(numCorners) + 1);
+    int numPathCorners = 0;
+    int startingCorner = -1;
+    bool invalidCorner = false;
     for (int i = 0; i < numCorners; ++i) {
-        const int filled = _corners[i]->GetNumFilledSides();
-        if (filled == 0) {
-            continue;
-        }
-        if (filled != 2) {
-            return false;
-        }
-        _pathCorners.push_back(_corners[i].get());
-        startingCorner = i;
+        Corner* corner = _corners[i].get();
+        const int filled = corner->GetNumFilledSides();
+        const bool onPath = filled == 2;
+        invalidCorner |= (filled != 0) & !onPath;
+        _pathCorners[numPathCorners] = corner;
+        numPathCorners += onPath;
+        startingCorner = onPath ? i : startingCorner;
     }
-    const int numPathCorners = static_cast<int>(_pathCorners.size());
+    if (invalidCorner) {
+        return false;
+    }
     if (numPathCorners == 0) {
         engine::Log::Error("All Tiles valid without any path - should not be possible");
         return false;
@@ -105,6 +115,7 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
         return false;
     }
 
+    _pathCorners.resize(numPathCorners);
     int numLoops = 0;
     while (!_pathCorners.empty()) {
         if (!CanRemoveAValidPath(_pathCorners)) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 class GameGrid {
-public:
+  public:
     GameGrid();
 
     void InitGrid(GameGridData gridData);
@@ -55,7 +55,7 @@ public:
     // Removes every drawn side that is not permanent and clears the undo history.
     void ResetLevel();
 
-private:
+  private:
     GameGridData _gridData;
     std::vector<std::unique_ptr<Tile>> _tiles;
     std::vector<std::unique_ptr<Corner>> _corners;

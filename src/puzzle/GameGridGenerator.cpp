@@ -110,8 +110,8 @@ GameGridData GameGridGenerator::Generate(int width, int height, float generateDe
                                          float permanentSidesPercentage, bool hasHiddenTiles, int numPaths,
                                          float timeLimit) {
     if (width < 1 || height < 1 || width > MaxGridSide || height > MaxGridSide) {
-        engine::Log::Error("Cannot generate a level of " + std::to_string(width) + " x " + std::to_string(height) +
-                           " tiles");
+        engine::Log::Error("Cannot generate a level of " + std::to_string(width) + " x " +
+                           std::to_string(height) + " tiles");
         return GameGridData();
     }
     GameGridData level(width, height);
@@ -144,7 +144,8 @@ int GameGridGenerator::ChooseByDesirability(const int* high, int numHigh, const 
     return low[engine::Random::Range(0, numLow)];
 }
 
-int GameGridGenerator::GenerateMultiplePaths(std::vector<int>& startingTiles, float generateDepth, int numPaths) {
+int GameGridGenerator::GenerateMultiplePaths(std::vector<int>& startingTiles, float generateDepth,
+                                             int numPaths) {
     const int numTiles = static_cast<int>(_tiles.size());
     int numLoops = 0;
     if (numTiles > 0) {
@@ -174,8 +175,8 @@ int GameGridGenerator::GenerateMultiplePaths(std::vector<int>& startingTiles, fl
             }
         }
         if (_highTiles.empty() && _lowTiles.empty()) {
-            engine::Log::Info("No Valid tiles to continue expansion - depth: " + std::to_string(step) + " out of " +
-                              std::to_string(depth));
+            engine::Log::Info("No Valid tiles to continue expansion - depth: " + std::to_string(step) +
+                              " out of " + std::to_string(depth));
             return numLoops;
         }
         const int chosen = ChooseByDesirability(_highTiles.data(), static_cast<int>(_highTiles.size()),

@@ -12,7 +12,7 @@
 #include <vector>
 
 class GameGridGenerator {
-public:
+  public:
     using TileList = std::vector<std::unique_ptr<Tile>>;
     using CornerList = std::vector<std::unique_ptr<Corner>>;
     using SideList = std::vector<std::unique_ptr<Side>>;
@@ -43,7 +43,7 @@ public:
     const TileList& GetTiles() const { return _tiles; }
     const SideList& GetSides() const { return _sides; }
 
-private:
+  private:
     TileList _tiles;
     CornerList _corners;
     SideList _sides;

@@ -51,7 +51,15 @@ template <class Json> void Read(const Json& j, GameGridSave& save) {
 
 } // namespace
 
-void to_json(nlohmann::json& j, const GameGridSave& save) { Write(j, save); }
-void to_json(nlohmann::ordered_json& j, const GameGridSave& save) { Write(j, save); }
-void from_json(const nlohmann::json& j, GameGridSave& save) { Read(j, save); }
-void from_json(const nlohmann::ordered_json& j, GameGridSave& save) { Read(j, save); }
+void to_json(nlohmann::json& j, const GameGridSave& save) {
+    Write(j, save);
+}
+void to_json(nlohmann::ordered_json& j, const GameGridSave& save) {
+    Write(j, save);
+}
+void from_json(const nlohmann::json& j, GameGridSave& save) {
+    Read(j, save);
+}
+void from_json(const nlohmann::ordered_json& j, GameGridSave& save) {
+    Read(j, save);
+}

@@ -9,7 +9,7 @@
 #include <vector>
 
 class GameGridSave : public zoSaveGame {
-public:
+  public:
     std::vector<int> FilledSideIndexes; // ascending; permanent sides included
     std::vector<int> HintedSideIndexes; // ascending
 

@@ -5,9 +5,13 @@ namespace {
 IGameStateListener* registered = nullptr;
 }
 
-IGameStateListener::~IGameStateListener() { Unregister(this); }
+IGameStateListener::~IGameStateListener() {
+    Unregister(this);
+}
 
-void IGameStateListener::Register(IGameStateListener* listener) { registered = listener; }
+void IGameStateListener::Register(IGameStateListener* listener) {
+    registered = listener;
+}
 
 void IGameStateListener::Unregister(IGameStateListener* listener) {
     if (registered == listener) {
@@ -15,4 +19,6 @@ void IGameStateListener::Unregister(IGameStateListener* listener) {
     }
 }
 
-IGameStateListener* IGameStateListener::Current() { return registered; }
+IGameStateListener* IGameStateListener::Current() {
+    return registered;
+}

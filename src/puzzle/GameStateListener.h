@@ -3,7 +3,7 @@
 #pragma once
 
 class IGameStateListener {
-public:
+  public:
     virtual ~IGameStateListener();
     virtual void GameStateWasAltered() = 0;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 class GridCommand {
-public:
+  public:
     virtual ~GridCommand() = default;
     virtual void Execute() = 0;
     virtual void Undo() {}

@@ -9,7 +9,7 @@
 #include <memory>
 
 class GridCommandController : public zoSingleton<GridCommandController> {
-public:
+  public:
     GridCommandController();
 
     // Clears the redo stack, runs the command and remembers it for undo.
@@ -22,10 +22,14 @@ public:
     // Replaces both stacks by empty ones of that capacity (the editor keeps 100).
     void SetHistoryLength(int numRememberedCommands);
 
-    const zoCapacityLimitedStack<std::unique_ptr<GridCommand>>& GetPastCommands() const { return _pastCommands; }
-    const zoCapacityLimitedStack<std::unique_ptr<GridCommand>>& GetFutureCommands() const { return _futureCommands; }
+    const zoCapacityLimitedStack<std::unique_ptr<GridCommand>>& GetPastCommands() const {
+        return _pastCommands;
+    }
+    const zoCapacityLimitedStack<std::unique_ptr<GridCommand>>& GetFutureCommands() const {
+        return _futureCommands;
+    }
 
-private:
+  private:
     zoCapacityLimitedStack<std::unique_ptr<GridCommand>> _pastCommands;
     zoCapacityLimitedStack<std::unique_ptr<GridCommand>> _futureCommands;
 };

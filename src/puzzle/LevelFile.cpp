@@ -4,6 +4,7 @@
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "puzzle/CompactGameGridData.h"
+#include "puzzle/LevelJsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,17 +18,8 @@ namespace {
 constexpr std::uintmax_t MaxLevelFileBytes = 4u << 20;
 
 std::optional<GameGridData> ParseQuietly(std::string_view text, std::string& reason) {
-    try {
-        // Parsing into the unordered DOM is fine: key order does not matter when reading.
-        const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end());
-        CompactGameGridData record = j.get<CompactGameGridData>();
-        return record.ConvertToGameGridData();
-    } catch (const LevelFormatError& e) {
-        reason = e.what();
-    } catch (const nlohmann::json::parse_error& e) {
-        reason = std::string("not valid JSON (") + e.what() + ")";
-    } catch (const std::exception& e) {
-        reason = e.what();
+    if (std::optional<CompactGameGridData> record = ReadLevelRecord(text, reason)) {
+        return record->ConvertToGameGridData();
     }
     return std::nullopt;
 }

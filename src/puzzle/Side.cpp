@@ -11,15 +11,6 @@ void Side::SetEnds(Corner* corner1, Corner* corner2) {
     corner2->RegisterSides(this);
 }
 
-Corner* Side::GetOtherEnd(const Corner* end1) const {
-    if (end1 != nullptr) {
-        if (Ends[0] == end1) {
-            return Ends[1];
-        }
-        if (Ends[1] == end1) {
-            return Ends[0];
-        }
-    }
+void Side::ReportNotAnEnd() {
     engine::Log::Error("Asked for other end but past in corner that wasn't one of the two ends");
-    return nullptr;
 }

@@ -9,7 +9,7 @@
 class Corner;
 
 class Side {
-public:
+  public:
     bool IsFilled = false;
     bool IsPermanentlyFilled = false;
     bool IsHinted = false;
@@ -23,9 +23,19 @@ public:
     // Stores the ends in order and registers this side with both corners.
     void SetEnds(Corner* corner1, Corner* corner2);
     // The end that is not end1; logs and returns nullptr when end1 is neither end.
-    Corner* GetOtherEnd(const Corner* end1) const;
-    bool IsLinkedCorner(const Corner* corner) const { return corner && (Ends[0] == corner || Ends[1] == corner); }
+    Corner* GetOtherEnd(const Corner* end1) const {
+        if (end1 != nullptr && (Ends[0] == end1 || Ends[1] == end1)) {
+            return Ends[0] == end1 ? Ends[1] : Ends[0];
+        }
+        ReportNotAnEnd();
+        return nullptr;
+    }
+    bool IsLinkedCorner(const Corner* corner) const {
+        return corner && (Ends[0] == corner || Ends[1] == corner);
+    }
 
-private:
+  private:
+    static void ReportNotAnEnd();
+
     engine::Vector3 _position;
 };

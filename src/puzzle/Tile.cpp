@@ -41,14 +41,6 @@ void Tile::SetPosition(engine::Vector3 p) {
     Sides[Right]->IsVertical = true;
 }
 
-int Tile::GetCurrentNumber() const {
-    int count = 0;
-    for (const Side* side : Sides) {
-        count += side->IsFilled ? 1 : 0;
-    }
-    return count;
-}
-
 bool Tile::HasIncorrectSides() const {
     for (const Side* side : Sides) {
         if (side->IsFilled != side->ShouldBeFilled) {
@@ -58,7 +50,9 @@ bool Tile::HasIncorrectSides() const {
     return false;
 }
 
-bool Tile::HasActiveSide() const { return GetCurrentNumber() > 0; }
+bool Tile::HasActiveSide() const {
+    return GetCurrentNumber() > 0;
+}
 
 bool Tile::HasActiveCorner() const {
     for (const Corner* corner : Corners) {
@@ -86,7 +80,9 @@ bool Tile::ShowHint() {
     return false;
 }
 
-void Tile::Generate_UpdateTargetNumSides() { TargetNumSides = GetCurrentNumber(); }
+void Tile::Generate_UpdateTargetNumSides() {
+    TargetNumSides = GetCurrentNumber();
+}
 
 void Tile::Generate_ExpandInto() {
     // Toggling all four sides keeps the drawn sides exactly the region's boundary.
@@ -119,7 +115,8 @@ void Tile::Generate_ExpandOutwards() {
         }
     }
     if (numHigh == 0 && numLow == 0) {
-        engine::Log::Error("Generate_ExpandOutwards called on tile with no expandable options - should never happen");
+        engine::Log::Error(
+            "Generate_ExpandOutwards called on tile with no expandable options - should never happen");
         return;
     }
     const int direction = GameGridGenerator::ChooseByDesirability(high, numHigh, low, numLow);
@@ -161,4 +158,6 @@ Tile::ExpandDesirability Tile::Generate_CanExpandInto(int directionOfExpansion) 
     return CANT_EXPAND;
 }
 
-bool Tile::Generate_CanStartHere() const { return TargetNumSides == 0 && !HasActiveCorner(); }
+bool Tile::Generate_CanStartHere() const {
+    return TargetNumSides == 0 && !HasActiveCorner();
+}

@@ -4,19 +4,19 @@
 
 #include "engine/base/Vector.h"
 #include "puzzle/GameGridData.h"
+#include "puzzle/Side.h"
 
 #include <array>
 
 class Corner;
-class Side;
 
 class Tile {
-public:
+  public:
     enum ExpandDesirability { CANT_EXPAND = 0, LOW_DESIRABIlITY = 1, HIGH_DESIRABILITY = 2 };
 
-    std::array<Corner*, 4> Corners{};       // by zoGlobal::CornerID
-    std::array<Side*, 4> Sides{};           // by zoGlobal::SideID
-    std::array<Tile*, 4> AdjacentTiles{};   // by zoGlobal::SideID; nullptr at the board's edge
+    std::array<Corner*, 4> Corners{};     // by zoGlobal::CornerID
+    std::array<Side*, 4> Sides{};         // by zoGlobal::SideID
+    std::array<Tile*, 4> AdjacentTiles{}; // by zoGlobal::SideID; nullptr at the board's edge
     bool NumberIsVisible = false;
     bool NumberOnlyVisibleWithAdjacentSides = false;
     bool IsPartOfInnerPath = false;
@@ -28,7 +28,10 @@ public:
     // Stores the centre and places the tile's sides and corners around it.
     void SetPosition(engine::Vector3 position);
 
-    int GetCurrentNumber() const;
+    int GetCurrentNumber() const {
+        return (Sides[0]->IsFilled ? 1 : 0) + (Sides[1]->IsFilled ? 1 : 0) + (Sides[2]->IsFilled ? 1 : 0) +
+               (Sides[3]->IsFilled ? 1 : 0);
+    }
     bool HasTargetNumSides() const { return GetCurrentNumber() == TargetNumSides; }
     bool HasIncorrectSides() const;
     bool HasActiveSide() const;
@@ -45,6 +48,6 @@ public:
     ExpandDesirability Generate_CanExpandInto(int directionOfExpansion) const;
     bool Generate_CanStartHere() const;
 
-private:
+  private:
     engine::Vector3 _position;
 };

@@ -6,8 +6,10 @@
 #include <vector>
 
 template <class T> class zoCapacityLimitedStack {
-public:
-    explicit zoCapacityLimitedStack(int capacity) : _capacity(capacity < 1 ? 1 : capacity) { ClearAndReInit(); }
+  public:
+    explicit zoCapacityLimitedStack(int capacity) : _capacity(capacity < 1 ? 1 : capacity) {
+        ClearAndReInit();
+    }
 
     int Count() const { return _count; }
     int GetCapacity() const { return _capacity; }
@@ -53,7 +55,7 @@ public:
     // The top entry in place; a default T when empty.
     const T& Peek() const { return _count <= 0 ? _empty : _objects[static_cast<size_t>(_lastIndex)]; }
 
-private:
+  private:
     int _count = 0;
     int _capacity;
     int _firstIndex = 0;

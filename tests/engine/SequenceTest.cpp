@@ -154,11 +154,21 @@ TEST_F(SequenceTest, SequencesEndWithTheirObject) {
     object->SetActive(false);
     EXPECT_FALSE(a.IsRunning()) << "deactivation stops sequences";
     object->SetActive(true);
-    SequenceHandle b = runner->StartSequence(runner->Frames(10));
+    // Writes outside the component, which is gone after the frame.
+    struct Ticker {
+        static Sequence Run(std::vector<int>* frames) {
+            for (;;) {
+                frames->push_back(Time::frameCount());
+                co_await NextFrame();
+            }
+        }
+    };
+    std::vector<int> frames;
+    SequenceHandle b = runner->StartSequence(Ticker::Run(&frames));
     Destroy(object);
     scene.Step(kFrame);
     EXPECT_FALSE(b.IsRunning());
-    EXPECT_EQ(runner->log.size(), 2u) << "no resumption after Destroy";
+    EXPECT_EQ(frames, std::vector<int>{1}) << "no resumption after Destroy";
 }
 
 TEST_F(SequenceTest, StartingOnAnInactiveObjectIsRefused) {

@@ -12,10 +12,16 @@ using engine::LogLevel;
 
 namespace {
 
-int IndexOf(const GameGrid& grid, const Side* side) { return grid.GetSideIndex(side); }
-int IndexOf(const GameGrid& grid, const Corner* corner) { return grid.GetCornerIndex(corner); }
+int IndexOf(const GameGrid& grid, const Side* side) {
+    return grid.GetSideIndex(side);
+}
+int IndexOf(const GameGrid& grid, const Corner* corner) {
+    return grid.GetCornerIndex(corner);
+}
 
-std::unique_ptr<GameGrid> EmptyBoard(int w, int h) { return MakeBoard(GameGridData(w, h)); }
+std::unique_ptr<GameGrid> EmptyBoard(int w, int h) {
+    return MakeBoard(GameGridData(w, h));
+}
 
 } // namespace
 
@@ -23,7 +29,8 @@ TEST(BoardModel, ElementCounts) {
     struct Row {
         int w, h, tiles, corners, sides;
     };
-    for (const Row& r : {Row{1, 1, 1, 4, 4}, Row{5, 5, 25, 36, 60}, Row{2, 1, 2, 6, 7}, Row{3, 2, 6, 12, 17}}) {
+    for (const Row& r :
+         {Row{1, 1, 1, 4, 4}, Row{5, 5, 25, 36, 60}, Row{2, 1, 2, 6, 7}, Row{3, 2, 6, 12, 17}}) {
         auto grid = EmptyBoard(r.w, r.h);
         EXPECT_EQ(static_cast<int>(grid->GetTiles().size()), r.tiles) << r.w << "x" << r.h;
         EXPECT_EQ(static_cast<int>(grid->GetCorners().size()), r.corners) << r.w << "x" << r.h;
@@ -37,12 +44,9 @@ TEST(BoardModel, TileSideAndCornerIndices) {
         int up, down, left, right, tl, tr, bl, br;
     };
     const Row rows[] = {
-        {1, 1, 0, 0, 0, 1, 2, 3, 0, 1, 2, 3},
-        {5, 5, 4, 4, 24, 29, 58, 59, 28, 29, 34, 35},
-        {5, 5, 0, 0, 0, 5, 30, 31, 0, 1, 6, 7},
-        {2, 1, 0, 0, 0, 2, 4, 5, 0, 1, 3, 4},
-        {2, 1, 1, 0, 1, 3, 5, 6, 1, 2, 4, 5},
-        {3, 2, 2, 1, 5, 8, 15, 16, 6, 7, 10, 11},
+        {1, 1, 0, 0, 0, 1, 2, 3, 0, 1, 2, 3},   {5, 5, 4, 4, 24, 29, 58, 59, 28, 29, 34, 35},
+        {5, 5, 0, 0, 0, 5, 30, 31, 0, 1, 6, 7}, {2, 1, 0, 0, 0, 2, 4, 5, 0, 1, 3, 4},
+        {2, 1, 1, 0, 1, 3, 5, 6, 1, 2, 4, 5},   {3, 2, 2, 1, 5, 8, 15, 16, 6, 7, 10, 11},
     };
     for (const Row& r : rows) {
         auto grid = EmptyBoard(r.w, r.h);
@@ -121,8 +125,10 @@ TEST(BoardModel, PositionsAndOrientation) {
 // The direction in which a side leaves a corner, from the positions of its two ends.
 static int DirectionFrom(const Corner* corner, const Side* side) {
     const engine::Vector3 d = side->GetOtherEnd(corner)->GetPosition() - corner->GetPosition();
-    if (d.x > 0) return Right;
-    if (d.x < 0) return Left;
+    if (d.x > 0)
+        return Right;
+    if (d.x < 0)
+        return Left;
     return d.y > 0 ? Up : Down;
 }
 
@@ -133,10 +139,10 @@ TEST(BoardModel, RegistrationOrderAtCorners) {
         std::vector<int> order;
     };
     const Row rows[] = {
-        {"top-left", 0, 0, {Right, Down}},       {"top edge", 1, 0, {Left, Down, Right}},
-        {"top-right", 3, 0, {Left, Down}},       {"left edge", 0, 1, {Right, Up, Down}},
+        {"top-left", 0, 0, {Right, Down}},           {"top edge", 1, 0, {Left, Down, Right}},
+        {"top-right", 3, 0, {Left, Down}},           {"left edge", 0, 1, {Right, Up, Down}},
         {"interior", 1, 1, {Left, Up, Right, Down}}, {"right edge", 3, 1, {Left, Up, Down}},
-        {"bottom-left", 0, 2, {Right, Up}},      {"bottom edge", 2, 2, {Left, Up, Right}},
+        {"bottom-left", 0, 2, {Right, Up}},          {"bottom edge", 2, 2, {Left, Up, Right}},
         {"bottom-right", 3, 2, {Left, Up}},
     };
     auto grid = EmptyBoard(3, 2);
@@ -212,8 +218,8 @@ TEST(BoardModel, OversizedOrNegativeDataBuildsNoBoard) {
         auto grid = MakeBoard(data);
         EXPECT_TRUE(grid->GetTiles().empty());
         EXPECT_TRUE(grid->GetSides().empty());
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid grid size " + std::to_string(w) + " x " +
-                                                      std::to_string(h)));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "Invalid grid size " + std::to_string(w) + " x " + std::to_string(h)));
         EXPECT_FALSE(grid->IsSolved(false));
     }
 }

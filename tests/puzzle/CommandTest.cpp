@@ -22,7 +22,7 @@ struct RecordingListener : IGameStateListener {
 };
 
 class Commands : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         history = scene.CreateObject("History")->AddComponent<GridCommandController>();
         grid = MakeBoard(GameGridData(5, 5));

@@ -64,15 +64,16 @@ TEST(Generator, SameSeedAndParametersGiveTheSameLevel) {
 
 TEST(Generator, EveryLevelIsConsistentAndSolvedByItsSolution) {
     const Params cases[] = {
-        {4, 5, 8, 0.45f, 0, false, 1, -1},      {6, 7, 20, 0.5f, 0.08f, false, 1, -1},
-        {8, 9, 36, 0.4f, 0, true, 1, 60},       {10, 11, 60, 0.55f, 0.1f, false, 1, -1},
-        {7, 7, 12, 0.5f, 0, false, 3, -1},      {1, 1, 5, 1, 0, false, 1, -1},
+        {4, 5, 8, 0.45f, 0, false, 1, -1},     {6, 7, 20, 0.5f, 0.08f, false, 1, -1},
+        {8, 9, 36, 0.4f, 0, true, 1, 60},      {10, 11, 60, 0.55f, 0.1f, false, 1, -1},
+        {7, 7, 12, 0.5f, 0, false, 3, -1},     {1, 1, 5, 1, 0, false, 1, -1},
         {12, 3, 20, 0.3f, 0.5f, false, 2, -1},
     };
     for (const Params& p : cases) {
         for (int seed = 1; seed <= 20; ++seed) {
             const GameGridData level = GenerateSeeded(seed, p);
-            SCOPED_TRACE(std::to_string(p.width) + "x" + std::to_string(p.height) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(std::to_string(p.width) + "x" + std::to_string(p.height) + " seed " +
+                         std::to_string(seed));
             ASSERT_EQ(level.Width, p.width);
             ASSERT_EQ(static_cast<int>(level.Cells.size()), p.width * p.height);
             EXPECT_EQ(level.HasHiddenTiles, p.hidden);
@@ -173,7 +174,8 @@ TEST(Generator, PermanentShareOfTheSolutionSides) {
             solution += side->ShouldBeFilled ? 1 : 0;
         }
         EXPECT_EQ(CountPermanentSides(*grid), static_cast<int>(static_cast<float>(solution) * 0.1f)) << seed;
-        EXPECT_EQ(CountPermanentSides(*MakeBoard(GenerateSeeded(seed, {6, 6, 10, 0.5f, 0, false, 1, -1}))), 0);
+        EXPECT_EQ(CountPermanentSides(*MakeBoard(GenerateSeeded(seed, {6, 6, 10, 0.5f, 0, false, 1, -1}))),
+                  0);
     }
 
     // 25 drawn sides at 0.1 gives 2 (2.5 truncated).

@@ -62,8 +62,9 @@ TEST(LevelRecord, OutOfRangePackedValueLeavesThatArrayEmpty) {
         record.D = 1;
         engine::LogCapture log;
         const GameGridDataCell cell = record.ConvertToGameGridDataCell();
-        EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                 "Invalid val passed to ConvertHexIntTo4BoolArray found! : " + std::to_string(bad)));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error,
+                         "Invalid val passed to ConvertHexIntTo4BoolArray found! : " + std::to_string(bad)));
         EXPECT_EQ(cell.SideShouldBeFilled, (std::array<bool, 4>{}));
         EXPECT_EQ(cell.TargetValue, 2);
         EXPECT_TRUE(cell.NumberIsVisible);
@@ -107,9 +108,11 @@ TEST(LevelFile, ReadsWhatOtherWritersProduce) {
     const std::string texts[] = {
         TwoTileLoopJson,
         R"({"HH":0,"T":-1,"W":2,"H":1,"N":1,"C":[{"T":3,"N":1,"S":14,"P":0,"D":0},{"T":3,"N":1,"S":13,"P":0,"D":0}]})",
-        "{\n  \"C\" : [ {\"D\":0,\"P\":0,\"S\":14,\"N\":1,\"T\":3},\n {\"D\":0,\"P\":0,\"S\":13,\"N\":1,\"T\":3} ],\n"
+        "{\n  \"C\" : [ {\"D\":0,\"P\":0,\"S\":14,\"N\":1,\"T\":3},\n "
+        "{\"D\":0,\"P\":0,\"S\":13,\"N\":1,\"T\":3} ],\n"
         "  \"H\" : 1, \"HH\" : 0, \"N\" : 1, \"T\" : -1.0, \"W\" : 2\n}\n",
         R"({"HH":0.0,"T":-1e0,"W":2.0,"H":1,"N":1,"Extra":true,"C":[{"T":3,"N":1,"S":14,"P":0,"D":0},{"T":3,"N":1,"S":13,"P":0,"D":0,"Z":7}]})",
+        R"({"HH":0,"T":-10E-1,"\u0057":2,"H":1,"N":1,"Notes":{"a":[1,{"b":null}],"c":"x\"y"},"C":[{"T":3,"N":1,"S":14,"P":0,"D":0,"X":[[]]},{"T":3,"N":1,"S":13,"P":0,"D":0}]})",
     };
     for (const std::string& text : texts) {
         engine::LogCapture log;
@@ -117,6 +120,9 @@ TEST(LevelFile, ReadsWhatOtherWritersProduce) {
         ASSERT_TRUE(level.has_value()) << text;
         EXPECT_EQ(*level, TwoTileLoop()) << text;
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        // The record's from_json, used by the save stores, reads the same texts alike.
+        EXPECT_EQ(nlohmann::json::parse(text).get<CompactGameGridData>().ConvertToGameGridData(),
+                  TwoTileLoop());
     }
 }
 
@@ -143,10 +149,19 @@ TEST(LevelFile, RefusesTextsThatAreNotLevels) {
         {level(good, R"({"T":3.5,"N":1,"S":14,"P":0,"D":0})"), "cell 0: \"T\" must be an integer"},
         {level(good, R"({"T":3,"N":1,"S":99999999999,"P":0,"D":0})"), "cell 0: \"S\" must be an integer"},
         {level(R"("HH":0,"T":-1,"W":-1,"H":1,"N":1)", cell), "\"W\" must be from 0 to 64, found -1"},
-        {level(R"("HH":0,"T":-1,"W":100000,"H":100000,"N":1)", cell), "\"W\" must be from 0 to 64, found 100000"},
+        {level(R"("HH":0,"T":-1,"W":100000,"H":100000,"N":1)", cell),
+         "\"W\" must be from 0 to 64, found 100000"},
         {level(R"("HH":0,"T":-1,"W":1,"H":65,"N":1)", cell), "\"H\" must be from 0 to 64, found 65"},
         {R"({"HH":0,"T":-1,"W":1,"H":1,"N":1,"C":{"T":3}})", "\"C\" must be an array"},
         {level(good, "1"), "cell 0: expected a JSON object"},
+        {level(good, cell + ",[]"), "cell 1: expected a JSON object"},
+        {level(R"("HH":01,"T":-1,"W":1,"H":1,"N":1)", cell), "not valid JSON"},
+        {level(good, cell) + " x", "not valid JSON"},
+        {level(R"("HH":nul,"T":-1,"W":1,"H":1,"N":1)", cell), "not valid JSON"},
+        {R"({"HH":0,"T":-1,"W":1,"H":1,"N":1,"C":[{"T":3,"N":1,"S":14,"P":0,"D":0}],"x":"abc)",
+         "not valid JSON"},
+        {level(R"("HH":0,"T":-1,"W":1,"H":1,"N":1,)", cell), "not valid JSON"},
+        {std::string(2000, '[') + std::string(2000, ']'), "not valid JSON"},
     };
     for (const Row& row : rows) {
         engine::LogCapture log;
@@ -156,6 +171,7 @@ TEST(LevelFile, RefusesTextsThatAreNotLevels) {
         ASSERT_EQ(log.Lines().size(), 1u) << row.text;
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
         EXPECT_EQ(log.Lines()[0].text, "Invalid level text: " + error);
+        EXPECT_ANY_THROW(nlohmann::json::parse(row.text).get<CompactGameGridData>()) << row.text;
     }
 }
 
@@ -171,7 +187,8 @@ TEST(LevelFile, RefusesACellListLargerThanTheLargestBoard) {
 }
 
 TEST(LevelFile, FileRoundTripAndMissingFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("corvel_levelfile_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("corvel_levelfile_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "1.json").string();
     GameGridData data = MakeLevel({"3.1", "b24"}, 2);
@@ -185,6 +202,7 @@ TEST(LevelFile, FileRoundTripAndMissingFile) {
     engine::LogCapture log;
     std::string error;
     EXPECT_FALSE(LoadLevelFile((dir / "missing.json").string(), &error));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid level file " + (dir / "missing.json").string() + ": " + error));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Invalid level file " + (dir / "missing.json").string() + ": " + error));
     std::filesystem::remove_all(dir);
 }

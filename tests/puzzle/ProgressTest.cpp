@@ -29,11 +29,11 @@ namespace fs = std::filesystem;
 namespace {
 
 class Progress : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("corvel_progress_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("corvel_progress_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         engine::DataFolder::SetOverride(folder);
@@ -84,8 +84,9 @@ TEST_F(Progress, SaveFilesAreNamedAfterTheLevel) {
     struct Row {
         std::string levelName, fileName;
     };
-    for (const Row& row : {Row{"Data/Levels/normal_5_2/1", "Data_Levels_normal_5_2_1.jsonsav"},
-                           Row{"random_4", "random_4.jsonsav"}, Row{"daily_puzzle_2_1", "daily_puzzle_2_1.jsonsav"}}) {
+    for (const Row& row :
+         {Row{"Data/Levels/normal_5_2/1", "Data_Levels_normal_5_2_1.jsonsav"},
+          Row{"random_4", "random_4.jsonsav"}, Row{"daily_puzzle_2_1", "daily_puzzle_2_1.jsonsav"}}) {
         auto grid = MakeBoard({"1"});
         grid->SaveLevelProgress(row.levelName);
         EXPECT_TRUE(fs::exists(folder / row.fileName)) << row.fileName;
@@ -125,11 +126,17 @@ TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
         std::string error;
     };
     const Row rows[] = {
-        {R"({"FilledSideIndexes":[3,60,4],"HintedSideIndexes":[5]})", {3}, {},
+        {R"({"FilledSideIndexes":[3,60,4],"HintedSideIndexes":[5]})",
+         {3},
+         {},
          "Invalid Save file, filled index higher than num sides"},
-        {R"({"FilledSideIndexes":[-1],"HintedSideIndexes":[5]})", {}, {},
+        {R"({"FilledSideIndexes":[-1],"HintedSideIndexes":[5]})",
+         {},
+         {},
          "Invalid Save file, filled index higher than num sides"},
-        {R"({"FilledSideIndexes":[3],"HintedSideIndexes":[5,99999999999,6]})", {3}, {5},
+        {R"({"FilledSideIndexes":[3],"HintedSideIndexes":[5,99999999999,6]})",
+         {3},
+         {5},
          "Invalid Save file, hinted index higher than num sides"},
     };
     for (const Row& row : rows) {
@@ -145,8 +152,9 @@ TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
 }
 
 TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
-    for (const std::string text : {"{\"FilledSideIndexes\":[1,2", "{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}",
-                                   "{\"HintedSideIndexes\":[]}", "[]"}) {
+    for (const std::string text :
+         {"{\"FilledSideIndexes\":[1,2", "{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}",
+          "{\"HintedSideIndexes\":[]}", "[]"}) {
         WriteFile(folder / "level.jsonsav", text);
         auto grid = MakeBoard(GameGridData(5, 5));
         engine::LogCapture log;

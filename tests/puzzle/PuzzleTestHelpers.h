@@ -37,8 +37,8 @@ inline GameGridData MakeLevel(const std::vector<std::string>& rows, int numPaths
 }
 
 inline bool Inside(const std::vector<std::string>& region, int x, int y) {
-    return y >= 0 && y < static_cast<int>(region.size()) && x >= 0 && x < static_cast<int>(region[y].size()) &&
-           region[y][x] == '#';
+    return y >= 0 && y < static_cast<int>(region.size()) && x >= 0 &&
+           x < static_cast<int>(region[y].size()) && region[y][x] == '#';
 }
 
 // Sets the solution to the boundary of the '#' tiles, writing both copies of every shared side.

@@ -37,7 +37,11 @@ TEST(Solve, DrawingsThatBreakARule) {
         {"three loops on a two-loop level", {"....", "....", "...."}, {"#.#.", "....", "..#."}, 2, false},
         {"a shown number not met", {"2...", "....", "...."}, {"#...", "....", "...."}, 1, false},
         {"a shown 0 beside a drawn side", {"....", "0...", "...."}, {"#...", "....", "...."}, 1, false},
-        {"numbers that are not shown play no part", {"a...", "....", "...."}, {"#...", "....", "...."}, 1, true},
+        {"numbers that are not shown play no part",
+         {"a...", "....", "...."},
+         {"#...", "....", "...."},
+         1,
+         true},
         {"a level that needs no loop", {"....", "....", "...."}, {"#...", "....", "...."}, 0, false},
     };
     for (const Row& row : rows) {
@@ -163,5 +167,6 @@ TEST(Solve, OtherFilledSideErrors) {
     EXPECT_EQ(corner->GetOtherFilledSide(first), TileSide(*grid, 0, 0, Left));
     engine::LogCapture log;
     EXPECT_EQ(corner->GetOtherFilledSide(TileSide(*grid, 1, 1, Down)), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Asked for other side from a corner that didn't have original side"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Asked for other side from a corner that didn't have original side"));
 }

@@ -1,5 +1,6 @@
-// A deliberately simple solution counter for tiny boards: tries every drawing side by side, pruning
-// only on corners past two sides and numbers already exceeded, and checks each finished drawing.
+// A deliberately simple solution counter for tiny boards: tries every drawing side by side in index
+// order, pruning only on corners and numbers whose count is already wrong (past two, past the number,
+// or final and not allowed), and checks each finished drawing from scratch.
 #pragma once
 
 #include <vector>
@@ -15,12 +16,23 @@ inline std::vector<std::vector<int>> BruteForceSolutions(const GameGridData& lev
     std::vector<uint8_t> drawn(board.NumSides(), 0);
     std::vector<int> cornerCount(board.NumCorners(), 0);
     std::vector<int> cellCount(board.NumCells(), 0);
-    auto exceeds = [&](int side) {
+    // The last side, in index order, of each corner and tile: after it their counts are final.
+    std::vector<int> cornerLast(board.NumCorners(), -1);
+    std::vector<int> cellLast(board.NumCells(), -1);
+    for (int side = 0; side < board.NumSides(); ++side) {
+        for (int c : board.SideCorners(side)) cornerLast[c] = side;
+        for (int cell : board.SideCells(side)) {
+            if (cell >= 0) cellLast[cell] = side;
+        }
+    }
+    auto wrong = [&](int side) {
         for (int c : board.SideCorners(side)) {
-            if (cornerCount[c] > 2) return true;
+            if (cornerCount[c] > 2 || (cornerLast[c] == side && cornerCount[c] == 1)) return true;
         }
         for (int cell : board.SideCells(side)) {
-            if (cell >= 0 && board.Clue(cell) != SolverBoard::NoClue && cellCount[cell] > board.Clue(cell)) return true;
+            if (cell < 0 || board.Clue(cell) == SolverBoard::NoClue) continue;
+            if (cellCount[cell] > board.Clue(cell)) return true;
+            if (cellLast[cell] == side && cellCount[cell] != board.Clue(cell)) return true;
         }
         return false;
     };
@@ -35,13 +47,13 @@ inline std::vector<std::vector<int>> BruteForceSolutions(const GameGridData& lev
             }
             return;
         }
-        self(self, side + 1);
+        if (!wrong(side)) self(self, side + 1);
         drawn[side] = 1;
         for (int c : board.SideCorners(side)) ++cornerCount[c];
         for (int cell : board.SideCells(side)) {
             if (cell >= 0) ++cellCount[cell];
         }
-        if (!exceeds(side)) self(self, side + 1);
+        if (!wrong(side)) self(self, side + 1);
         drawn[side] = 0;
         for (int c : board.SideCorners(side)) --cornerCount[c];
         for (int cell : board.SideCells(side)) {

@@ -363,4 +363,13 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
     std::snprintf(line, sizeof line, "%d worlds, %d levels, %.1f s\n", static_cast<int>(report.Worlds.size()), total,
                   report.Seconds);
     out << line;
+    int crossChecked = 0;
+    bool checked = false;
+    for (const WorldReport& w : report.Worlds) {
+        checked = checked || w.CrossChecked >= 0;
+        crossChecked += std::max(w.CrossChecked, 0);
+    }
+    if (checked) {
+        out << "uniqueness confirmed by the independent count on " << crossChecked << " of " << total << " levels\n";
+    }
 }

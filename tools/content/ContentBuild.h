@@ -22,6 +22,7 @@ struct WorldReport {
     int ShapedLevels = 0;
     int PermanentSides = 0;
     int UnlockCost = 0;
+    int CrossChecked = -1; // check only: levels whose uniqueness the independent count confirmed
     double Seconds = 0;
 };
 
@@ -40,7 +41,8 @@ bool BuildContent(const ContentRecipes& recipes, const std::string& outDir, int 
 std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::string& dataDir, ContentReport& report);
 
 // The problems of one level against its world's recipe (empty when it is fine); grade receives the
-// level's grade when it is uniquely solvable.
-std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridData& level, LevelGrade* grade);
+// level's grade when it is uniquely solvable, crossChecked whether the independent count settled.
+std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridData& level, LevelGrade* grade,
+                                    bool* crossChecked = nullptr);
 
 void PrintContentReport(const ContentReport& report, std::ostream& out);

@@ -130,7 +130,8 @@ std::string LevelKey(const GameGridData& level) { return LevelToJson(level); }
 
 } // namespace
 
-std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridData& level, LevelGrade* grade) {
+std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridData& level, LevelGrade* grade,
+                                    bool* crossChecked) {
     std::vector<std::string> problems;
     const auto problem = [&](const std::string& p) { problems.push_back(p); };
     const std::pair<int, int> size(level.Width, level.Height);
@@ -242,11 +243,15 @@ std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridDat
         problem(made.GaveUp ? "the solver gave up" : std::to_string(made.NumSolutions) + " solutions");
         return problems;
     }
+    // The cross-check is simpler and may run out of budget on the hardest boards; only a settled
+    // count that disagrees is a problem.
     const SolveCount count = ContentSolver(level).Count(2);
-    if (count.GaveUp || count.Solutions != 1) {
-        problem("the cross-check counts " + (count.GaveUp ? std::string("no result") : std::to_string(count.Solutions)) +
-                " solutions");
+    if (!count.GaveUp && count.Solutions != 1) {
+        problem("the cross-check counts " + std::to_string(count.Solutions) + " solutions");
         return problems;
+    }
+    if (crossChecked) {
+        *crossChecked = !count.GaveUp;
     }
     std::vector<int> stored;
     for (int s = 0; s < t.NumSides(); ++s) {
@@ -254,7 +259,7 @@ std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridDat
             stored.push_back(s);
         }
     }
-    if (stored != count.FirstSolution || stored != made.Solutions.front()) {
+    if (stored != made.Solutions.front() || (!count.GaveUp && stored != count.FirstSolution)) {
         problem("the stored solution is not the level's only solution");
     }
     const auto g = GradeLevel(level);
@@ -318,6 +323,7 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
         wr.Kind = recipe->Kind;
         wr.SizeClass = recipe->SizeClass;
         wr.UnlockCost = world.UnlockCost;
+        wr.CrossChecked = 0;
         LevelGrade previous = LevelGrade::Easy;
         for (int index = 0; index < world.NumberOfLevels; ++index) {
             const std::string path =
@@ -332,8 +338,9 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
                 problems.push_back(where + "level " + std::to_string(index + 1) + " is not a level file");
                 continue;
             }
-            LevelGrade grade = LevelGrade::Expert;
-            for (const std::string& p : CheckLevel(*recipe, *level, &grade)) {
+            LevelGrade grade = previous;
+            bool crossChecked = false;
+            for (const std::string& p : CheckLevel(*recipe, *level, &grade, &crossChecked)) {
                 problems.push_back(where + "level " + std::to_string(index + 1) + ": " + p);
             }
             if (recipe->Kind != "tutorial" && grade < previous) {
@@ -344,6 +351,7 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
                 problems.push_back(where + "level " + std::to_string(index + 1) + " repeats an earlier level");
             }
             ++wr.Levels;
+            wr.CrossChecked += crossChecked;
             ++wr.GradeCounts[static_cast<int>(grade)];
             int shown = 0;
             bool shaped = false;

@@ -2,6 +2,7 @@
 // and a budgeted copy-on-branch search.
 #include "ContentSolver.h"
 
+#include <bit>
 #include <utility>
 
 namespace {
@@ -169,14 +170,9 @@ bool ContentSolver::Propagate(State& s, Rules rules) const {
                     s.queue.clear();
                     return false;
                 }
-                if (unknown > 0 && (on == target || on + unknown == target)) {
-                    const uint8_t value = on == target ? Off : On;
-                    for (int side : _cellSides[item]) {
-                        if (s.side[side] == Unknown && !SetSide(s, side, value)) {
-                            s.queue.clear();
-                            return false;
-                        }
-                    }
+                if (unknown > 0 && !ApplyTilePatterns(s, item)) {
+                    s.queue.clear();
+                    return false;
                 }
             } else {
                 const auto& sides = _cornerSides[item - _numCells];
@@ -224,6 +220,69 @@ bool ContentSolver::Propagate(State& s, Rules rules) const {
             return true;
         }
     }
+}
+
+bool ContentSolver::ApplyTilePatterns(State& s, int cell) const {
+    // Of the drawings of this tile's four sides that meet its number, keep those that let each of
+    // its corners still end with 0 or 2 drawn sides; a side drawn alike in all of them is decided.
+    static constexpr int CornerSides[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}}; // TL, TR, BL, BR
+    const auto& sides = _cellSides[cell];
+    const int w = _width;
+    const int x = cell % w;
+    const int y = cell / w;
+    const std::array<int, 4> corners = {x + y * (w + 1), x + 1 + y * (w + 1), x + (y + 1) * (w + 1),
+                                        x + 1 + (y + 1) * (w + 1)};
+    int outsideOn[4];
+    int outsideUnknown[4];
+    for (int k = 0; k < 4; ++k) {
+        outsideOn[k] = 0;
+        outsideUnknown[k] = 0;
+        for (int side : _cornerSides[corners[k]]) {
+            if (side < 0 || side == sides[CornerSides[k][0]] || side == sides[CornerSides[k][1]]) {
+                continue;
+            }
+            outsideOn[k] += s.side[side] == On;
+            outsideUnknown[k] += s.side[side] == Unknown;
+        }
+    }
+    int always = 15;
+    int ever = 0;
+    bool any = false;
+    for (int mask = 0; mask < 16; ++mask) {
+        if (std::popcount(static_cast<unsigned>(mask)) != _clues[cell]) {
+            continue;
+        }
+        bool fits = true;
+        for (int d = 0; d < 4 && fits; ++d) {
+            const uint8_t v = s.side[sides[d]];
+            const bool drawn = (mask >> d) & 1;
+            fits = v == Unknown || (v == On) == drawn;
+        }
+        for (int k = 0; k < 4 && fits; ++k) {
+            const int base = outsideOn[k] + ((mask >> CornerSides[k][0]) & 1) + ((mask >> CornerSides[k][1]) & 1);
+            fits = base == 0 || (base <= 2 && base + outsideUnknown[k] >= 2);
+        }
+        if (fits) {
+            any = true;
+            always &= mask;
+            ever |= mask;
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    for (int d = 0; d < 4; ++d) {
+        if (s.side[sides[d]] != Unknown) {
+            continue;
+        }
+        if (((always >> d) & 1) && !SetSide(s, sides[d], On)) {
+            return false;
+        }
+        if (!((ever >> d) & 1) && !SetSide(s, sides[d], Off)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ContentSolver::ApplyLoopRule(State& s, bool& changed) const {

@@ -36,6 +36,7 @@ private:
     bool SetSide(State& s, int side, uint8_t value) const;
     bool Propagate(State& s, Rules rules) const;
     bool ApplyLoopRule(State& s, bool& changed) const;
+    bool ApplyTilePatterns(State& s, int cell) const;
     bool IsComplete(const State& s) const;
     bool IsValidFinish(const State& s) const;
     bool InitialState(State& s) const;

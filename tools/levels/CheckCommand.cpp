@@ -11,10 +11,11 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: corvel-levels check FILE...\n"
-                              "  Prints one line per level file: size, loops, shown numbers and whether the\n"
-                              "  stored solution solves the level. Exits 1 if any file is not a valid level or\n"
-                              "  its stored solution does not solve it.\n";
+constexpr const char* Usage =
+    "usage: corvel-levels check FILE...\n"
+    "  Prints one line per level file: size, loops, shown numbers and whether the\n"
+    "  stored solution solves the level. Exits 1 if any file is not a valid level or\n"
+    "  its stored solution does not solve it.\n";
 
 } // namespace
 

@@ -28,7 +28,8 @@ std::optional<std::chrono::year_month_day> ParseDate(const std::string& text) {
     if (!y || !m || !d || *m < 1 || *d < 1) {
         return std::nullopt;
     }
-    const std::chrono::year_month_day date{std::chrono::year(*y), std::chrono::month(static_cast<unsigned>(*m)),
+    const std::chrono::year_month_day date{std::chrono::year(*y),
+                                           std::chrono::month(static_cast<unsigned>(*m)),
                                            std::chrono::day(static_cast<unsigned>(*d))};
     if (!date.ok()) {
         return std::nullopt;
@@ -91,8 +92,9 @@ int RunDaily(const std::vector<std::string>& args) {
     if (!date || !size) {
         return toolargs::UsageError("daily", "--date and --size are required", Usage);
     }
-    const int day = zo::Utils::DayAsInt(static_cast<int>(date->year()), static_cast<int>(unsigned(date->month())),
-                                        static_cast<int>(unsigned(date->day())));
+    const int day =
+        zo::Utils::DayAsInt(static_cast<int>(date->year()), static_cast<int>(unsigned(date->month())),
+                            static_cast<int>(unsigned(date->day())));
     std::printf("%s\n", LevelToJson(GenerateDaily(day, *size)).c_str());
     return 0;
 }

@@ -44,9 +44,9 @@ int RunGenerate(const std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 >= args.size()) {
-            return toolargs::UsageError("generate", a.rfind("--", 0) == 0 ? "missing value for " + a
-                                                                          : "unexpected argument " + a,
-                                        Usage);
+            return toolargs::UsageError(
+                "generate", a.rfind("--", 0) == 0 ? "missing value for " + a : "unexpected argument " + a,
+                Usage);
         }
         const std::string& v = args[++i];
         bool ok = true;
@@ -92,7 +92,8 @@ int RunGenerate(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     if (ec) {
-        std::fprintf(stderr, "corvel-levels generate: cannot create %s: %s\n", out.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "corvel-levels generate: cannot create %s: %s\n", out.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     engine::Random::InitState(*seed);

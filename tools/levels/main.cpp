@@ -19,8 +19,13 @@ struct Subcommand {
 const Subcommand subcommands[] = {
     {"check", RunCheck, "validate level files and whether their stored solutions solve them"},
     {"generate", RunGenerate, "generate level files with the loop generator"},
-#ifdef CORVEL_LEVELS_HAS_DAILY
+#if defined(CORVEL_LEVELS_HAS_DAILY_UNIQUE)
+    {"daily", RunDailyUnique, "print the daily puzzle of a date and size as level JSON"},
+#elif defined(CORVEL_LEVELS_HAS_DAILY)
     {"daily", RunDaily, "print the daily puzzle of a date and size as level JSON"},
+#endif
+#ifdef CORVEL_LEVELS_HAS_PROGRESS
+    {"progress", RunProgress, "print a player's progress file as JSON"},
 #endif
 #ifdef CORVEL_LEVELS_HAS_SOLVE
     {"solve", RunSolve, "solve level files"},
@@ -28,7 +33,8 @@ const Subcommand subcommands[] = {
 };
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage: corvel-levels <command> [arguments]   (corvel-levels <command> --help)\n\ncommands:\n");
+    std::fprintf(
+        out, "usage: corvel-levels <command> [arguments]   (corvel-levels <command> --help)\n\ncommands:\n");
     for (const Subcommand& s : subcommands) {
         std::fprintf(out, "  %-10s %s\n", s.name, s.summary);
     }

@@ -172,8 +172,8 @@ void AddNoiseSweep(Buffer& buffer, float start, float duration, float fromHz, fl
     const double rate = buffer.rate;
     const std::size_t first = static_cast<std::size_t>(start * rate);
     const std::size_t count = static_cast<std::size_t>(duration * rate);
-    // State-variable band-pass.
-    float low = 0, band = 0;
+    // Two state-variable band-passes in series: a soft, airy hiss without the fizz of plain noise.
+    float low = 0, band = 0, low2 = 0, band2 = 0;
     const float damping = 1.0f / q;
     for (std::size_t i = 0; i < count; ++i) {
         const float x = static_cast<float>(i) / static_cast<float>(count);
@@ -183,9 +183,12 @@ void AddNoiseSweep(Buffer& buffer, float start, float duration, float fromHz, fl
         low += f * band;
         const float high = noise - low - damping * band;
         band += f * high;
+        low2 += f * band2;
+        const float high2 = band - low2 - damping * band2;
+        band2 += f * high2;
         // A hump: rises smoothly to the peak, falls smoothly to zero.
         const float envelope = x < peakAt ? RaisedCosine(x / peakAt) : RaisedCosine((1.0f - x) / (1.0f - peakAt));
-        buffer.Add(first + i, band * envelope * amplitude, (x - 0.5f) * 0.6f);
+        buffer.Add(first + i, band2 * envelope * amplitude, (x - 0.5f) * 0.6f);
     }
 }
 

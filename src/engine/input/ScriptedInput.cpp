@@ -1,9 +1,11 @@
 // The scripted-input queue, kept sorted by frame (stable, so queue order holds within a frame).
 #include "engine/input/ScriptedInput.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -57,7 +59,10 @@ void ScriptedInput::Apply(int frame) {
     for (; used < _events.size() && _events[used].frame <= frame; ++used) {
         const Event& e = _events[used];
         if (e.frame < frame) {
-            continue; // its frame has passed without being applied
+            // Queued for a frame that has already run: a test asking for the past gets told.
+            Log::Warning("Scripted input for frame " + std::to_string(e.frame) + " came too late, at frame " +
+                         std::to_string(frame) + "; dropped");
+            continue;
         }
         switch (e.kind) {
         case Kind::MouseMove:

@@ -29,9 +29,10 @@ std::optional<FontFace> FaceOf(FcPattern* match) {
     return FontFace{reinterpret_cast<const char*>(file), index};
 }
 
-// The rounded faces first; a wide Latin/Cyrillic/Greek face; then CJK.
-constexpr std::string_view kChain[] = {"Comfortaa", "Quicksand", "DejaVu Sans", "Noto Sans CJK JP",
-                                       "Droid Sans Fallback"};
+// The rounded faces first; a wide Latin/Cyrillic/Greek face; then Korean (the CJK fallback lacks
+// most Hangul syllables) and CJK.
+constexpr std::string_view kChain[] = {"Comfortaa",   "Quicksand",        "DejaVu Sans",        "NanumSquareRound",
+                                       "NanumGothic", "Noto Sans CJK JP", "Droid Sans Fallback"};
 
 } // namespace
 

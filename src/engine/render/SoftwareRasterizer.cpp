@@ -80,16 +80,15 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
     const int pitch = _surface->pitch;
     const uint32_t aMask = _hasAlpha ? (0xFFu << _aShift) : 0;
 
-    const float invLong = 1.0f / (y2 - y0);
+    // Edge slopes once per triangle: x on the long edge (0→2) and on the two short ones.
+    const float slopeLong = (x2 - x0) / (y2 - y0);
+    const float slopeTop = (y1 - y0) > 0 ? (x1 - x0) / (y1 - y0) : 0;
+    const float slopeBottom = (y2 - y1) > 0 ? (x2 - x1) / (y2 - y1) : 0;
+    const bool rgbUniform = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b && c0.b == c2.b;
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = row + 0.5f;
-        const float xl0 = x0 + (x2 - x0) * (yc - y0) * invLong;
-        float xs;
-        if (yc < y1) {
-            xs = (y1 - y0) > 0 ? x0 + (x1 - x0) * (yc - y0) / (y1 - y0) : x1;
-        } else {
-            xs = (y2 - y1) > 0 ? x1 + (x2 - x1) * (yc - y1) / (y2 - y1) : x1;
-        }
+        const float xl0 = x0 + slopeLong * (yc - y0);
+        const float xs = yc < y1 ? x0 + slopeTop * (yc - y0) : x1 + slopeBottom * (yc - y1);
         const float left = std::min(xl0, xs), right = std::max(xl0, xs);
         const int colBegin = std::max(static_cast<int>(std::ceil(left - 0.5f)), clipLeft);
         const int colEnd = std::min(static_cast<int>(std::ceil(right - 0.5f)), clipRight);
@@ -119,6 +118,25 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
         }
 
         const float px = colBegin + 0.5f - x0, py = yc - y0;
+        if (rgbUniform) {
+            // The feathered rim: one colour, only the coverage changes across the triangle.
+            int32_t av = static_cast<int32_t>((base[3] + gx[3] * px + gy[3] * py) * 65536.0f);
+            const int32_t as = static_cast<int32_t>(gx[3] * 65536.0f);
+            const uint32_t cr = c0.r, cg = c0.g, cb = c0.b;
+            for (int x = colBegin; x < colEnd; ++x, av += as) {
+                const uint32_t a = static_cast<uint32_t>(std::clamp(av >> 16, 0, 255));
+                if (a == 0) continue;
+                const uint32_t d = line[x];
+                const uint32_t inv = 255 - a;
+                const uint32_t r = Div255(cr * a + ((d >> _rShift) & 0xFF) * inv);
+                const uint32_t g = Div255(cg * a + ((d >> _gShift) & 0xFF) * inv);
+                const uint32_t b = Div255(cb * a + ((d >> _bShift) & 0xFF) * inv);
+                uint32_t out = (r << _rShift) | (g << _gShift) | (b << _bShift);
+                if (_hasAlpha) out |= Div255(a * 255 + ((d >> _aShift) & 0xFF) * inv) << _aShift;
+                line[x] = out;
+            }
+            continue;
+        }
         int32_t val[4], step[4];
         for (int k = 0; k < 4; ++k) {
             val[k] = static_cast<int32_t>((base[k] + gx[k] * px + gy[k] * py) * 65536.0f);

@@ -32,6 +32,10 @@ bool Deductions::Start(SolverState& state, unsigned families) {
     state.ClosedLoops = 0;
     state.ClosedSides = 0;
     state.LoopsChanged = true;
+    state.ColourParent.resize(b.NumCells() + 1);
+    for (int cell = 0; cell <= b.NumCells(); ++cell) state.ColourParent[cell] = cell;
+    state.ColourParity.assign(b.NumCells() + 1, 0);
+    state.ColoursChanged = false;
     for (int corner = 0; corner < b.NumCorners(); ++corner) {
         for (int side : b.CornerSides(corner)) {
             if (side >= 0) ++state.CornerUnknown[corner];
@@ -92,6 +96,12 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
         if (cell < 0) continue;
         --s.CellUnknown[cell];
         if (value == SIDE_ON) ++s.CellOn[cell];
+    }
+    const auto& cells = _board.SideCells(side);
+    const int outside = _board.NumCells();
+    if (!JoinColours(s, cells[0] < 0 ? outside : cells[0], cells[1] < 0 ? outside : cells[1],
+                     value == SIDE_ON ? 1 : 0)) {
+        return Fail();
     }
     if (value != SIDE_ON) return true;
 
@@ -195,6 +205,106 @@ bool Deductions::CheckCell(SolverState& s, int cell) {
     return true;
 }
 
+int Deductions::FindColour(SolverState& s, int cell, int& parity) {
+    int root = cell;
+    parity = 0;
+    while (s.ColourParent[root] != root) {
+        parity ^= s.ColourParity[root];
+        root = s.ColourParent[root];
+    }
+    // Point the whole path at the root, keeping each entry's parity relative to it.
+    int walk = cell;
+    int walkParity = parity;
+    while (s.ColourParent[walk] != root && walk != root) {
+        const int next = s.ColourParent[walk];
+        const int nextParity = walkParity ^ s.ColourParity[walk];
+        s.ColourParent[walk] = root;
+        s.ColourParity[walk] = static_cast<uint8_t>(walkParity);
+        walk = next;
+        walkParity = nextParity;
+    }
+    return root;
+}
+
+bool Deductions::JoinColours(SolverState& s, int cellA, int cellB, int different) {
+    int parityA = 0;
+    int parityB = 0;
+    const int rootA = FindColour(s, cellA, parityA);
+    const int rootB = FindColour(s, cellB, parityB);
+    if (rootA == rootB) return (parityA ^ parityB) == different;
+    // The smaller index becomes the root, so the outside of the board stays a leaf-side class.
+    const int high = rootA > rootB ? rootA : rootB;
+    const int low = rootA > rootB ? rootB : rootA;
+    s.ColourParent[high] = low;
+    s.ColourParity[high] = static_cast<uint8_t>(parityA ^ parityB ^ different);
+    s.ColoursChanged = true;
+    return true;
+}
+
+bool Deductions::ApplyColourRule(SolverState& s, bool& changed) {
+    changed = false;
+    if (!s.ColoursChanged) return true;
+    s.ColoursChanged = false;
+    _work += _board.NumSides() / 8;
+    const int outside = _board.NumCells();
+    for (int side = 0; side < _board.NumSides(); ++side) {
+        if (s.Sides[side] != SIDE_UNKNOWN) continue;
+        const auto& cells = _board.SideCells(side);
+        int parityA = 0;
+        int parityB = 0;
+        if (FindColour(s, cells[0] < 0 ? outside : cells[0], parityA) !=
+            FindColour(s, cells[1] < 0 ? outside : cells[1], parityB)) {
+            continue;
+        }
+        if (!Set(s, side, (parityA ^ parityB) != 0 ? SIDE_ON : SIDE_OFF)) return false;
+        changed = true;
+    }
+    return true;
+}
+
+bool Deductions::CheckConnected(const SolverState& s) {
+    const SolverBoard& b = _board;
+    if (s.NumOn == 0) return true;
+    _work += b.NumSides() / 8;
+    _component.assign(b.NumCorners(), -1);
+    // Flood the corners through open and drawn sides from the first drawn side's corner. With nothing
+    // drawn yet there is no such anchor: a number's alternatives need not connect to one another.
+    int start = -1;
+    for (int side = 0; side < b.NumSides() && start < 0; ++side) {
+        if (s.Sides[side] == SIDE_ON) start = b.SideCorners(side)[0];
+    }
+    if (start < 0) return true;
+    _stack.clear();
+    _stack.push_back(start);
+    _component[start] = 0;
+    while (!_stack.empty()) {
+        const int corner = _stack.back();
+        _stack.pop_back();
+        for (int side : b.CornerSides(corner)) {
+            if (side < 0) break;
+            if (s.Sides[side] == SIDE_OFF) continue;
+            const auto& ends = b.SideCorners(side);
+            const int next = ends[0] == corner ? ends[1] : ends[0];
+            if (_component[next] < 0) {
+                _component[next] = 0;
+                _stack.push_back(next);
+            }
+        }
+    }
+    for (int corner = 0; corner < b.NumCorners(); ++corner) {
+        if (s.CornerOn[corner] > 0 && _component[corner] < 0) return Fail();
+    }
+    for (int cell : b.ClueCells()) {
+        if (s.CellOn[cell] >= b.Clue(cell)) continue;
+        bool reached = false;
+        for (int side : b.CellSides(cell)) {
+            if (s.Sides[side] == SIDE_UNKNOWN && _component[b.SideCorners(side)[0]] == 0) reached = true;
+        }
+        if (!reached) return Fail();
+    }
+    return true;
+}
+
 bool Deductions::DrainQueue(SolverState& s, bool local) {
     while (!_cornerQueue.empty() || !_cellQueue.empty()) {
         if (OutOfWork()) return Fail();
@@ -281,6 +391,9 @@ bool Deductions::Propagate(SolverState& s, unsigned families) {
         if ((families & DEDUCE_LOOP) != 0) {
             if (!ApplyLoopRule(s, changed)) return false;
             if (changed) continue;
+            if (!ApplyColourRule(s, changed)) return false;
+            if (changed) continue;
+            if (_board.NumPaths() == 1 && s.NumUnknown > 0 && !CheckConnected(s)) return false;
         }
         if ((families & DEDUCE_TRIAL) != 0 && s.NumUnknown > 0) {
             if (!ApplyTrials(s, changed)) return false;

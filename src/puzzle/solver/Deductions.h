@@ -17,7 +17,11 @@
 //         1s at the board's corners and beside disabled corners.
 //  LOOP   The drawing as a whole: a side that would close a loop while other drawn sides remain
 //         outside it is not drawn when that loop would be the last one needed; once every needed
-//         loop is closed, nothing else is drawn.
+//         loop is closed, nothing else is drawn. Inside and outside: every tile lies inside or
+//         outside the loops, a drawn side parts the two tiles it separates and an undrawn one joins
+//         them, so two tiles already known to be on the same (or opposite) sides decide the side
+//         between them. For one loop, the drawn sides and every number still short of sides must
+//         stay connected through open sides.
 //  TRIAL  One step of trial: suppose a side drawn (or not), reason with LOCAL and LOOP; when that
 //         leads to a contradiction the other choice holds.
 // Whatever the families, the state is checked as it changes: a corner past two sides, a number
@@ -59,6 +63,11 @@ private:
     // One pass of the LOOP family; sets changed when it decided something.
     bool ApplyLoopRule(SolverState& state, bool& changed);
     bool ApplyTrials(SolverState& state, bool& changed);
+    bool ApplyColourRule(SolverState& state, bool& changed);
+    bool CheckConnected(const SolverState& state);
+    // Root of a tile's colour class, with the tile's parity relative to it.
+    static int FindColour(SolverState& state, int cell, int& parity);
+    bool JoinColours(SolverState& state, int cellA, int cellB, int different);
     bool DrainQueue(SolverState& state, bool local);
     void ClearQueue();
     bool Fail();
@@ -69,6 +78,8 @@ private:
     std::vector<uint8_t> _cornerQueued;
     std::vector<uint8_t> _cellQueued;
     SolverState _trial;
+    std::vector<int> _component; // per corner, for the connectivity check
+    std::vector<int> _stack;
     int64_t _work = 0;
     int64_t _workLimit = UnlimitedWork;
 };

@@ -1,6 +1,7 @@
 // Depth-first search over side choices with full reasoning at every node, copying the state to branch.
 #include "puzzle/solver/Solver.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "puzzle/solver/Deductions.h"
@@ -11,31 +12,57 @@ namespace {
 constexpr unsigned SearchFamilies = DEDUCE_LOCAL | DEDUCE_LOOP;
 // The branch states are kept per depth; beyond this the search gives up rather than grow further.
 constexpr size_t MaxStateMemory = size_t{256} << 20;
+// Work allowed to the plain search before it starts over with root trials.
+constexpr int64_t PlainSearchWork = 200'000;
 
 class Search {
 public:
-    Search(const SolverBoard& board, int limit, int64_t workLimit, SolveResult& result)
+    Search(const SolverBoard& board, int limit, SolveResult& result)
         : _board(board), _rules(board), _limit(limit), _result(result) {
-        _rules.SetWorkLimit(workLimit);
         _stateBytes = board.NumSides() + 4 * static_cast<size_t>(board.NumCells()) + 10 * board.NumCorners();
         _copyCost = static_cast<int64_t>(_stateBytes / 64) + 1;
     }
 
-    void Run() {
+    // Plain search first; a level that takes it long gets one round of trials at the root, which
+    // costs more up front but keeps wide open levels from thrashing.
+    void Run(int64_t workLimit) {
         _states.resize(1);
-        if (!_rules.Start(_states[0], SearchFamilies)) {
-            Finish();
-            return;
+        _rules.SetWorkLimit(std::min(workLimit, PlainSearchWork));
+        if (_rules.Start(_states[0], SearchFamilies)) Explore(0);
+        if (_rules.OutOfWork() && workLimit > PlainSearchWork) {
+            _result = SolveResult();
+            _rules.SetWorkLimit(workLimit);
+            if (_rules.Start(_states[0], SearchFamilies | DEDUCE_TRIAL)) Explore(0);
         }
-        Explore(0);
-        Finish();
+        if (_rules.OutOfWork()) _result.GaveUp = true;
+        _result.Work = _rules.Work();
     }
 
 private:
-    // The most constrained open side: one at the end of a drawn chain with the fewest ways on, since
-    // following the line settles the most; else one of the numbered tile with the fewest open sides.
+    // The most constrained open side: one of the numbered tile with the fewest ways left to meet its
+    // number, since a wrong choice there fails soonest; else one at the end of a drawn chain with
+    // the fewest ways on; else the first open side.
     int ChooseSide(const SolverState& s) const {
+        static constexpr int Ways[5][5] = {
+            {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
         int best = -1;
+        int bestWays = 1000;
+        for (int cell : _board.ClueCells()) {
+            const int unknown = s.CellUnknown[cell];
+            const int need = _board.Clue(cell) - s.CellOn[cell];
+            if (unknown < 2 || need <= 0 || need >= unknown) continue;
+            const int ways = Ways[unknown][need];
+            if (ways >= bestWays) continue;
+            for (int side : _board.CellSides(cell)) {
+                if (s.Sides[side] == SIDE_UNKNOWN) {
+                    best = side;
+                    bestWays = ways;
+                    break;
+                }
+            }
+            if (bestWays == 2) return best;
+        }
+        if (best >= 0) return best;
         int bestUnknown = 5;
         for (int corner = 0; corner < _board.NumCorners(); ++corner) {
             if (s.CornerOn[corner] != 1 || s.CornerUnknown[corner] >= bestUnknown) continue;
@@ -47,18 +74,6 @@ private:
                 }
             }
             if (bestUnknown == 2) return best;
-        }
-        if (best >= 0) return best;
-        for (int cell : _board.ClueCells()) {
-            const int unknown = s.CellUnknown[cell];
-            if (unknown == 0 || unknown >= bestUnknown) continue;
-            for (int side : _board.CellSides(cell)) {
-                if (s.Sides[side] == SIDE_UNKNOWN) {
-                    best = side;
-                    bestUnknown = unknown;
-                    break;
-                }
-            }
         }
         if (best >= 0) return best;
         for (int side = 0; side < _board.NumSides(); ++side) {
@@ -112,11 +127,6 @@ private:
         return false;
     }
 
-    void Finish() {
-        if (_rules.OutOfWork()) _result.GaveUp = true;
-        _result.Work = _rules.Work();
-    }
-
     const SolverBoard& _board;
     Deductions _rules;
     int _limit;
@@ -131,8 +141,8 @@ private:
 SolveResult Solver::Count(int limit, int64_t workLimit) const {
     SolveResult result;
     const SolverBoard board(_level);
-    Search search(board, limit < 1 ? 1 : limit, workLimit, result);
-    search.Run();
+    Search search(board, limit < 1 ? 1 : limit, result);
+    search.Run(workLimit);
     return result;
 }
 

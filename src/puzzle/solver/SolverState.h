@@ -20,4 +20,10 @@ struct SolverState {
     int ClosedLoops = 0;
     int ClosedSides = 0; // sides on closed loops
     bool LoopsChanged = false; // a side was drawn since the loop rule last looked
+    // Inside/outside colouring of the tiles, the outside of the board being the last entry: a drawn
+    // side separates two colours, an undrawn one joins them. Union-find with each entry's parity
+    // relative to its parent.
+    std::vector<int> ColourParent;
+    std::vector<uint8_t> ColourParity;
+    bool ColoursChanged = false;
 };

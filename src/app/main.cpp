@@ -1,0 +1,21 @@
+// The corvel executable: parse the options, then run.
+#include "app/CommandLine.h"
+#include "app/SmokeRun.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::string error;
+    const app::CommandLine options = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "corvel: %s\n%s", error.c_str(), app::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return app::RunSmoke(options);
+}

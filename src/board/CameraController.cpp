@@ -1,0 +1,193 @@
+// Board camera fit, limits, and the touch, mouse and key controls.
+#include "board/CameraController.h"
+
+#include "board/DragLineManager.h"
+#include "board/zoSafeAreaCalculator.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+namespace {
+// Every zoom and pan stops drawing. Without a drag manager (editor previews, tests) nothing is drawn.
+void ClearDrags() {
+    DragLineManager* drags = nullptr;
+    if (DragLineManager::InstanceExists()) {
+        drags = DragLineManager::Instance();
+    } else if (const engine::Scene* scene = engine::Scene::Current()) {
+        drags = scene->FindFirstActive<DragLineManager>();
+    }
+    if (drags != nullptr) {
+        drags->ClearAll();
+    }
+}
+} // namespace
+
+void CameraController::Start() {
+    if (Camera() == nullptr) {
+        Cam = engine::Handle<engine::Camera>(engine::Camera::main());
+    }
+    if (engine::Camera* cam = Camera()) {
+        _maxSize = cam->orthographicSize;
+    }
+    _lastMousePosition = engine::Input::mousePosition();
+}
+
+void CameraController::Init(int gridWidth, int gridHeight, bool gameplayMode) {
+    _transitioningOffset = {};
+    _panOffset = {};
+    if (engine::Camera* main = engine::Camera::main()) {
+        Cam = engine::Handle<engine::Camera>(main);
+    }
+    engine::Camera* cam = Camera();
+    // A new board: drags anchored on the old board's corners must not outlive it.
+    ClearDrags();
+
+    _centerPos = {(gridWidth - 1) * 0.5f, (gridHeight - 1) * -0.5f, -8};
+    const float w = gridWidth + 1.5f;
+    const float h = gridHeight + 1.5f;
+    _targetHeight = h;
+    const float hs = zoSafeAreaCalculator::GetSafeHeightPercentage();
+    _percentageHeightLeftAfterSafeAreaCalc = hs;
+    const float effectiveHeight = h / _percentageHeightLeftAfterUI / hs;
+    _targetWidth = w / zoSafeAreaCalculator::GetSafeWidthPercentage();
+
+    const float r = zoSafeAreaCalculator::GetSafeAreaScreenRatio();
+    const float a = _targetWidth / effectiveHeight;
+    _maxSize = r > a ? effectiveHeight * 0.5f : effectiveHeight * 0.5f * (a / r);
+
+    _centerPos.x += zoSafeAreaCalculator::GetSafeWidthOffsetPercentage() * _maxSize;
+    _centerPos.y -= zoSafeAreaCalculator::GetSafeHeightOffsetPercentage() * _maxSize;
+    if (!gameplayMode) {
+        // The editor's board sits lower on the screen.
+        _centerPos.y += _maxSize * 0.2f;
+    }
+    if (cam != nullptr) {
+        cam->transform().SetPosition(_centerPos);
+        cam->orthographicSize = _maxSize;
+    }
+    if (gameplayMode) {
+        // Out of view to the right until the gameplay screen slides it in.
+        const float aspect = cam != nullptr ? cam->aspect() : 1.0f;
+        _transitioningOffset = {_maxSize * aspect * -2, 0, 0};
+        ClampPanToZoom();
+    }
+    TellBackground();
+}
+
+void CameraController::ForceRefreshSizeFromGameplayMode(int gridWidth, int gridHeight) {
+    Init(gridWidth, gridHeight, true);
+    UpdatePositionBasedOnTransition(0);
+    Update();
+}
+
+void CameraController::UpdatePositionBasedOnTransition(float transitionT) {
+    const engine::Camera* cam = Camera();
+    const float aspect = cam != nullptr ? cam->aspect() : 1.0f;
+    _transitioningOffset = {_maxSize * transitionT * aspect * -2, 0, 0};
+    ClampPanToZoom();
+}
+
+void CameraController::ClampPanToZoom() {
+    engine::Camera* cam = Camera();
+    if (cam == nullptr) {
+        return;
+    }
+    const float s = cam->orthographicSize;
+    const float aspect = cam->aspect();
+    const float xLimit = std::max((_targetWidth - 2 * s * aspect) * 0.5f, 0.0f);
+    const float yLimit =
+        std::max((_targetHeight - 2 * s * _percentageHeightLeftAfterUI * _percentageHeightLeftAfterSafeAreaCalc) * 0.5f, 0.0f);
+    _panOffset.x = std::clamp(_panOffset.x, -xLimit, xLimit);
+    _panOffset.y = std::clamp(_panOffset.y, -yLimit, yLimit);
+    cam->transform().SetPosition(_centerPos + _panOffset + _transitioningOffset);
+}
+
+void CameraController::Zoom(float delta) {
+    if (engine::Camera* cam = Camera()) {
+        cam->orthographicSize = std::clamp(cam->orthographicSize + delta, _minSize, std::max(_minSize, _maxSize));
+    }
+    ClampPanToZoom();
+    ClearDrags();
+}
+
+void CameraController::Pan(engine::Vector2 delta) {
+    _panOffset += engine::Vector3(delta.x, delta.y, 0);
+    ClampPanToZoom();
+    ClearDrags();
+}
+
+void CameraController::Update() {
+    HandleTouchInput();
+    HandleMouseInput();
+    HandleKeyInput();
+    TellBackground();
+}
+
+void CameraController::HandleTouchInput() {
+    if (engine::Input::touchCount() != 2) {
+        return;
+    }
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    if (screenHeight <= 0) {
+        return;
+    }
+    const engine::Touch t0 = engine::Input::GetTouch(0);
+    const engine::Touch t1 = engine::Input::GetTouch(1);
+    const engine::Vector2 p0 = t0.position - t0.deltaPosition;
+    const engine::Vector2 p1 = t1.position - t1.deltaPosition;
+    const engine::Vector2 c0 = t0.position;
+    const engine::Vector2 c1 = t1.position;
+    // Spreading the fingers zooms in; the board follows the fingers' midpoint.
+    Zoom(((p0 - p1).Length() - (c0 - c1).Length()) / screenHeight * 5);
+    Pan(((p0 + p1) * 0.5f - (c0 + c1) * 0.5f) / screenHeight * 4);
+}
+
+void CameraController::HandleMouseInput() {
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    if (engine::Input::GetMouseButton(2) && screenHeight > 0) {
+        const engine::Vector3 delta = (_lastMousePosition - mouse) / screenHeight * 3;
+        Pan(delta.xy());
+    }
+    _lastMousePosition = mouse;
+    // The wheel is the desktop's pinch: away from the user zooms in.
+    const float wheel = engine::Input::mouseScrollDelta().y;
+    if (wheel != 0) {
+        if (const engine::Camera* cam = Camera()) {
+            Zoom(-wheel * WheelZoomPerNotch * cam->orthographicSize);
+        }
+    }
+}
+
+void CameraController::HandleKeyInput() {
+    const float step = engine::Time::deltaTime() * 4;
+    engine::Vector2 pan{0, 0};
+    bool held = false;
+    if (engine::Input::GetKey(engine::KeyCode::LeftArrow)) {
+        pan.x -= step;
+        held = true;
+    }
+    if (engine::Input::GetKey(engine::KeyCode::RightArrow)) {
+        pan.x += step;
+        held = true;
+    }
+    if (engine::Input::GetKey(engine::KeyCode::UpArrow)) {
+        pan.y += step;
+        held = true;
+    }
+    if (engine::Input::GetKey(engine::KeyCode::DownArrow)) {
+        pan.y -= step;
+        held = true;
+    }
+    if (held) {
+        Pan(pan);
+    }
+}
+
+void CameraController::TellBackground() {
+    if (UpdateBackgroundPositionAndSize) {
+        UpdateBackgroundPositionAndSize(_centerPos + _transitioningOffset, _maxSize);
+    }
+}

@@ -1,0 +1,64 @@
+// The board camera: fits the board plus a margin into the screen share that the gameplay bars and
+// the safe area leave free, lets the player zoom (two fingers, mouse wheel) and pan (two fingers,
+// middle button, arrow keys) within limits that keep the board in view, and slides the board with
+// the gameplay screen's transitions.
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Handle.h"
+#include "framework/zoSingleton.h"
+#include "game/BoardInterfaces.h"
+
+#include <functional>
+
+class CameraController : public zoSingleton<CameraController>, public IBoardCamera {
+public:
+    static constexpr float DefaultHeightLeftAfterUI = 0.781f;
+    static constexpr float DesktopHeightLeftAfterUI = 0.88f;
+    // Wheel notches zoom by this share of the current size each.
+    static constexpr float WheelZoomPerNotch = 0.1f;
+
+    // Scene setting (the main camera when unset).
+    engine::Handle<engine::Camera> Cam;
+    // Told where the board is and how large the view is (the background effect); may be empty.
+    std::function<void(engine::Vector3 position, float size)> UpdateBackgroundPositionAndSize;
+
+    void Start() override;
+    void Update() override;
+
+    void Init(int gridWidth, int gridHeight, bool gameplayMode) override;
+    void ForceRefreshSizeFromGameplayMode(int gridWidth, int gridHeight) override;
+    void UpdatePositionBasedOnTransition(float transitionT);
+    void SetToNoUIAspect() override { _percentageHeightLeftAfterUI = 1.0f; }
+    void SetToDesktopUI() { _percentageHeightLeftAfterUI = DesktopHeightLeftAfterUI; }
+
+    void Zoom(float delta);
+    void Pan(engine::Vector2 delta);
+    void ClampPanToZoom();
+
+    float GetMaxSize() const { return _maxSize; }
+    float GetMinSize() const { return _minSize; }
+    engine::Vector3 GetCenterPos() const { return _centerPos; }
+    engine::Vector3 GetPanOffset() const { return _panOffset; }
+    engine::Vector3 GetTransitioningOffset() const { return _transitioningOffset; }
+    float GetPercentageHeightLeftAfterUI() const { return _percentageHeightLeftAfterUI; }
+
+private:
+    void HandleTouchInput();
+    void HandleMouseInput();
+    void HandleKeyInput();
+    void TellBackground();
+    engine::Camera* Camera() const { return Cam.Get(); }
+
+    float _maxSize = 5;
+    float _minSize = 2;
+    engine::Vector3 _centerPos{0, 0, -10};
+    float _targetWidth = 1;
+    float _targetHeight = 1;
+    float _percentageHeightLeftAfterUI = DefaultHeightLeftAfterUI;
+    float _percentageHeightLeftAfterSafeAreaCalc = 1;
+    engine::Vector3 _transitioningOffset;
+    engine::Vector3 _panOffset;
+    engine::Vector3 _lastMousePosition;
+};

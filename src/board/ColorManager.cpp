@@ -1,0 +1,74 @@
+// Palette cross-fades and the menu drift.
+#include "board/ColorManager.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+void ColorManager::Start() {
+    SetColorPalette(LastMenuPalette, 0);
+    SetNewRandomPallete();
+}
+
+void ColorManager::SetColorPalette(int index, float duration) {
+    if (!_colorInstance) {
+        _colorInstance = std::make_unique<ColorPatternInstance>();
+    }
+    // A change mid-fade starts from the previous target, not from the colours on screen.
+    _startPalette = _currentColorPalette;
+    _targetPalette = _currentColorPalette = _colorInstance->GetColorPalette(index);
+    _transitionTimeCurrent = 0;
+    _transitionTimeTotal = duration;
+    _isTransitioningColors = true;
+    _stopTransioningNextFrame = false;
+    _isRandomisingColorPalette = false;
+}
+
+void ColorManager::RandomiseColorPalette() {
+    if (!_isRandomisingColorPalette) {
+        SetNewRandomPallete();
+    }
+}
+
+void ColorManager::SetNewRandomPallete() {
+    int index = _lastRandomPallete;
+    while (index == _lastRandomPallete) {
+        index = engine::Random::Range(FirstMenuPalette, LastMenuPalette + 1);
+    }
+    _lastRandomPallete = index;
+    SetColorPalette(index, MenuDriftTime);
+    _isRandomisingColorPalette = true;
+}
+
+engine::Color ColorManager::GetColor(ColorType type) const {
+    return _currentColorPalette->Colors[static_cast<size_t>(type) & 3u];
+}
+
+engine::Color ColorManager::GetTransitionalColor(ColorType type) const {
+    return _transitionalPalette.Colors[static_cast<size_t>(type) & 3u];
+}
+
+void ColorManager::Update() {
+    if (_isTransitioningColors) {
+        AdvanceTransition();
+    }
+}
+
+void ColorManager::AdvanceTransition() {
+    if (_stopTransioningNextFrame) {
+        _isTransitioningColors = false;
+        if (_isRandomisingColorPalette) {
+            SetNewRandomPallete();
+        }
+        return;
+    }
+    _transitionTimeCurrent += engine::Time::deltaTime();
+    if (_transitionTimeTotal <= _transitionTimeCurrent) {
+        _stopTransioningNextFrame = true;
+    }
+    const float p = _transitionTimeTotal > 0 ? std::clamp(_transitionTimeCurrent / _transitionTimeTotal, 0.0f, 1.0f) : 1.0f;
+    for (size_t i = 0; i < 4; ++i) {
+        _transitionalPalette.Colors[i] = engine::Color::Lerp(_startPalette->Colors[i], _targetPalette->Colors[i], p);
+    }
+}

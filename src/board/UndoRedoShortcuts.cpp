@@ -1,0 +1,35 @@
+// Undo and redo keys.
+#include "board/UndoRedoShortcuts.h"
+
+#include "engine/input/Input.h"
+#include "game/GameplayManager.h"
+#include "ui/zoMenuMessenger.h"
+
+namespace {
+bool Held(engine::KeyCode a, engine::KeyCode b) { return engine::Input::GetKey(a) || engine::Input::GetKey(b); }
+} // namespace
+
+void UndoRedoShortcuts::Update() {
+    using engine::KeyCode;
+    if (!Held(KeyCode::LeftControl, KeyCode::RightControl)) {
+        return;
+    }
+    const bool undo = engine::Input::GetKeyDown(KeyCode::Z) && !Held(KeyCode::LeftShift, KeyCode::RightShift);
+    const bool redo = engine::Input::GetKeyDown(KeyCode::Y) ||
+                      (engine::Input::GetKeyDown(KeyCode::Z) && Held(KeyCode::LeftShift, KeyCode::RightShift));
+    if (!undo && !redo) {
+        return;
+    }
+    // Only while a puzzle is being played: not in the menus, not under a popup, not after the solve.
+    zoMenuMessenger* messenger = zoMenuMessenger::Instance();
+    GameplayManager* gameplay = GameplayManager::Instance();
+    if (messenger == nullptr || gameplay == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups() ||
+        gameplay->GetGameGrid() == nullptr || gameplay->HasBeenSolved()) {
+        return;
+    }
+    if (undo) {
+        gameplay->Undo();
+    } else {
+        gameplay->Redo();
+    }
+}

@@ -1,0 +1,375 @@
+// Window or offscreen target, the frame loop, application pause and screenshots.
+#include "engine/core/Engine.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/core/SdlInput.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Application.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/scene/Time.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <string>
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+} // namespace
+
+Engine* Engine::Current() { return g_engine; }
+
+std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
+    if (g_engine != nullptr) {
+        Log::Error("An engine is already running; only one can exist at a time");
+        return nullptr;
+    }
+    if (options.width <= 0 || options.height <= 0) {
+        Log::Error("Engine size must be positive, got " + std::to_string(options.width) + "x" +
+                   std::to_string(options.height));
+        return nullptr;
+    }
+    std::unique_ptr<Engine> engine(new Engine());
+    engine->_vsync = options.vsync;
+    engine->_headlessDensity = options.pixelDensity > 0 ? options.pixelDensity : 1;
+    const bool ready = options.headless ? engine->InitOffscreen(options.width, options.height)
+                                        : engine->InitWindow(options);
+    if (!ready) {
+        return nullptr;
+    }
+    g_engine = engine.get();
+    Screen::SetBackend(engine.get());
+    Time::Reset();
+    Input::Reset();
+    Application::ResetQuit();
+    AudioSystem::Options audio;
+    audio.output = (options.headless || !options.audioDevice) ? AudioSystem::Output::Null
+                                                               : AudioSystem::Output::Device;
+    engine->_audio = AudioSystem::Create(audio);
+    engine->_scene = std::make_unique<Scene>();
+    return engine;
+}
+
+Engine::~Engine() {
+    // The scene goes first: its components may still talk to audio and the renderer's caches.
+    _scene.reset();
+    _audio.reset();
+    ReleaseTarget();
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_sdlVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (g_engine == this) {
+        g_engine = nullptr;
+        Screen::SetBackend(nullptr);
+    }
+}
+
+bool Engine::InitOffscreen(int width, int height) {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("SDL events unavailable: ") + SDL_GetError());
+    }
+    _offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_offscreen == nullptr) {
+        Log::Error(std::string("Could not make the offscreen target: ") + SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_offscreen);
+    if (_renderer == nullptr) {
+        Log::Error(std::string("Could not make the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(_offscreen);
+        _offscreen = nullptr;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    GraphicsContext::SetDirectTarget(_renderer, _offscreen);
+    RefreshSize();
+    return true;
+}
+
+bool Engine::InitWindow(const EngineOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("No display found (") + SDL_GetError() +
+                   "). Run with --headless to render offscreen instead.");
+        return false;
+    }
+    _sdlVideo = true;
+    // SDL falls back to drivers that draw nowhere; unless asked for by name, that means no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted)) {
+        Log::Error("No display found (SDL could only offer its \"" + driver +
+                   "\" video driver). Run with --headless to render offscreen instead.");
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (_window == nullptr) {
+        Log::Error(std::string("No display found: could not open a window (") + SDL_GetError() +
+                   "). Run with --headless to render offscreen instead.");
+        return false;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (_renderer == nullptr) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (_renderer == nullptr) {
+        Log::Error(std::string("Could not make a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    RefreshSize();
+    return true;
+}
+
+void Engine::ReleaseTarget() {
+    if (_renderer != nullptr) {
+        GraphicsContext::Release(_renderer);
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
+    if (_offscreen != nullptr) {
+        SDL_FreeSurface(_offscreen);
+        _offscreen = nullptr;
+    }
+}
+
+void Engine::RefreshSize() {
+    if (_window == nullptr) {
+        _pixelWidth = _offscreen->w;
+        _pixelHeight = _offscreen->h;
+        _pixelDensity = _headlessDensity;
+    } else {
+        int w = 0, h = 0, points = 1;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        SDL_GetWindowSize(_window, &points, nullptr);
+        _pixelWidth = std::max(w, 1);
+        _pixelHeight = std::max(h, 1);
+        _pixelDensity = points > 0 ? static_cast<float>(_pixelWidth) / static_cast<float>(points) : 1.0f;
+    }
+    Screen::SetSize(_pixelWidth, _pixelHeight, _pixelDensity);
+}
+
+bool Engine::quitRequested() const { return _windowClosed || Application::quitRequested(); }
+
+void Engine::SetPaused(bool paused) {
+    if (paused == _paused) {
+        return;
+    }
+    _paused = paused;
+    if (paused) {
+        Input::ReleaseAll();
+    }
+    if (_audio) {
+        _audio->SetPaused(paused);
+    }
+    _scene->SendApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+    if (_quitNotified) {
+        return;
+    }
+    _quitNotified = true;
+    // Whether or not the window was already paused, the game gets one last pause to save in.
+    _paused = false;
+    SetPaused(true);
+}
+
+void Engine::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_QUIT:
+            _windowClosed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                RefreshSize();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                SetPaused(false);
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            SdlInput::Feed(event, _window != nullptr ? _pixelDensity : 1.0f, _pixelWidth, _pixelHeight);
+            break;
+        }
+    }
+}
+
+void Engine::RunFrame(float deltaTime) {
+    Input::BeginFrame();
+    PumpEvents();
+    if (_script != nullptr) {
+        _script->Apply(Time::frameCount());
+    }
+    _scene->UpdateFrame();
+    _audio->Update(deltaTime);
+    Render();
+    SDL_RenderPresent(_renderer);
+}
+
+void Engine::Step(float deltaTime) {
+    Time::BeginSteppedFrame(deltaTime);
+    RunFrame(Time::deltaTime());
+}
+
+void Engine::Run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quitRequested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        Time::BeginRealtimeFrame(measured);
+        RunFrame(Time::deltaTime());
+        // Without vsync (or while minimised) keep to about 60 frames a second rather than spin.
+        const bool minimised = _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!_vsync || minimised || headless()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double budget = 1.0 / 60.0;
+            if (spent < budget) {
+                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            }
+        }
+    }
+    NotifyQuit();
+}
+
+void Engine::Render() { _renderPass.Draw(*_scene, _renderer, _pixelWidth, _pixelHeight, _pixelDensity); }
+
+bool Engine::SaveScreenshot(const std::string& path) {
+    SDL_Surface* pixels = nullptr;
+    bool owned = false;
+    if (_offscreen != nullptr) {
+        // The offscreen surface still holds the last frame.
+        SDL_RenderFlush(_renderer);
+        pixels = _offscreen;
+    } else {
+        Render();
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, _pixelWidth, _pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        owned = true;
+        if (pixels == nullptr ||
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+            Log::Error("Could not read the frame for the screenshot " + path + ": " + SDL_GetError());
+            SDL_FreeSurface(pixels);
+            return false;
+        }
+    }
+    const bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
+    if (!saved) {
+        Log::Error("Could not save the screenshot " + path + ": " + IMG_GetError());
+    }
+    if (owned) {
+        SDL_FreeSurface(pixels);
+    }
+    return saved;
+}
+
+std::vector<Resolution> Engine::resolutions() const {
+    std::vector<Resolution> list;
+    if (_window == nullptr) {
+        list.push_back(currentResolution());
+        return list;
+    }
+    const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+            Resolution r{mode.w, mode.h, mode.refresh_rate};
+            if (std::find(list.begin(), list.end(), r) == list.end()) {
+                list.push_back(r);
+            }
+        }
+    }
+    // Smallest first, as settings lists read.
+    std::sort(list.begin(), list.end(), [](const Resolution& a, const Resolution& b) {
+        if (a.width != b.width) return a.width < b.width;
+        if (a.height != b.height) return a.height < b.height;
+        return a.refreshRate < b.refreshRate;
+    });
+    return list;
+}
+
+Resolution Engine::currentResolution() const {
+    int refresh = 60;
+    if (_window != nullptr) {
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(_window), 0), &mode) == 0 &&
+            mode.refresh_rate > 0) {
+            refresh = mode.refresh_rate;
+        }
+    }
+    return Resolution{_pixelWidth, _pixelHeight, refresh};
+}
+
+bool Engine::fullScreen() const {
+    return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Engine::SetFullScreen(bool fullScreen) {
+    if (_window == nullptr) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("Could not change full screen: ") + SDL_GetError());
+    }
+    RefreshSize();
+}
+
+void Engine::SetResolution(int width, int height, bool fullScreen) {
+    if (_window == nullptr) {
+        // Headless: a new offscreen target of that size.
+        GraphicsContext::Release(_renderer);
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        SDL_FreeSurface(_offscreen);
+        _offscreen = nullptr;
+        if (!InitOffscreen(width, height)) {
+            Log::Error("Could not resize the offscreen target; keeping 1x1");
+            InitOffscreen(1, 1);
+        }
+        return;
+    }
+    if (fullScreen) {
+        SDL_DisplayMode wanted{0, width, height, 0, nullptr};
+        SDL_DisplayMode closest;
+        const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
+        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) != nullptr) {
+            SDL_SetWindowDisplayMode(_window, &closest);
+        }
+        SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN);
+    } else {
+        SDL_SetWindowFullscreen(_window, 0);
+        const float density = _pixelDensity > 0 ? _pixelDensity : 1;
+        SDL_SetWindowSize(_window, static_cast<int>(static_cast<float>(width) / density),
+                          static_cast<int>(static_cast<float>(height) / density));
+    }
+    RefreshSize();
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+// Application services; web links go to xdg-open through fork and exec, never through a shell.
+#include "engine/platform/Application.h"
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+struct AppState {
+    std::string identifier = Application::kDefaultIdentifier;
+    std::function<bool(const std::string&)> opener;
+    bool quit = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+bool LaunchOpener(const std::string& url) {
+    // Double fork: the intermediate child exits at once, so nothing is left to reap later and the
+    // main thread waits only for that exit.
+    const pid_t child = fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
+            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        _exit(grandchild < 0 ? 1 : 0);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) < 0) {
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+const std::string& Application::identifier() { return State().identifier; }
+
+void Application::SetIdentifier(std::string identifier) {
+    if (identifier.empty()) {
+        Log::Warning("An empty application identifier was ignored");
+        return;
+    }
+    State().identifier = std::move(identifier);
+}
+
+SystemLanguage Application::systemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') {
+            return SystemLanguageFromLocale(value);
+        }
+    }
+    return SystemLanguage::Unknown;
+}
+
+const std::filesystem::path& Application::persistentDataPath() { return DataFolder::Path(); }
+
+bool Application::IsOpenableUrl(const std::string& url) {
+    std::string scheme;
+    const size_t colon = url.find("://");
+    if (colon == std::string::npos) {
+        return false;
+    }
+    for (size_t i = 0; i < colon; ++i) {
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+    }
+    if (scheme != "http" && scheme != "https") {
+        return false;
+    }
+    const size_t hostStart = colon + 3;
+    if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#') {
+        return false;
+    }
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7F) {
+            return false; // spaces and control characters have no place in an address
+        }
+    }
+    // A leading '-' could read as an option to the opener; an address cannot start so anyway.
+    return url[0] != '-';
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Error("Refused to open the link \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
+    AppState& s = State();
+    const bool opened = s.opener ? s.opener(url) : LaunchOpener(url);
+    if (!opened) {
+        Log::Error("Could not start the web browser for " + url);
+    }
+    return opened;
+}
+
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { State().opener = std::move(opener); }
+
+void Application::Quit() { State().quit = true; }
+bool Application::quitRequested() { return State().quit; }
+void Application::ResetQuit() { State().quit = false; }
+
+} // namespace engine

@@ -1,0 +1,39 @@
+// The running application as the game sees it: its identifier, the system language, the persistent
+// data folder, opening web links and quitting.
+#pragma once
+
+#include "engine/platform/SystemLanguage.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    // The desktop edition's identifier unless set (from settings or the command line).
+    static constexpr const char* kDefaultIdentifier = "com.corvel.desktop";
+    static const std::string& identifier();
+    static void SetIdentifier(std::string identifier);
+
+    // LC_ALL, then LC_MESSAGES, then LANG (the first one set and not empty).
+    static SystemLanguage systemLanguage();
+
+    static const std::filesystem::path& persistentDataPath();
+
+    // Opens an http or https address with the desktop's opener (xdg-open, no shell). Anything else
+    // (other schemes, control characters, no host) is refused with a logged error. False when refused
+    // or when the opener could not be started.
+    static bool OpenURL(const std::string& url);
+    static bool IsOpenableUrl(const std::string& url);
+    // Tests replace the opener so that nothing is launched; nullptr restores xdg-open.
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    // Asks the frame loop to end after the current frame.
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+// Text: best-fit search, cache look-up and placement by anchor.
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/render/FontManager.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Text::Text(const Text& other)
+    : Cloneable(other), text(other.text), font(other.font), fontSize(other.fontSize), alignment(other.alignment),
+      wrap(other.wrap), bestFit(other.bestFit), minSize(other.minSize), maxSize(other.maxSize) {}
+
+Font* Text::ResolvedFont() const { return font ? font : FontManager::Instance().DefaultFont(); }
+
+int Text::BestFitSize(float pixelsPerUnit) {
+    RectTransform* rt = rectTransform();
+    if (!rt || pixelsPerUnit <= 0) return fontSize;
+    const Vector2 box = rt->size();
+    Font* f = ResolvedFont();
+    if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f) return _fitSize;
+    int lo = std::max(1, minSize), hi = std::max(lo, maxSize), best = lo;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const int px = std::max(1, static_cast<int>(std::lround(mid * pixelsPerUnit)));
+        const int wrapPx = wrap ? static_cast<int>(box.x * pixelsPerUnit) : 0;
+        _measure.Build(text, f, px, wrapPx);
+        if (_measure.width() <= box.x * pixelsPerUnit + 0.5f && _measure.height() <= box.y * pixelsPerUnit + 0.5f) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    _fitText = text;
+    _fitRect = box;
+    _fitScale = pixelsPerUnit;
+    _fitFont = f;
+    _fitSize = best;
+    return best;
+}
+
+Vector2 Text::PreferredSize(float width) {
+    _measure.Build(text, ResolvedFont(), fontSize, width > 0 ? static_cast<int>(width) : 0);
+    return {static_cast<float>(_measure.width()), static_cast<float>(_measure.height())};
+}
+
+void Text::DrawGraphic(GraphicDrawArgs& args) {
+    RectTransform* rt = rectTransform();
+    const Color c = drawColor();
+    if (!rt || text.empty() || c.a <= 0 || args.pixelsPerUnit <= 0) return;
+    const Rect r = rt->rect();
+    const int size = bestFit ? BestFitSize(args.pixelsPerUnit) : fontSize;
+    _shownSize = size;
+    if (size <= 0) return;
+    const int px = QuantizeTextSize(size * args.pixelsPerUnit);
+    const float unitsPerTexel = static_cast<float>(size) / static_cast<float>(px);
+    const int wrapPx = wrap ? static_cast<int>(std::floor(r.width / unitsPerTexel + 0.01f)) : 0;
+    const TextTexture& t = args.graphics.text().Get(text, ResolvedFont(), px, wrapPx, HorizontalOf(alignment));
+    if (!t.texture) return;
+    const float w = t.width * unitsPerTexel, h = t.height * unitsPerTexel;
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float x = r.x + (r.width - w) * 0.5f * static_cast<float>(col);
+    float y = r.yMax() - h - (r.height - h) * 0.5f * static_cast<float>(row);
+    if (IsAxisAligned(args.localToPixel) && std::fabs(unitsPerTexel * args.pixelsPerUnit - 1) < 1e-3f) {
+        // Glyph texels on whole pixels stay sharp.
+        const Vector2 p = args.localToPixel.Apply({x, y + h});
+        const Vector2 snapped{std::round(p.x), std::round(p.y)};
+        const Vector2 back = args.localToPixel.Inverse().Apply(snapped);
+        x = back.x;
+        y = back.y - h;
+    }
+    if (!args.painter.IsVisible(x, y, w, h)) return;
+    args.painter.DrawTexture(t.texture, x, y, w, h, c);
+}
+
+} // namespace engine

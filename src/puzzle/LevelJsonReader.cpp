@@ -1,0 +1,660 @@
+// Streaming level JSON reader (nlohmann SAX events into the record).
+#include "puzzle/LevelJsonReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// One scalar as it came from the text, checked only once its key is known to matter.
+struct RawValue {
+    enum Kind { Missing, Integer, Unsigned, Float, Other };
+    Kind kind = Missing;
+    std::int64_t i = 0;
+    std::uint64_t u = 0;
+    double d = 0;
+    std::string text; // the value as written, for messages (floats and non-numbers)
+};
+
+std::string Quoted(const char* key) {
+    return std::string("\"") + key + "\"";
+}
+
+int ToInt(const RawValue& v, const char* key) {
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    switch (v.kind) {
+    case RawValue::Missing:
+        throw LevelFormatError("missing key " + Quoted(key));
+    case RawValue::Integer:
+        if (v.i >= lo && v.i <= hi) {
+            return static_cast<int>(v.i);
+        }
+        break;
+    case RawValue::Unsigned:
+        if (v.u <= static_cast<std::uint64_t>(hi)) {
+            return static_cast<int>(v.u);
+        }
+        break;
+    case RawValue::Float:
+        if (std::isfinite(v.d) && v.d == std::floor(v.d) && v.d >= lo && v.d <= hi) {
+            return static_cast<int>(v.d);
+        }
+        break;
+    case RawValue::Other:
+        break;
+    }
+    const std::string found = v.kind == RawValue::Integer    ? std::to_string(v.i)
+                              : v.kind == RawValue::Unsigned ? std::to_string(v.u)
+                                                             : v.text;
+    throw LevelFormatError(Quoted(key) + " must be an integer, found " + found);
+}
+
+float ToFloat(const RawValue& v, const char* key) {
+    if (v.kind == RawValue::Missing) {
+        throw LevelFormatError("missing key " + Quoted(key));
+    }
+    double d = 0;
+    bool number = true;
+    switch (v.kind) {
+    case RawValue::Integer:
+        d = static_cast<double>(v.i);
+        break;
+    case RawValue::Unsigned:
+        d = static_cast<double>(v.u);
+        break;
+    case RawValue::Float:
+        d = v.d;
+        break;
+    default:
+        number = false;
+        break;
+    }
+    if (number && std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(d);
+    }
+    const std::string found = v.kind == RawValue::Integer    ? std::to_string(v.i)
+                              : v.kind == RawValue::Unsigned ? std::to_string(v.u)
+                                                             : v.text;
+    throw LevelFormatError(Quoted(key) + " must be a number, found " + found);
+}
+
+int ToSize(const RawValue& v, const char* key) {
+    const int n = ToInt(v, key);
+    if (n < 0 || n > MaxGridSide) {
+        throw LevelFormatError(Quoted(key) + " must be from 0 to " + std::to_string(MaxGridSide) +
+                               ", found " + std::to_string(n));
+    }
+    return n;
+}
+
+// An assignment of a value that is not a number, kept as written for messages.
+auto Other(std::string text) {
+    return [text = std::move(text)](RawValue& v) { v.kind = RawValue::Other, v.text = text; };
+}
+
+class LevelSax {
+  public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+
+    static constexpr size_t MaxCells = static_cast<size_t>(MaxGridSide) * MaxGridSide;
+
+    bool null() { return Scalar(Other("null")); }
+    bool boolean(bool b) { return Scalar(Other(b ? "true" : "false")); }
+    bool number_integer(number_integer_t n) {
+        return Scalar([n](RawValue& v) { v.kind = RawValue::Integer, v.i = n; });
+    }
+    bool number_unsigned(number_unsigned_t n) {
+        return Scalar([n](RawValue& v) { v.kind = RawValue::Unsigned, v.u = n; });
+    }
+    bool number_float(number_float_t d, const string_t& s) {
+        return Scalar([d, &s](RawValue& v) { v.kind = RawValue::Float, v.d = d, v.text = s; });
+    }
+    bool string(string_t& s) { return Scalar(Other(Json(s).dump())); }
+
+    bool start_object(size_t) { return Start(true); }
+    bool start_array(size_t) { return Start(false); }
+    bool end_object() { return End(true); }
+    bool end_array() { return End(false); }
+
+    bool key(string_t& k) {
+        if (_skipDepth >= 0) {
+            return true;
+        }
+        if (_depth == 1) {
+            _target = TopField(k);
+            _keyIsCells = k == "C";
+        } else if (_depth == 3) {
+            _target = CellField(k);
+        }
+        return true;
+    }
+
+    void SyntaxError(size_t offset, const std::string& what) {
+        _syntaxError = "not valid JSON (" + what + " at byte " + std::to_string(offset) + ")";
+    }
+
+    // Checks in the fixed key order, so the reason does not depend on the order of keys in the text.
+    CompactGameGridData Finish() {
+        if (!_syntaxError.empty()) {
+            throw LevelFormatError(_syntaxError);
+        }
+        if (!_topIsObject) {
+            throw LevelFormatError("expected a JSON object");
+        }
+        CompactGameGridData data;
+        data.HH = ToInt(_hh, "HH");
+        data.T = ToFloat(_t, "T");
+        data.W = ToSize(_w, "W");
+        data.H = ToSize(_h, "H");
+        data.N = ToInt(_n, "N");
+        if (!_sawCells) {
+            throw LevelFormatError("missing key \"C\"");
+        }
+        if (!_cellsAreArray) {
+            throw LevelFormatError("\"C\" must be an array of cells");
+        }
+        if (_numCells > MaxCells) {
+            throw LevelFormatError("\"C\" holds " + std::to_string(_numCells) + " cells, more than " +
+                                   std::to_string(MaxCells));
+        }
+        if (!_cellError.empty()) {
+            throw LevelFormatError(_cellError);
+        }
+        data.C = std::move(_cells);
+        return data;
+    }
+
+  private:
+    template <class F> bool Scalar(F&& assign) {
+        if (_skipDepth >= 0) {
+            return true;
+        }
+        if (_depth == 0) {
+            return true; // a top-level scalar: not an object
+        }
+        if (_depth == 2 && _inCells) {
+            CellIsNotAnObject();
+            return true;
+        }
+        if (_depth == 1 && _keyIsCells) {
+            _sawCells = true;
+            _cellsAreArray = false;
+        }
+        if (_target) {
+            assign(*_target);
+        }
+        _target = nullptr;
+        return true;
+    }
+
+    bool Start(bool isObject) {
+        if (_skipDepth >= 0) {
+            ++_depth;
+            return true;
+        }
+        if (_depth == 0) {
+            _topIsObject = isObject;
+            if (!isObject) {
+                _skipDepth = 0;
+            }
+        } else if (_depth == 1) {
+            if (_keyIsCells) {
+                _sawCells = true;
+                _cellsAreArray = !isObject;
+                if (_cellsAreArray) {
+                    _inCells = true;
+                    _cells.clear();
+                    _numCells = 0;
+                    _cellError.clear();
+                } else {
+                    _skipDepth = 1;
+                }
+            } else {
+                if (_target) {
+                    Other(isObject ? "{...}" : "[...]")(*_target);
+                }
+                _skipDepth = 1;
+            }
+            _target = nullptr;
+        } else if (_depth == 2 && _inCells) {
+            if (isObject) {
+                for (RawValue* v : {&_cell.t, &_cell.n, &_cell.s, &_cell.p, &_cell.d}) {
+                    v->kind = RawValue::Missing;
+                }
+            } else {
+                CellIsNotAnObject();
+                _skipDepth = 2;
+            }
+        } else if (_depth == 3) {
+            if (_target) {
+                Other(isObject ? "{...}" : "[...]")(*_target);
+            }
+            _target = nullptr;
+            _skipDepth = 3;
+        }
+        ++_depth;
+        return true;
+    }
+
+    bool End(bool isObject) {
+        --_depth;
+        if (_skipDepth >= 0) {
+            if (_depth == _skipDepth) {
+                _skipDepth = -1;
+            }
+            return true;
+        }
+        if (_depth == 2 && isObject && _inCells) {
+            FinishCell();
+        } else if (_depth == 1 && !isObject) {
+            _inCells = false;
+        }
+        return true;
+    }
+
+    RawValue* TopField(const string_t& k) {
+        if (k.size() == 1) {
+            switch (k[0]) {
+            case 'T':
+                return &_t;
+            case 'W':
+                return &_w;
+            case 'H':
+                return &_h;
+            case 'N':
+                return &_n;
+            default:
+                return nullptr;
+            }
+        }
+        return k == "HH" ? &_hh : nullptr;
+    }
+
+    RawValue* CellField(const string_t& k) {
+        if (k.size() != 1) {
+            return nullptr;
+        }
+        switch (k[0]) {
+        case 'T':
+            return &_cell.t;
+        case 'N':
+            return &_cell.n;
+        case 'S':
+            return &_cell.s;
+        case 'P':
+            return &_cell.p;
+        case 'D':
+            return &_cell.d;
+        default:
+            return nullptr;
+        }
+    }
+
+    void CellIsNotAnObject() {
+        if (_cellError.empty()) {
+            _cellError = "cell " + std::to_string(_numCells) + ": expected a JSON object";
+        }
+        ++_numCells;
+    }
+
+    void FinishCell() {
+        const size_t index = _numCells++;
+        if (!_cellError.empty() || index >= MaxCells) {
+            return;
+        }
+        try {
+            CompactGameGridDataCell cell;
+            cell.T = ToInt(_cell.t, "T");
+            cell.N = ToInt(_cell.n, "N");
+            cell.S = ToInt(_cell.s, "S");
+            cell.P = ToInt(_cell.p, "P");
+            cell.D = ToInt(_cell.d, "D");
+            _cells.push_back(cell);
+        } catch (const LevelFormatError& e) {
+            _cellError = "cell " + std::to_string(index) + ": " + e.what();
+        }
+    }
+
+    struct CellValues {
+        RawValue t, n, s, p, d;
+    };
+
+    int _depth = 0;
+    int _skipDepth = -1; // while >= 0, events are ignored until the depth falls back to it
+    bool _topIsObject = false;
+    bool _keyIsCells = false;
+    bool _sawCells = false;
+    bool _cellsAreArray = false;
+    bool _inCells = false;
+    RawValue* _target = nullptr;
+    RawValue _hh, _t, _w, _h, _n;
+    CellValues _cell;
+    std::vector<CompactGameGridDataCell> _cells;
+    size_t _numCells = 0;
+    std::string _cellError;
+    std::string _syntaxError;
+};
+
+// A strict JSON tokenizer feeding LevelSax: the whole grammar (nesting, escapes, number syntax,
+// nothing after the value), iterative so that deep nesting cannot exhaust the stack.
+class Tokenizer {
+  public:
+    Tokenizer(std::string_view text, LevelSax& sax)
+        : _p(text.data()), _begin(text.data()), _end(text.data() + text.size()), _sax(sax) {}
+
+    bool Run() {
+        // Each open container: true for an object. Within an object a key precedes each value.
+        std::vector<bool> open;
+        bool expectValue = true;
+        SkipSpace();
+        while (true) {
+            if (expectValue) {
+                if (!ReadValue(open)) {
+                    return false;
+                }
+                expectValue = false;
+            } else if (open.empty()) {
+                SkipSpace();
+                if (_p != _end) {
+                    return Fail("unexpected text after the value");
+                }
+                return true;
+            } else {
+                SkipSpace();
+                if (_p == _end) {
+                    return Fail("unexpected end of input");
+                }
+                const char c = *_p++;
+                if (c == ',') {
+                    if (open.back() && !ReadKey()) {
+                        return false;
+                    }
+                    expectValue = true;
+                } else if (c == (open.back() ? '}' : ']')) {
+                    open.back() ? _sax.end_object() : _sax.end_array();
+                    open.pop_back();
+                } else {
+                    return Fail(std::string("unexpected '") + c + "'");
+                }
+            }
+        }
+    }
+
+  private:
+    bool ReadValue(std::vector<bool>& open) {
+        SkipSpace();
+        if (_p == _end) {
+            return Fail("unexpected end of input");
+        }
+        const char c = *_p;
+        if (c == '{' || c == '[') {
+            ++_p;
+            const bool isObject = c == '{';
+            isObject ? _sax.start_object(0) : _sax.start_array(0);
+            SkipSpace();
+            if (_p != _end && *_p == (isObject ? '}' : ']')) {
+                ++_p;
+                isObject ? _sax.end_object() : _sax.end_array();
+                return true; // an empty container is a complete value
+            }
+            open.push_back(isObject);
+            if (open.size() > 512) {
+                return Fail("nesting too deep");
+            }
+            if (isObject && !ReadKey()) {
+                return false;
+            }
+            return ReadValue(open); // one level only: the loop in Run handles the rest
+        }
+        if (c == '"') {
+            std::string s;
+            if (!ReadString(s)) {
+                return false;
+            }
+            _sax.string(s);
+            return true;
+        }
+        if (Literal("true")) {
+            _sax.boolean(true);
+            return true;
+        }
+        if (Literal("false")) {
+            _sax.boolean(false);
+            return true;
+        }
+        if (Literal("null")) {
+            _sax.null();
+            return true;
+        }
+        return ReadNumber();
+    }
+
+    bool ReadKey() {
+        SkipSpace();
+        if (_p == _end || *_p != '"') {
+            return Fail("expected a key");
+        }
+        _key.clear();
+        if (!ReadString(_key)) {
+            return false;
+        }
+        SkipSpace();
+        if (_p == _end || *_p != ':') {
+            return Fail("expected ':'");
+        }
+        ++_p;
+        _sax.key(_key);
+        return true;
+    }
+
+    bool ReadString(std::string& out) {
+        ++_p; // opening quote
+        while (true) {
+            if (_p == _end) {
+                return Fail("unterminated string");
+            }
+            const unsigned char c = static_cast<unsigned char>(*_p++);
+            if (c == '"') {
+                return true;
+            }
+            if (c < 0x20) {
+                return Fail("control character in string");
+            }
+            if (c != '\\') {
+                out.push_back(static_cast<char>(c));
+                continue;
+            }
+            if (_p == _end) {
+                return Fail("unterminated string");
+            }
+            const char e = *_p++;
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/':
+                out.push_back(e);
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'u': {
+                unsigned code = 0;
+                if (!Hex4(code)) {
+                    return Fail("bad \\u escape");
+                }
+                if (code >= 0xD800 && code <= 0xDBFF) {
+                    unsigned low = 0;
+                    if (_end - _p < 2 || _p[0] != '\\' || _p[1] != 'u' || (_p += 2, !Hex4(low)) ||
+                        low < 0xDC00 || low > 0xDFFF) {
+                        return Fail("bad surrogate pair");
+                    }
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                } else if (code >= 0xDC00 && code <= 0xDFFF) {
+                    return Fail("bad surrogate pair");
+                }
+                AppendUtf8(out, code);
+                break;
+            }
+            default:
+                return Fail("bad escape");
+            }
+        }
+    }
+
+    bool Hex4(unsigned& code) {
+        if (_end - _p < 4) {
+            return false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const char h = *_p++;
+            code <<= 4;
+            if (h >= '0' && h <= '9')
+                code |= unsigned(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                code |= unsigned(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                code |= unsigned(h - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+
+    static void AppendUtf8(std::string& out, unsigned code) {
+        if (code < 0x80) {
+            out.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+
+    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool ReadNumber() {
+        const char* start = _p;
+        auto digits = [&] {
+            const char* from = _p;
+            while (_p != _end && *_p >= '0' && *_p <= '9') {
+                ++_p;
+            }
+            return _p - from;
+        };
+        if (_p != _end && *_p == '-') {
+            ++_p;
+        }
+        if (_p != _end && *_p == '0') {
+            ++_p;
+        } else if (digits() == 0) {
+            return Fail("invalid literal");
+        }
+        bool isFloat = false;
+        if (_p != _end && *_p == '.') {
+            ++_p;
+            isFloat = true;
+            if (digits() == 0) {
+                return Fail("invalid number");
+            }
+        }
+        if (_p != _end && (*_p == 'e' || *_p == 'E')) {
+            ++_p;
+            isFloat = true;
+            if (_p != _end && (*_p == '+' || *_p == '-')) {
+                ++_p;
+            }
+            if (digits() == 0) {
+                return Fail("invalid number");
+            }
+        }
+        if (!isFloat) {
+            std::int64_t i = 0;
+            if (std::from_chars(start, _p, i).ec == std::errc()) {
+                _sax.number_integer(i);
+                return true;
+            }
+            std::uint64_t u = 0;
+            if (*start != '-' && std::from_chars(start, _p, u).ec == std::errc()) {
+                _sax.number_unsigned(u);
+                return true;
+            }
+        }
+        double d = 0;
+        const auto result = std::from_chars(start, _p, d);
+        if (result.ec == std::errc::result_out_of_range) {
+            d = *start == '-' ? -HUGE_VAL : HUGE_VAL;
+        } else if (result.ec != std::errc()) {
+            return Fail("invalid number");
+        }
+        std::string written(start, _p);
+        _sax.number_float(d, written);
+        return true;
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<size_t>(_end - _p) >= word.size() && std::string_view(_p, word.size()) == word) {
+            _p += word.size();
+            return true;
+        }
+        return false;
+    }
+
+    void SkipSpace() {
+        while (_p != _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) {
+            ++_p;
+        }
+    }
+
+    bool Fail(const std::string& what) {
+        _sax.SyntaxError(static_cast<size_t>(_p - _begin), what);
+        return false;
+    }
+
+    const char* _p;
+    const char* _begin;
+    const char* _end;
+    LevelSax& _sax;
+    std::string _key;
+};
+
+} // namespace
+
+std::optional<CompactGameGridData> ReadLevelRecord(std::string_view text, std::string& reason) {
+    LevelSax sax;
+    Tokenizer(text, sax).Run();
+    try {
+        return sax.Finish();
+    } catch (const LevelFormatError& e) {
+        reason = e.what();
+    }
+    return std::nullopt;
+}

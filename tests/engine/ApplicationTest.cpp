@@ -1,0 +1,129 @@
+// Application services: which links may be opened, the system language from the locale, quality
+// settings, and the command line of the corvel executable.
+#include "app/CommandLine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/QualitySettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+TEST(Application, OnlyHttpAndHttpsLinksReachTheOpener) {
+    struct Row {
+        const char* url;
+        bool opened;
+    };
+    const Row rows[] = {
+        {"https://example.org/corvel", true},
+        {"HTTP://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://exa mple.org", false},
+        {"https://example.org/\n--help", false},
+        {"-https://example.org", false},
+        {"", false},
+    };
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    LogCapture log;
+    for (const Row& row : rows) {
+        opened.clear();
+        EXPECT_EQ(Application::OpenURL(row.url), row.opened) << row.url;
+        EXPECT_EQ(opened.size(), row.opened ? 1u : 0u) << row.url;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Refused to open the link \"file:///etc/passwd\": only http and https addresses are opened"));
+    Application::SetUrlOpener(nullptr);
+}
+
+TEST(Application, SystemLanguageFromTheLocaleName) {
+    struct Row {
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Row rows[] = {
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese},  {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh", SystemLanguage::Chinese},
+        {"fi_FI", SystemLanguage::Finnish},           {"C", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},           {"sr@latin", SystemLanguage::SerboCroatian},
+        {"ja_JP.eucJP", SystemLanguage::Japanese},    {"", SystemLanguage::Unknown},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(SystemLanguageFromLocale(row.locale), row.language) << row.locale;
+    }
+    EXPECT_STREQ(SystemLanguageName(SystemLanguage::Finnish), "Finnish");
+}
+
+TEST(Application, LocaleVariablesAreReadInPrecedenceOrder) {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::string> saved;
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        saved.push_back(v != nullptr ? v : "");
+    }
+    setenv("LANG", "de_DE.UTF-8", 1);
+    setenv("LC_MESSAGES", "", 1);
+    setenv("LC_ALL", "", 1);
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::German);
+    setenv("LC_MESSAGES", "ko_KR.UTF-8", 1);
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Korean);
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Russian);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        setenv(names[i], saved[i].c_str(), 1);
+    }
+}
+
+TEST(Application, DesktopIdentifierNamesNoStore) {
+    const std::string id = Application::identifier();
+    EXPECT_EQ(id.find("googleplay"), std::string::npos);
+    EXPECT_EQ(id.find("amazon"), std::string::npos);
+}
+
+TEST(QualitySettings, ValuesAreKeptInRange) {
+    QualitySettings::SetMasterTextureLimit(5);
+    EXPECT_EQ(QualitySettings::masterTextureLimit(), 2);
+    QualitySettings::SetMasterTextureLimit(-1);
+    EXPECT_EQ(QualitySettings::masterTextureLimit(), 0);
+    for (auto [asked, kept] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 4}, {8, 8}, {64, 8}}) {
+        QualitySettings::SetAntiAliasing(asked);
+        EXPECT_EQ(QualitySettings::antiAliasing(), kept) << asked;
+    }
+    QualitySettings::SetAntiAliasing(4);
+}
+
+TEST(CommandLine, ParsesTheSmokeRunAndRejectsBadValues) {
+    std::string error;
+    const app::CommandLine good = app::CommandLine::Parse(
+        {"--headless", "--frames", "12", "--size", "640x360", "--screenshot", "out.png", "--data-dir=/tmp/d"}, error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(good.headless);
+    EXPECT_EQ(good.frames, 12);
+    EXPECT_EQ(good.width, 640);
+    EXPECT_EQ(good.height, 360);
+    EXPECT_EQ(good.screenshot, "out.png");
+    EXPECT_EQ(good.dataDir, "/tmp/d");
+    EXPECT_EQ(app::CommandLine::Parse({"--headless"}, error).frames, 1) << "headless runs one frame by default";
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames", "0"}, {"--frames", "3x"}, {"--frames"}, {"--size", "640"}, {"--size", "0x10"},
+        {"--size", "99999x10"}, {"--screenshot", ""}, {"--bogus"}, {"--size", "-5x-5"},
+    };
+    for (const auto& args : bad) {
+        app::CommandLine::Parse(args, error);
+        EXPECT_NE(error, "") << args[0];
+    }
+}
+
+} // namespace

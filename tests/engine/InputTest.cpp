@@ -1,0 +1,103 @@
+// Input state per frame and scripted input.
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Time.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Input::Reset();
+    }
+    // One frame of the engine's input phase.
+    void Frame() {
+        Time::BeginSteppedFrame(0.1f);
+        Input::BeginFrame();
+        script.Apply(Time::frameCount());
+    }
+    ScriptedInput script;
+};
+
+TEST_F(InputTest, ScriptedClickGoesDownHeldAndUpInItsFrames) {
+    script.Click(2, {100, 50});
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(100, 50, 0));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(script.empty());
+}
+
+TEST_F(InputTest, PressAndReleaseInOneFrameReportBothEdgesButNotHeld) {
+    script.PressMouse(1, 1);
+    script.ReleaseMouse(1, 1);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+TEST_F(InputTest, TouchPhasesFollowTheFingerFrameByFrame) {
+    script.Touch(1, 7, TouchPhase::Began, {10, 10});
+    script.Touch(3, 7, TouchPhase::Moved, {14, 13});
+    script.Touch(4, 7, TouchPhase::Ended, {14, 13});
+    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Ended};
+    for (TouchPhase phase : expected) {
+        Frame();
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << Time::frameCount();
+        EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
+    }
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputTest, MovementAndOwnTimeStepOfATouch) {
+    script.Touch(1, 0, TouchPhase::Began, {0, 0});
+    script.Touch(3, 0, TouchPhase::Moved, {3, 4});
+    Frame();
+    Frame();
+    Frame();
+    const Touch touch = Input::GetTouch(0);
+    EXPECT_EQ(touch.deltaPosition, Vector2(3, 4));
+    EXPECT_NEAR(touch.deltaTime, 0.2f, 1e-5) << "two frames since the touch last changed";
+}
+
+TEST_F(InputTest, TouchThatBeginsAndEndsInOneFrameStillReportsItsBegin) {
+    script.Touch(1, 3, TouchPhase::Began, {5, 5});
+    script.Touch(1, 3, TouchPhase::Ended, {5, 5});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, KeysAndFocusLoss) {
+    script.PressKey(1, KeyCode::LeftArrow);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::anyKeyDown());
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    Input::ReleaseAll();
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftArrow));
+}
+
+} // namespace

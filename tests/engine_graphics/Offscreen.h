@@ -1,0 +1,74 @@
+// Test helper: an offscreen software target with the engine's render pass, pixel reads in target
+// pixels (top-left origin) and one-frame stepping with pointer input.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/base/Vector.h"
+#include "engine/core/RenderPass.h"
+#include "engine/input/Input.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+
+namespace graphics_test {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class Offscreen {
+public:
+    Offscreen(int w, int h, bool direct = true) : width(w), height(h) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (direct) engine::GraphicsContext::SetDirectTarget(renderer, surface);
+        engine::Screen::SetSize(w, h);
+    }
+    ~Offscreen() {
+        engine::GraphicsContext::Release(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    void Clear(Rgba c = {0, 0, 0, 255}) {
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+                               static_cast<Uint8>(c.a));
+        SDL_RenderClear(renderer);
+        SDL_RenderFlush(renderer);
+    }
+    void Draw(engine::Scene& scene) {
+        pass.Draw(scene, renderer, width, height, 1);
+        SDL_RenderFlush(renderer);
+    }
+    Rgba Pixel(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void Save(const std::string& name) const {
+        const std::string path = ::testing::TempDir() + name;
+        SDL_SaveBMP(surface, path.c_str());
+    }
+
+    int width, height;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    engine::RenderPass pass;
+};
+
+// One frame of the scene with the mouse at `pos` (screen pixels, y up), optionally pressing or
+// releasing the left button in that frame.
+inline void MouseFrame(engine::Scene& scene, engine::Vector2 pos, int press = 0) {
+    engine::Input::BeginFrame();
+    engine::Input::OnMouseMove(pos);
+    if (press > 0) engine::Input::OnMouseButton(0, true);
+    if (press < 0) engine::Input::OnMouseButton(0, false);
+    scene.Step(1.0f / 60.0f);
+}
+
+} // namespace graphics_test

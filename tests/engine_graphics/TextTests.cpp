@@ -1,0 +1,114 @@
+// Fonts for every language the game ships, text layout and the text-texture cache.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_ttf.h>
+
+#include "Offscreen.h"
+#include "engine/base/Log.h"
+#include "engine/render/FontManager.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
+
+using namespace engine;
+
+namespace {
+
+struct Sample {
+    const char* language;
+    const char* text;
+};
+
+const Sample kSamples[] = {
+    {"ja", "ループを描いてパズルを解こう。次のレベル"},
+    {"ko", "루프를 그려 퍼즐을 푸세요. 다음 레벨"},
+    {"zh-Hans", "画出一个闭合的环来解开谜题。下一关"},
+    {"zh-Hant", "畫出一個閉合的環來解開謎題。下一關"},
+    {"ru", "Нарисуйте петлю, чтобы решить головоломку. Ёж"},
+    {"cs", "Příliš žluťoučký kůň úpěl ďábelské ódy"},
+    {"tr", "Bulmacayı çöz: ğüşıİöç"},
+    {"da", "Æblegrød på øen Ålborg"},
+    {"de", "Größe Rätsel: äöüß"},
+    {"fr", "Élève à côté de l'œuvre, ça déçoit"},
+    {"pt-BR", "Ação não é opção: ãõç"},
+    {"es", "¿Dónde está el niño? ¡Sí!"},
+};
+
+} // namespace
+
+TEST(Text, EveryLanguageHasAFaceWithEveryGlyph) {
+    Font* font = FontManager::Instance().DefaultFont();
+    ASSERT_GT(font->faceCount(), 0);
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.language);
+        const std::string_view text = s.text;
+        for (size_t i = 0; i < text.size();) {
+            const uint32_t cp = DecodeUtf8(text, i);
+            const int face = font->FaceFor(cp);
+            ASSERT_GE(face, 0) << "no face for U+" << std::hex << cp;
+            TTF_Font* ttf = font->Face(face, 24);
+            ASSERT_NE(ttf, nullptr);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(ttf, cp)) << "U+" << std::hex << cp;
+        }
+        TextLayout layout;
+        layout.Build(text, font, 24);
+        EXPECT_FALSE(layout.hasMissingGlyphs());
+        EXPECT_GT(layout.width(), 100);
+    }
+}
+
+TEST(Text, CjkTextDrawsInkIntoItsTexture) {
+    graphics_test::Offscreen target(64, 64);
+    TextCache& cache = GraphicsContext::For(target.renderer).text();
+    for (const Sample& s : {kSamples[0], kSamples[1], kSamples[2], kSamples[4]}) {
+        SCOPED_TRACE(s.language);
+        TextLayout layout;
+        layout.Build(s.text, FontManager::Instance().DefaultFont(), 20);
+        SDL_Surface* surface = layout.Render(HorizontalAlign::Left);
+        ASSERT_NE(surface, nullptr);
+        int ink = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) ink += (row[x] >> 24) > 128 ? 1 : 0;
+        }
+        SDL_FreeSurface(surface);
+        EXPECT_GT(ink, 200);
+        EXPECT_NE(cache.Get(s.text, FontManager::Instance().DefaultFont(), 20).texture, nullptr);
+    }
+}
+
+TEST(Text, WrapsAtWordsAndBetweenCjkCharacters) {
+    Font* font = FontManager::Instance().DefaultFont();
+    TextLayout one, wrapped, cjk;
+    one.Build("alpha beta gamma delta", font, 20);
+    wrapped.Build("alpha beta gamma delta", font, 20, one.width() / 2);
+    EXPECT_EQ(one.lines().size(), 1u);
+    EXPECT_GE(wrapped.lines().size(), 2u);
+    for (const auto& line : wrapped.lines()) EXPECT_LE(line.width, one.width() / 2);
+    cjk.Build("画出一个闭合的环来解开谜题", font, 20, 100);
+    EXPECT_GE(cjk.lines().size(), 2u);
+    for (const auto& line : cjk.lines()) EXPECT_LE(line.width, 100);
+    TextLayout breaks;
+    breaks.Build("a\nb\n\nc", font, 20);
+    EXPECT_EQ(breaks.lines().size(), 4u);
+}
+
+TEST(Text, CacheReusesTexturesAcrossFramesAndColours) {
+    graphics_test::Offscreen target(64, 64);
+    TextCache& cache = GraphicsContext::For(target.renderer).text();
+    Font* font = FontManager::Instance().DefaultFont();
+    const TextTexture& first = cache.Get("42", font, 30);
+    const int64_t made = cache.texturesCreated();
+    for (int frame = 0; frame < 5; ++frame) {
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("42", font, 30).texture, first.texture);
+    }
+    EXPECT_EQ(cache.texturesCreated(), made);
+    EXPECT_NE(cache.Get("42", font, 31).texture, first.texture);
+}
+
+TEST(Text, UnknownFontFallsBackToTheDefaultWithAWarning) {
+    LogCapture log;
+    EXPECT_EQ(FontManager::Instance().GetFont("No Such Family 9000"), FontManager::Instance().DefaultFont());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Font not found: No Such Family 9000, using the default font"));
+}

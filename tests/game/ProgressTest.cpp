@@ -1,0 +1,196 @@
+// The player's progress: first solves and repeats, world completion, unlocking, percentages, colour
+// indices, the catalogue check and the progress file in other serializers' form.
+#include "game/GameFlowTestScene.h"
+
+#include "engine/base/Log.h"
+#include "framework/zoPrefs.h"
+#include "framework/zoSaveGameSystemXML.h"
+
+namespace gameflowtest {
+namespace {
+
+using ProgressTest = GameFlowTest;
+
+// Records a world-level solve as the popup would, with the given points.
+void RecordWorldSolve(GameDataManager& data, const std::string& world, int index, int points = 10) {
+    const bool star = index >= data.GetUserGameData().GetNumPuzzlesCompletedInWorld(world);
+    data.UpdateUserData_PuzzleComplete(world, index, points, star);
+}
+
+TEST_F(ProgressTest, FreshInstallationHas25HintsAndOnlyTheTutorialUnlocked) {
+    const UserGameData& user = gameData->GetUserGameData();
+    EXPECT_EQ(user.NumHints, 25);
+    EXPECT_EQ(user.NumStars, 0);
+    EXPECT_EQ(user.NumPoints, 0);
+    EXPECT_TRUE(user.IsWorldUnlocked("tutorial"));
+    for (const World& w : TestWorlds()) {
+        if (w.id != "tutorial") {
+            EXPECT_FALSE(user.IsWorldUnlocked(w.id)) << w.id;
+        }
+    }
+    // The tutorial unlock lives in memory until the next save.
+    EXPECT_FALSE(zoSaveGameSystemXML::DoesSaveGameExist("user_progress_data"));
+}
+
+TEST_F(ProgressTest, FirstSolveEarnsAStarAndARepeatOnlyPoints) {
+    gameData->GetUserGameData().UnlockWorld("normal_3_1");
+    RecordWorldSolve(*gameData, "normal_3_1", 0, 30);
+    const UserGameData& user = gameData->GetUserGameData();
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("normal_3_1"), 1);
+    EXPECT_TRUE(user.IsWorldUnlocked("normal_3_1"));
+    EXPECT_EQ(user.NumStars, 1);
+    EXPECT_EQ(user.NumPoints, 30);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_PUZZLES_SOLVED), 1);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED), 1);
+
+    RecordWorldSolve(*gameData, "normal_3_1", 0, 30);
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("normal_3_1"), 1);
+    EXPECT_EQ(user.NumStars, 1);
+    EXPECT_EQ(user.NumPoints, 60);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_PUZZLES_SOLVED), 2);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED), 1);
+
+    // Saved at once: a restart reads the same totals.
+    BuildScene();
+    EXPECT_EQ(gameData->GetUserGameData().NumPoints, 60);
+    EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_3_1"), 1);
+}
+
+TEST_F(ProgressTest, CompletingAWorldEarnsSixStarsAndCountsTheArea) {
+    gameData->UnlockWorld("normal_3_1"); // cost 3 with 0 stars: floored at 0
+    for (int i = 0; i < 8; ++i) {
+        RecordWorldSolve(*gameData, "normal_3_1", i);
+    }
+    const int starsBefore = gameData->GetUserGameData().NumStars;
+    RecordWorldSolve(*gameData, "normal_3_1", 9); // skipping index 8 still completes the world
+    EXPECT_EQ(gameData->GetUserGameData().NumStars, starsBefore + 6);
+    EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_3_1"), 10);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED), 1);
+    EXPECT_TRUE(zoPrefs::GetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN));
+
+    // Replaying an earlier level after completion neither earns stars nor lowers the count.
+    RecordWorldSolve(*gameData, "normal_3_1", 8);
+    EXPECT_EQ(gameData->GetUserGameData().NumStars, starsBefore + 6);
+    EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_3_1"), 10);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED), 1);
+}
+
+TEST_F(ProgressTest, SolvingAWorldWithoutEntryAddsItWithAnError) {
+    engine::LogCapture log;
+    RecordWorldSolve(*gameData, "normal_4_1", 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "world added to data on puzzle completion, not world unlocked"));
+    EXPECT_TRUE(gameData->GetUserGameData().IsWorldUnlocked("normal_4_1"));
+    EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_4_1"), 3);
+}
+
+TEST_F(ProgressTest, UnlockingSpendsStarsWithAFloorAndOnlyOnce) {
+    UserGameData& user = gameData->GetUserGameData();
+    struct Row {
+        std::string world;
+        int starsBefore;
+        int starsAfter;
+    };
+    const Row rows[] = {
+        {"normal_3_1", 2, 0}, // cost 3, floored
+        {"normal_3_1", 7, 7}, // already unlocked: free
+        {"full_5_1", 7, 5},   // cost 2
+    };
+    for (const Row& row : rows) {
+        user.NumStars = row.starsBefore;
+        gameData->UnlockWorld(row.world);
+        EXPECT_EQ(user.NumStars, row.starsAfter) << row.world;
+        EXPECT_TRUE(user.IsWorldUnlocked(row.world));
+    }
+}
+
+TEST_F(ProgressTest, PercentagesCompletedCountsAndColourIndices) {
+    UserGameData& user = gameData->GetUserGameData();
+    gameData->UnlockWorld("normal_3_1");
+    for (int i = 0; i < 3; ++i) {
+        RecordWorldSolve(*gameData, "normal_3_1", i);
+    }
+    EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("normal_3_1"), 30.0f);
+    EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("full_5_1"), 0.0f);
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("full_5_1"), -1);
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 0);
+
+    engine::LogCapture log;
+    const std::pair<std::string, int> colours[] = {{"tutorial", 1}, {"normal_3_1", 2}, {"normal_4_1", 3},
+                                                   {"full_5_1", 4}, {"no_such_world", 1}};
+    for (const auto& [world, index] : colours) {
+        EXPECT_EQ(gameData->GetWorldColorIndex(world), index) << world;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to find world : no_such_world"));
+}
+
+TEST_F(ProgressTest, HintsAreSpentAndEarnedAndSaved) {
+    gameData->UseHint();
+    gameData->AddHints(3);
+    EXPECT_EQ(gameData->GetNumHints(), 27);
+    BuildScene();
+    EXPECT_EQ(gameData->GetNumHints(), 27);
+}
+
+TEST_F(ProgressTest, LevelPathsAndCatalogueQueries) {
+    EXPECT_EQ(gameData->GetLevelPath("normal_3_1", 0), "Data/Levels/normal_3_1/1");
+    EXPECT_EQ(gameData->GetNumLevelsInWorld("normal_4_1"), 12);
+    EXPECT_EQ(gameData->GetWorldUnlockCost("full_5_1"), 2);
+    const PermanentWorldData* world = gameData->GetGameData().GetWorldData("full_5_1");
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->PuzzleType, "STR_full_5_1");
+    EXPECT_EQ(world->PuzzleSize, "size_small");
+}
+
+TEST_F(ProgressTest, EnsureNoMissingLevelsNamesEveryMissingFile) {
+    std::filesystem::remove(ResourcePath() / "Data" / "Levels" / "full_5_1" / "2.json");
+    engine::LogCapture log;
+    const int numMissing = gameData->EnsureNoMissingLevels();
+    EXPECT_EQ(numMissing, 1 + 12 + 1 + 2); // full_5_1 #2, normal_4_1, hidden_5, normal_4_2
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing LEVEL!!!! : World: full_5_1  Level: 1"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing LEVEL!!!! : World: normal_4_1  Level: 11"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Missing LEVEL!!!! : World: full_5_1  Level: 0"));
+}
+
+TEST_F(ProgressTest, LoadsAProgressFileWrittenByAnotherSerializer) {
+    const std::string foreign =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+        "<UserGameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n"
+        "  <WorldProgressContainer>\r\n"
+        "    <item>\r\n      <key>\r\n        <string>tutorial</string>\r\n      </key>\r\n"
+        "      <value>\r\n        <WorldProgress>\r\n          <WorldIsUnlocked>true</WorldIsUnlocked>\r\n"
+        "          <NumLevelsCompleted>3</NumLevelsCompleted>\r\n        </WorldProgress>\r\n      </value>\r\n"
+        "    </item>\r\n"
+        "    <item>\r\n      <key>\r\n        <string>normal_3_1</string>\r\n      </key>\r\n"
+        "      <value>\r\n        <WorldProgress>\r\n          <WorldIsUnlocked>true</WorldIsUnlocked>\r\n"
+        "          <NumLevelsCompleted>4</NumLevelsCompleted>\r\n        </WorldProgress>\r\n      </value>\r\n"
+        "    </item>\r\n"
+        "  </WorldProgressContainer>\r\n"
+        "  <NumStars>12</NumStars>\r\n  <NumPoints>3456</NumPoints>\r\n  <NumHints>19</NumHints>\r\n"
+        "</UserGameData>\r\n";
+    WriteFile(DataPath() / "user_progress_data.xmlsav", foreign);
+    BuildScene();
+    const UserGameData& user = gameData->GetUserGameData();
+    EXPECT_EQ(user.NumStars, 12);
+    EXPECT_EQ(user.NumPoints, 3456);
+    EXPECT_EQ(user.NumHints, 19);
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("normal_3_1"), 4);
+    EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("normal_3_1"), 40.0f);
+}
+
+TEST_F(ProgressTest, AnUnreadableProgressFileIsKeptAsideAndANewProgressStarts) {
+    WriteFile(DataPath() / "user_progress_data.xmlsav", "<UserGameData><NumStars>lots</NumStars>");
+    BuildScene();
+    engine::LogCapture log;
+    EXPECT_EQ(gameData->GetUserGameData().NumHints, 25);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
+    gameData->AddHints(1);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
+        keptAside |= entry.path().filename().string().starts_with("user_progress_data.xmlsav.corrupt");
+    }
+    EXPECT_TRUE(keptAside);
+}
+
+} // namespace
+} // namespace gameflowtest
