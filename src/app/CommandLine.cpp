@@ -32,7 +32,40 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool ParseSeconds(const std::string& text, float& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value > 0 && value <= 3600;
+}
+
 } // namespace
+
+bool CommandLine::ParseLevelResource(const std::string& resource, std::string& world, int& levelIndex) {
+    static const std::string prefix = "Data/Levels/";
+    if (!resource.starts_with(prefix)) {
+        return false;
+    }
+    const std::string rest = resource.substr(prefix.size());
+    const size_t slash = rest.find('/');
+    if (slash == std::string::npos || slash == 0) {
+        return false;
+    }
+    const std::string name = rest.substr(0, slash);
+    // World folders are plain names: no parent steps, no nested folders.
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    int number = 0;
+    if (!ParseInt(rest.substr(slash + 1), number) || number < 1 || number > 10000) {
+        return false;
+    }
+    world = name;
+    levelIndex = number - 1;
+    return true;
+}
 
 std::string CommandLine::Usage() {
     return "usage: corvel [--headless] [--frames N] [--size WxH] [--screenshot FILE.png] [--data-dir DIR]\n"
@@ -41,6 +74,11 @@ std::string CommandLine::Usage() {
            "  --size WxH          window or offscreen size in pixels (default 1280x720)\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --data-dir DIR      folder for saves, preferences and logs\n"
+           "  --level Data/Levels/WORLD/N   play that level straight away\n"
+           "  --random            play the random puzzle\n"
+           "  --daily N           play daily puzzle N (1 to 4)\n"
+           "  --handheld          touches drive input, as on a phone\n"
+           "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
            "  --help              show this text\n";
 }
 
@@ -98,10 +136,43 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 return options;
             }
             options.dataDir = value;
+        } else if (name == "--level") {
+            if (!takeValue()) return options;
+            std::string world;
+            int index = 0;
+            if (!ParseLevelResource(value, world, index)) {
+                error = "--level needs a level resource such as Data/Levels/tutorial/1, got \"" + value + "\"";
+                return options;
+            }
+            options.level = value;
+        } else if (name == "--random") {
+            options.random = true;
+        } else if (name == "--daily") {
+            if (!takeValue()) return options;
+            if (!ParseInt(value, options.daily) || options.daily < 1 || options.daily > 4) {
+                error = "--daily needs a puzzle number from 1 to 4, got \"" + value + "\"";
+                return options;
+            }
+        } else if (name == "--handheld") {
+            options.handheld = true;
+        } else if (name == "--autosolve") {
+            if (!takeValue()) return options;
+            if (!ParseSeconds(value, options.autosolve)) {
+                error = "--autosolve needs a number of seconds above 0, got \"" + value + "\"";
+                return options;
+            }
         } else {
             error = "unknown option \"" + args[i] + "\"";
             return options;
         }
+    }
+    if ((options.random ? 1 : 0) + (options.daily > 0 ? 1 : 0) + (options.level.empty() ? 0 : 1) > 1) {
+        error = "choose one of --level, --random and --daily";
+        return options;
+    }
+    if (options.autosolve > 0 && options.level.empty()) {
+        error = "--autosolve needs --level";
+        return options;
     }
     if (options.headless && options.frames == 0) {
         options.frames = 1;

@@ -18,6 +18,20 @@ struct CommandLine {
     std::string dataDir;
     bool help = false;
 
+    // The game: a level resource ("Data/Levels/WORLD/N"), the random puzzle or daily puzzle N (1-4).
+    std::string level;
+    bool random = false;
+    int daily = 0;
+    // Touches drive input, as on a phone.
+    bool handheld = false;
+    // Headless recordings: the loop trail solves the level in this many seconds (0: no).
+    float autosolve = 0;
+
+    bool playsGame() const { return !level.empty() || random || daily > 0; }
+
+    // "Data/Levels/WORLD/N" -> WORLD and level index N - 1; false for anything else.
+    static bool ParseLevelResource(const std::string& resource, std::string& world, int& levelIndex);
+
     // Parses the arguments after the program name. Bad values leave `error` set.
     static CommandLine Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();

@@ -1,5 +1,6 @@
-// The corvel executable: parse the options, then run.
+// The corvel executable: parse the options, then run the game or the smoke scene.
 #include "app/CommandLine.h"
+#include "app/GameRun.h"
 #include "app/SmokeRun.h"
 
 #include <cstdio>
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return app::RunSmoke(options);
+    return options.playsGame() ? app::RunGame(options) : app::RunSmoke(options);
 }

@@ -3,6 +3,7 @@
 // lives, a rubber-band line runs from its corner to the finger.
 #pragma once
 
+#include "board/BoardGlobals.h"
 #include "board/TrackedDrag.h"
 #include "engine/base/Vector.h"
 #include "engine/render/LineRenderer.h"
@@ -16,7 +17,7 @@ class Corner;
 
 class DragLineManager : public zoSingleton<DragLineManager>, public IDragState {
 public:
-    static constexpr int RenderOrder_DragLine = 50;
+    static constexpr int RenderOrder_DragLine = zoGlobal::RenderOrder_DragLine;
 
     // Scene setting: the pool of rubber-band lines.
     std::vector<engine::Handle<engine::LineRenderer>> _dragLines;

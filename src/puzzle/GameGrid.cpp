@@ -15,6 +15,7 @@ void GameGrid::InitGrid(GameGridData gridData) {
     _gridData = std::move(gridData);
     GameGridGenerator::InitWorkingGrid(_gridData, _tiles, _corners, _sides);
     _visibleTiles.clear();
+    BuildSolveTables();
     if (_tiles.size() != _gridData.Cells.size()) {
         engine::Log::Error("Invalid grid created - should never happen");
     }
@@ -25,10 +26,32 @@ void GameGrid::InitGrid(GameGridData gridData) {
         tile->NumberOnlyVisibleWithAdjacentSides = _gridData.HasHiddenTiles;
         if (_gridData.Cells[i].NumberIsVisible) {
             _visibleTiles.push_back(tile);
+            const int x = static_cast<int>(i) % _gridData.Width;
+            const int y = static_cast<int>(i) / _gridData.Width;
+            _visibleTileCells.emplace_back(tile, static_cast<std::uint16_t>((y + 1) * _planeStride + x + 1));
         }
     }
-    _pathCorners.clear();
-    _pathCorners.reserve(_corners.size() + 1);
+}
+
+namespace {
+// Every cell of the largest board's planes has a 16-bit number.
+static_assert((MaxGridSide + 2) * (MaxGridSide + 2) <= UINT16_MAX);
+} // namespace
+
+void GameGrid::BuildSolveTables() {
+    const int w = _gridData.Width;
+    const int h = _gridData.Height;
+    // InitWorkingGrid builds all three lists or, for a refused size, none; without tiles no side is
+    // registered at any corner, so there is nothing to count and the planes stay empty.
+    const bool tiled = w > 0 && h > 0 && !_tiles.empty();
+    const int stride = tiled ? w + 2 : 0;
+    const size_t planeSize = tiled ? static_cast<size_t>(h + 2) * static_cast<size_t>(stride) : 0;
+    _planeStride = stride;
+    _planeRows = tiled ? h + 1 : 0;
+    _drawn.assign(2 * planeSize, 0);
+    _degree.assign(planeSize, 0);
+    _turn.assign(planeSize, 0);
+    _visibleTileCells.clear();
 }
 
 int GameGrid::GetValueOfVisibleTiles() const {
@@ -75,29 +98,54 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
             return false;
         }
     }
-    for (const Tile* tile : _visibleTiles) {
-        if (!tile->HasTargetNumSides()) {
+    // Locals: stores through the byte planes may alias the members, which would be reloaded.
+    const size_t planeSize = _degree.size();
+    const int stride = _planeStride;
+    std::uint8_t* const drawn = _drawn.data();
+    const std::uint8_t* const right = drawn;
+    const std::uint8_t* const down = drawn + planeSize;
+    std::uint8_t* const degree = _degree.data();
+    std::int8_t* const turn = _turn.data();
+    if (stride > 0) {
+        // Sides in index order: the horizontal ones row by row, then the vertical ones row by row.
+        const std::unique_ptr<Side>* side = _sides.data();
+        const int width = _gridData.Width;
+        for (int row = 1; row <= _planeRows; ++row) {
+            std::uint8_t* const cells = drawn + row * stride + 1;
+            for (int x = 0; x < width; ++x) {
+                cells[x] = (side++)->get()->IsFilled;
+            }
+        }
+        for (int row = 1; row < _planeRows; ++row) {
+            std::uint8_t* const cells = drawn + planeSize + row * stride + 1;
+            for (int x = 0; x <= width; ++x) {
+                cells[x] = (side++)->get()->IsFilled;
+            }
+        }
+    }
+
+    for (const auto& [tile, cell] : _visibleTileCells) {
+        const int current = right[cell] + right[cell + stride] + down[cell] + down[cell + 1];
+        if (current != tile->TargetNumSides) {
             return false;
         }
     }
 
-    // Branch-free scan: the path corners are written unconditionally and counted, and a corner
-    // with 1, 3 or 4 drawn sides only marks the drawing invalid.
-    const int numCorners = static_cast<int>(_corners.size());
-    _pathCorners.resize(static_cast<size_t>(numCorners) + 1);
+    // Branch-free count over every corner: one with 1, 3 or 4 drawn sides only marks the drawing
+    // invalid.
+    const int firstCell = stride;
+    const int endCell = stride * (_planeRows + 1);
+    unsigned invalidCorner = 0;
     int numPathCorners = 0;
-    int startingCorner = -1;
-    bool invalidCorner = false;
-    for (int i = 0; i < numCorners; ++i) {
-        Corner* corner = _corners[i].get();
-        const int filled = corner->GetNumFilledSides();
-        const bool onPath = filled == 2;
-        invalidCorner |= (filled != 0) & !onPath;
-        _pathCorners[numPathCorners] = corner;
-        numPathCorners += onPath;
-        startingCorner = onPath ? i : startingCorner;
+    for (int p = firstCell; p < endCell; ++p) {
+        const int above = p - stride;
+        const int filled = right[p] + right[p - 1] + down[p] + down[above];
+        degree[p] = static_cast<std::uint8_t>(filled);
+        turn[p] = static_cast<std::int8_t>(right[p] - right[p - 1] + stride * (down[p] - down[above]));
+        invalidCorner |= static_cast<unsigned>(filled) & 5u;
+        numPathCorners += filled == 2;
     }
-    if (invalidCorner) {
+    if (invalidCorner != 0) {
         return false;
     }
     if (numPathCorners == 0) {
@@ -105,9 +153,11 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
         return false;
     }
 
+    // Every corner is now at 0 or 2 drawn sides, so the drawing is a set of separate closed loops.
     const int pathsNeeded = _gridData.NumPathsNeeded;
     if (pathsNeeded == 1) {
-        if (GetNumCornersInPath(startingCorner) == numPathCorners) {
+        const int startingCell = static_cast<int>(std::find(degree + firstCell, degree + endCell, 2) - degree);
+        if (WalkLoop(startingCell) == numPathCorners) {
             _wasSolved = true;
             return true;
         }
@@ -115,13 +165,12 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
         return false;
     }
 
-    _pathCorners.resize(numPathCorners);
     int numLoops = 0;
-    while (!_pathCorners.empty()) {
-        if (!CanRemoveAValidPath(_pathCorners)) {
-            return false;
+    for (int p = firstCell; p < endCell; ++p) {
+        if (degree[p] == 2) {
+            WalkLoop(p);
+            ++numLoops;
         }
-        ++numLoops;
     }
     if (numLoops == pathsNeeded) {
         _wasSolved = true;
@@ -132,6 +181,41 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
                           std::to_string(numLoops));
     }
     return false;
+}
+
+int GameGrid::WalkLoop(int cell) {
+    const int stride = _planeStride;
+    const std::uint8_t* const right = _drawn.data();
+    const std::uint8_t* const down = right + _degree.size();
+    std::uint8_t* const degree = _degree.data();
+    const std::int8_t* const turn = _turn.data();
+    // At a corner with two drawn sides the corner after it is the sum of both neighbours less the
+    // one the walk came from.
+    auto next = [turn](int corner, int from) { return 2 * corner + turn[corner] - from; };
+
+    // Two fronts leave in opposite directions. The lattice is bipartite, so every loop has an even
+    // length and the fronts meet at its far corner.
+    const int one = right[cell]       ? cell + 1
+                    : right[cell - 1] ? cell - 1
+                    : down[cell]      ? cell + stride
+                                      : cell - stride;
+    int fromA = cell, a = one;
+    int fromB = cell, b = next(cell, one);
+    degree[cell] = degree[a] = degree[b] = 0;
+    const int limit = static_cast<int>(_corners.size());
+    int steps = 2;
+    while (a != b && steps < limit) {
+        const int nextA = next(a, fromA);
+        const int nextB = next(b, fromB);
+        fromA = a;
+        fromB = b;
+        a = nextA;
+        b = nextB;
+        degree[a] = 0;
+        degree[b] = 0;
+        steps += 2;
+    }
+    return steps;
 }
 
 int GameGrid::GetNumCornersInPath(int startingCornerIndex) {

@@ -7,8 +7,11 @@
 #include "puzzle/Side.h"
 #include "puzzle/Tile.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameGrid {
@@ -64,5 +67,23 @@ class GameGrid {
     // _tileGOs, _sideGOs, _cornerGOs: the spawned views live with the board creator.
     bool _gameStateWasAltered = true;
     bool _wasSolved = false;
-    std::vector<Corner*> _pathCorners; // reused by IsSolved so that evaluation does not allocate
+
+    // The solve check reads the drawing through two byte planes laid over the lattice of corners,
+    // refilled from the sides' IsFilled on every evaluation (drawn state is never cached): whether
+    // the side to the right of and the side below each corner is drawn. A pad row above and a pad
+    // column on the left make every corner's four sides plain offsets, so counting is a few flat,
+    // vectorisable loops and a loop walk is one load per step. The layout follows the lattice's
+    // index order, which InitWorkingGrid fixes (in-level saves depend on it).
+    void BuildSolveTables();
+    // Length of the loop through cell, all of whose corners have exactly two drawn sides; clears
+    // their _degree entries so that a loop is counted once.
+    int WalkLoop(int cell);
+
+    int _planeStride = 0;                // corners per plane row: the board's width + 1, plus the pad
+    int _planeRows = 0;                  // corner rows, without the pad
+    std::vector<std::pair<const Tile*, std::uint16_t>> _visibleTileCells; // with their top-left corner
+    // Scratch refilled by each evaluation, sized by InitGrid so that IsSolved does not allocate.
+    std::vector<std::uint8_t> _drawn;
+    std::vector<std::uint8_t> _degree;  // drawn sides at each corner
+    std::vector<std::int8_t> _turn;     // sum of the offsets to the corners across the drawn sides
 };

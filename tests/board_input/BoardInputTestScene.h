@@ -112,3 +112,109 @@ public:
 };
 
 } // namespace boardinputtest
+
+#include <memory>
+
+#include "board/DragLineEndTouchCatcher.h"
+#include "board/DragLineManager.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/CircleCollider2D.h"
+#include "puzzle/GameGrid.h"
+#include "puzzle/GridCommandController.h"
+#include "solver/LevelBuilder.h"
+#include "ui/zoMenuController.h"
+#include "ui/zoMenuMessenger.h"
+
+namespace boardinputtest {
+
+// Stands in for the corner view: hands a moving finger over an enabled corner to drag-drawing.
+class TestCornerView : public engine::Cloneable<TestCornerView, Touchable> {
+public:
+    Corner* corner = nullptr;
+    void OnTouchMoved_Hit(TouchData& touch) override {
+        if (!corner->IsDisabled) {
+            DragLineManager::Instance()->OnCornerTouchMoved(corner, touch.fingerId);
+        }
+    }
+};
+
+// A board model with a touchable dot on every corner, the undo history, the menus (on the gameplay
+// menu), the drag manager with two rubber-band lines and the drag-end catcher.
+class DragScene : public InputScene {
+public:
+    explicit DragScene(const GameGridData& level, bool handheld = false) : InputScene(handheld) {
+        engine::GameObject* managers = scene.CreateObject("Managers");
+        managers->SetActive(false);
+        history = managers->AddComponent<GridCommandController>();
+        menus = managers->AddComponent<zoMenuController>();
+        menus->CurrentMenu = zoMenuType::GAMEPLAY_MENU;
+        messenger = managers->AddComponent<zoMenuMessenger>();
+        messenger->Controller = menus;
+        drags = managers->AddComponent<DragLineManager>();
+        for (int i = 0; i < 2; ++i) {
+            auto* line = scene.CreateObject("DragLine", managers)->AddComponent<engine::LineRenderer>();
+            drags->_dragLines.emplace_back(line);
+            lines.push_back(line);
+        }
+        managers->AddComponent<DragLineEndTouchCatcher>();
+        managers->SetActive(true);
+
+        grid.InitGrid(level);
+        for (const auto& corner : grid.GetCorners()) {
+            engine::GameObject* object = scene.CreateObject("Corner");
+            object->transform().SetPosition(corner->GetPosition());
+            object->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+            auto* view = object->AddComponent<TestCornerView>();
+            view->corner = corner.get();
+            view->SetAssociatedCamera(camera);
+        }
+        Step();
+    }
+
+    // The lattice point at column c, row r (row 0 at the top).
+    Corner* CornerAt(int c, int r) const {
+        for (const auto& corner : grid.GetCorners()) {
+            const engine::Vector3 p = corner->GetPosition();
+            if (std::abs(p.x - (c - 0.5f)) < 0.01f && std::abs(p.y - (0.5f - r)) < 0.01f) {
+                return corner.get();
+            }
+        }
+        ADD_FAILURE() << "no corner at " << c << ", " << r;
+        return nullptr;
+    }
+    Side* SideBetween(int c0, int r0, int c1, int r1) const { return CornerAt(c0, r0)->GetLinkingSide(CornerAt(c1, r1)); }
+    engine::Vector2 ScreenOfCorner(int c, int r) const { return ScreenOf({c - 0.5f, 0.5f - r, 0}); }
+
+    // Left button down on the first lattice point, one held frame, then a jump to each further point
+    // (one frame each), then release.
+    void MouseDrag(const std::vector<std::pair<int, int>>& points) {
+        script.MoveMouse(Next(), ScreenOfCorner(points[0].first, points[0].second));
+        script.PressMouse(Next(), 0);
+        Steps(2);
+        for (size_t i = 1; i < points.size(); ++i) {
+            script.MoveMouse(Next(), ScreenOfCorner(points[i].first, points[i].second));
+            Step();
+        }
+        script.ReleaseMouse(Next(), 0);
+        Step();
+    }
+
+    std::vector<int> DrawnSides() const {
+        std::vector<int> drawn;
+        for (size_t i = 0; i < grid.GetSides().size(); ++i) {
+            if (grid.GetSides()[i]->IsFilled) {
+                drawn.push_back(static_cast<int>(i));
+            }
+        }
+        return drawn;
+    }
+
+    GameGrid grid;
+    GridCommandController* history = nullptr;
+    zoMenuController* menus = nullptr;
+    zoMenuMessenger* messenger = nullptr;
+    DragLineManager* drags = nullptr;
+    std::vector<engine::LineRenderer*> lines;
+};
+
+} // namespace boardinputtest

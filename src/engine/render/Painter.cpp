@@ -26,6 +26,31 @@ float SignedArea(const Vector2* p, int n) {
     return area * 0.5f;
 }
 
+// Convex: every turn goes the same way and the outline winds once (y changes direction twice).
+bool IsConvexOutline(const Vector2* p, int n) {
+    int turn = 0, ySign = 0, firstYSign = 0, yFlips = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vector2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int s = cross > 1e-3f ? 1 : (cross < -1e-3f ? -1 : 0);
+        if (s != 0) {
+            if (turn != 0 && s != turn) return false;
+            turn = s;
+        }
+        const float dy = b.y - a.y;
+        const int ys = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+        if (ys != 0) {
+            if (firstYSign == 0) firstYSign = ys;
+            if (ySign != 0 && ys != ySign) ++yFlips;
+            ySign = ys;
+        }
+    }
+    if (ySign != 0 && ySign != firstYSign) ++yFlips; // closing the loop
+    return yFlips <= 2;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 } // namespace
@@ -126,6 +151,15 @@ void Painter::EmitConvexPixels(int firstVertex, int count) {
                   static_cast<int>(_edges.size()), false);
 }
 
+bool Painter::FillConvexDirect(SDL_Color color) {
+    if (!_direct) return false;
+    const int count = static_cast<int>(_px.size());
+    if (!IsConvexOutline(_px.data(), count)) return false;
+    SyncBeforeDirect();
+    _raster.FillConvex(_px.data(), count, color, _feather);
+    return true;
+}
+
 void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, int indexCount,
                             const BoundaryEdge* boundary, int boundaryCount, bool flip) {
     const int n = firstVertex + count;
@@ -200,6 +234,7 @@ void Painter::FillPolygon(const Vector2* points, int count, Color color) {
     BeginPixels();
     const SDL_Color c = ToSDLColor(color);
     for (int i = 0; i < count; ++i) AddPixelVertex(_m.Apply(points[i]), c);
+    if (FillConvexDirect(c)) return;
     EmitConvexPixels(0, count);
 }
 
@@ -207,6 +242,9 @@ void Painter::FillPolygon(const Vector2* points, const Color* colors, int count)
     if (count < 3) return;
     BeginPixels();
     for (int i = 0; i < count; ++i) AddPixelVertex(_m.Apply(points[i]), ToSDLColor(colors[i]));
+    const bool uniform = std::all_of(_pxColors.begin(), _pxColors.end(),
+                                     [&](SDL_Color c) { return SameColor(c, _pxColors[0]); });
+    if (uniform && FillConvexDirect(_pxColors[0])) return;
     EmitConvexPixels(0, count);
 }
 
@@ -352,6 +390,7 @@ void Painter::Line(Vector2 a, Vector2 b, float width, Color colorA, Color colorB
         AddPixelVertex(pb + nrm * hw, cb);
         AddPixelVertex(pa + nrm * hw, ca);
     }
+    if (SameColor(ca, cb) && FillConvexDirect(ca)) return;
     EmitConvexPixels(0, static_cast<int>(_px.size()));
 }
 

@@ -81,6 +81,9 @@ private:
     void BeginPixels();
     void AddPixelVertex(Vector2 p, SDL_Color c);
     void EmitConvexPixels(int firstVertex, int count);
+    // The direct target's one-pass path for a convex outline of one colour already in _px; false
+    // (nothing drawn) when it does not apply, so the caller takes the triangle path.
+    bool FillConvexDirect(SDL_Color color);
     void EmitFeathered(int firstVertex, int count, const int* triangles, int indexCount, const BoundaryEdge* boundary,
                        int boundaryCount, bool flip);
     void Submit();

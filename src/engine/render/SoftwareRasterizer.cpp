@@ -4,12 +4,36 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+constexpr uint32_t kLanes = 0x00FF00FFu;
+
+// Source-over of a colour split into two 16-bit lane pairs (bytes 0/2 and 1/3) at coverage a:
+// every channel, alpha included, is (src * a + dst * (255 - a)) / 255 exactly as Div255 rounds,
+// two channels per multiply. No lane overflows: src * a + dst * (255 - a) <= 255 * 255.
+inline uint32_t BlendLanes(uint32_t dst, uint32_t srcLo, uint32_t srcHi, uint32_t a) {
+    const uint32_t inv = 255 - a;
+    uint32_t lo = (dst & kLanes) * inv + srcLo * a;
+    uint32_t hi = ((dst >> 8) & kLanes) * inv + srcHi * a;
+    lo = ((lo + 0x00010001u + ((lo >> 8) & kLanes)) >> 8) & kLanes;
+    hi = ((hi + 0x00010001u + ((hi >> 8) & kLanes)) >> 8) & kLanes;
+    return lo | (hi << 8);
+}
+
+// The same with the source already weighted: preLo = srcLo * a, preHi = srcHi * a.
+inline uint32_t BlendLanesPremultiplied(uint32_t dst, uint32_t preLo, uint32_t preHi, uint32_t inv) {
+    uint32_t lo = (dst & kLanes) * inv + preLo;
+    uint32_t hi = ((dst >> 8) & kLanes) * inv + preHi;
+    lo = ((lo + 0x00010001u + ((lo >> 8) & kLanes)) >> 8) & kLanes;
+    hi = ((hi + 0x00010001u + ((hi >> 8) & kLanes)) >> 8) & kLanes;
+    return lo | (hi << 8);
+}
 
 } // namespace
 
@@ -25,6 +49,7 @@ bool SoftwareRasterizer::SetTarget(SDL_Surface* surface) {
     _bShift = f->Bshift;
     _aShift = f->Ashift;
     _hasAlpha = f->Amask != 0;
+    _channelMask = f->Rmask | f->Gmask | f->Bmask | f->Amask;
     SetClip(nullptr);
     return true;
 }
@@ -162,6 +187,197 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
             if (_hasAlpha) out |= Div255(a * 255 + ((d >> _aShift) & 0xFF) * inv) << _aShift;
             line[x] = out;
         }
+    }
+}
+
+void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color color, float feather) {
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0 || count < 3 || color.a == 0) return;
+    feather = std::max(feather, 0.0f);
+    const float hw = feather * 0.5f;
+
+    float area = 0, minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 p = points[i], q = points[(i + 1) % count];
+        area += p.x * q.y - q.x * p.y;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!(std::fabs(area) > 1e-6f)) return; // also refuses NaN outlines
+    // Sharp corners reach past the outline by hw / sin(angle / 2); four half-widths bound them,
+    // as the triangle path's mitre limit does.
+    const float reach = 4 * hw;
+    const float clipLeft = static_cast<float>(_clip.x), clipRight = static_cast<float>(_clip.x + _clip.w);
+    const float left = std::max(minX - reach, clipLeft), right = std::min(maxX + reach, clipRight);
+    const int rowBegin = std::max(static_cast<int>(std::ceil(minY - reach - 0.5f)), _clip.y);
+    const int rowEnd = std::min(static_cast<int>(std::ceil(maxY + reach - 0.5f)), _clip.y + _clip.h);
+    if (rowBegin >= rowEnd || left >= right) return;
+
+    // Lines sorted by the side they bound: rising distance to the right (left side of the shape),
+    // falling (right side), or flat. For a sloped line, distance 0 on row y lies at x0 + slope * y.
+    _lines.clear();
+    const float inward = area > 0 ? 1.0f : -1.0f;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 p = points[i], q = points[(i + 1) % count];
+        const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
+        if (len < 1e-6f) continue;
+        EdgeLine l;
+        l.a = -dy * inward / len;
+        l.b = dx * inward / len;
+        l.c = -(l.a * p.x + l.b * p.y);
+        if (std::fabs(l.a) >= 1e-6f) {
+            l.x0 = -l.c / l.a;
+            l.slope = -l.b / l.a;
+            l.halfWidth = hw / std::fabs(l.a);
+        }
+        l.yMin = std::min(p.y, q.y) - reach - 1;
+        l.yMax = std::max(p.y, q.y) + reach + 1;
+        l.length = len;
+        _lines.push_back(l);
+    }
+    if (_lines.size() < 3) return;
+    // Where every corner is blunt enough and every edge long enough for its ramp, a line shapes
+    // only the rows beside its own edge (its band ends at the corners' bisectors, at most `reach`
+    // past the edge), so each row looks at a few lines. Otherwise every row looks at all of them.
+    bool local = true;
+    const int n = static_cast<int>(_lines.size());
+    for (int i = 0; i < n && local; ++i) {
+        const EdgeLine& l = _lines[i];
+        const EdgeLine& m = _lines[(i + 1) % n];
+        // Turn at the shared corner, from the inward normals (perpendicular to the directions).
+        const float cosTurn = l.a * m.a + l.b * m.b, sinTurn = std::fabs(l.a * m.b - l.b * m.a);
+        if (cosTurn < -0.875f) {
+            local = false; // a corner sharper than the mitre reach
+            break;
+        }
+        const float cut = hw * sinTurn / (1 + cosTurn); // how far the inner ramp edge shortens
+        _lines[i].cutEnd = cut;
+        _lines[(i + 1) % n].cutStart = cut;
+    }
+    for (const EdgeLine& l : _lines) local = local && l.cutStart + l.cutEnd <= l.length;
+    if (!local) {
+        for (EdgeLine& l : _lines) {
+            l.yMin = -std::numeric_limits<float>::infinity();
+            l.yMax = std::numeric_limits<float>::infinity();
+        }
+    }
+    // Order: left lines (distance rising to the right) and right lines, each by their rows, then
+    // flat lines. Along a convex outline each side is monotone in y.
+    auto rightFirst = std::partition(_lines.begin(), _lines.end(), [](const EdgeLine& l) { return l.a >= 1e-6f; });
+    auto flatFirst = std::partition(rightFirst, _lines.end(), [](const EdgeLine& l) { return l.a <= -1e-6f; });
+    auto byRow = [](const EdgeLine& l, const EdgeLine& m) { return l.yMin < m.yMin; };
+    std::sort(_lines.begin(), rightFirst, byRow);
+    std::sort(rightFirst, flatFirst, byRow);
+    const int leftCount = static_cast<int>(rightFirst - _lines.begin());
+    const int rightCount = static_cast<int>(flatFirst - rightFirst);
+    const int lineCount = static_cast<int>(_lines.size());
+    _rimLines.resize(_lines.size());
+    // Without a feather the ramp is a step at the outline (pixel centres decide).
+    const float invFeather = feather > 0 ? 1.0f / feather : 1e6f;
+
+    const uint32_t packed = ((uint32_t(color.r) << _rShift) | (uint32_t(color.g) << _gShift) |
+                             (uint32_t(color.b) << _bShift) | (_hasAlpha ? (0xFFu << _aShift) : 0));
+    const uint32_t srcLo = packed & kLanes, srcHi = (packed >> 8) & kLanes;
+    const uint32_t ca = color.a, inv = 255 - ca;
+    const uint32_t preLo = srcLo * ca, preHi = srcHi * ca;
+    const float alphaScale = static_cast<float>(ca);
+    auto* pixels = static_cast<uint8_t*>(_surface->pixels);
+    const int pitch = _surface->pitch;
+    const EdgeLine* lines = _lines.data();
+    RimLine* rimLines = _rimLines.data();
+
+    // Small shapes land all over a frame far larger than the caches, so each row's first touch
+    // would wait on memory: fetch the rows a little ahead of the scan.
+    const int prefetchFrom = static_cast<int>(left) * 4, prefetchTo = static_cast<int>(right) * 4;
+    auto prefetchRow = [&](int row) {
+        if (row >= rowEnd) return;
+        const uint8_t* p = pixels + row * pitch;
+        for (int off = prefetchFrom, n = 0; off <= prefetchTo && n < 16; off += 64, ++n) __builtin_prefetch(p + off, 1);
+        __builtin_prefetch(p + prefetchTo, 1);
+    };
+    constexpr int kRowsAhead = 3;
+    for (int row = rowBegin; row < rowBegin + kRowsAhead; ++row) prefetchRow(row);
+
+    int leftBegin = 0, leftEnd = 0, rightBegin = leftCount, rightEnd = leftCount;
+    const int rightLimit = leftCount + rightCount;
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        prefetchRow(row + kRowsAhead);
+        const float yc = row + 0.5f;
+        while (leftEnd < leftCount && lines[leftEnd].yMin <= yc) ++leftEnd;
+        while (leftBegin < leftEnd && lines[leftBegin].yMax < yc) ++leftBegin;
+        while (rightEnd < rightLimit && lines[rightEnd].yMin <= yc) ++rightEnd;
+        while (rightBegin < rightEnd && lines[rightBegin].yMax < yc) ++rightBegin;
+        // Pixel centres with every distance > -hw are touched; with every distance >= hw, fully
+        // covered. Each line bounds both from one side.
+        float lo = left, hi = right, innerLo = left, innerHi = right;
+        for (int e = leftBegin; e < leftEnd; ++e) {
+            const float x0 = lines[e].x0 + lines[e].slope * yc;
+            lo = std::max(lo, x0 - lines[e].halfWidth);
+            innerLo = std::max(innerLo, x0 + lines[e].halfWidth);
+        }
+        for (int e = rightBegin; e < rightEnd; ++e) {
+            const float x0 = lines[e].x0 + lines[e].slope * yc;
+            hi = std::min(hi, x0 + lines[e].halfWidth);
+            innerHi = std::min(innerHi, x0 - lines[e].halfWidth);
+        }
+        bool empty = false, innerEmpty = !(innerLo <= innerHi);
+        for (int e = rightLimit; e < lineCount; ++e) {
+            const float d = lines[e].b * yc + lines[e].c;
+            empty |= d <= -hw;
+            innerEmpty |= d < hw;
+        }
+        if (empty || !(lo < hi)) continue;
+        const int colBegin = std::max(static_cast<int>(std::ceil(lo - 0.5f)), _clip.x);
+        const int colEnd = std::min(static_cast<int>(std::ceil(hi - 0.5f)), _clip.x + _clip.w);
+        if (colBegin >= colEnd) continue;
+        int fullBegin = colEnd, fullEnd = colEnd;
+        if (!innerEmpty) {
+            fullBegin = std::clamp(static_cast<int>(std::ceil(std::clamp(innerLo, clipLeft, clipRight) - 0.5f)),
+                                   colBegin, colEnd);
+            fullEnd = std::clamp(static_cast<int>(std::floor(std::clamp(innerHi, clipLeft, clipRight) - 0.5f)) + 1,
+                                 fullBegin, colEnd);
+        }
+
+        auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
+        // The rim's coverage comes from the lines beside this row (any other stays farther than
+        // the nearest of them). With a fully covered stretch between, each side's rim sees only
+        // its own side's lines: the far side's are all at least hw away there.
+        int rimCount = 0;
+        auto take = [&](int from, int to) {
+            for (int e = from; e < to; ++e) rimLines[rimCount++] = {lines[e].a, lines[e].b * yc + lines[e].c};
+        };
+        auto rim = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const float xc = x + 0.5f;
+                float d = hw;
+                for (int k = 0; k < rimCount; ++k) d = std::min(d, rimLines[k].a * xc + rimLines[k].base);
+                const float t = std::clamp(0.5f + d * invFeather, 0.0f, 1.0f);
+                // Coverage 0 blends back the same pixel, so no branch on it.
+                const uint32_t a = static_cast<uint32_t>(alphaScale * t);
+                line[x] = BlendLanes(line[x], srcLo, srcHi, a) & _channelMask;
+            }
+        };
+        const bool split = fullBegin < fullEnd;
+        if (colBegin < fullBegin) {
+            take(leftBegin, leftEnd);
+            take(rightLimit, lineCount);
+            if (!split) take(rightBegin, rightEnd);
+        }
+        rim(colBegin, fullBegin);
+        if (ca == 255) {
+            std::fill(line + fullBegin, line + fullEnd, packed);
+        } else {
+            for (int x = fullBegin; x < fullEnd; ++x) {
+                line[x] = BlendLanesPremultiplied(line[x], preLo, preHi, inv) & _channelMask;
+            }
+        }
+        if (fullEnd < colEnd && split) {
+            rimCount = 0;
+            take(rightBegin, rightEnd);
+            take(rightLimit, lineCount);
+        }
+        rim(fullEnd, colEnd);
     }
 }
 

@@ -5,6 +5,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Vector.h"
+
 namespace engine {
 
 class SoftwareRasterizer {
@@ -18,13 +23,38 @@ public:
     // across each triangle; pixel centres decide coverage.
     void FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount);
 
+    // Blends a convex polygon of one colour (pixel coordinates, either winding) in one scan pass:
+    // coverage ramps linearly from full to none across a band `feather` pixels wide centred on the
+    // outline, the look of the painter's feathered triangles without their per-triangle cost.
+    void FillConvex(const Vector2* points, int count, SDL_Color color, float feather);
+
 private:
+    // One outline edge as a line with an inward unit normal: distance(x, y) = a x + b y + c.
+    // For sloped lines also where distance 0 falls on row y (x0 + slope * y) and the ramp's half
+    // width measured along the row.
+    struct EdgeLine {
+        float a = 0, b = 0, c = 0;
+        float x0 = 0, slope = 0, halfWidth = 0;
+        float yMin = 0, yMax = 0;    // the rows whose rim it can shape
+        float length = 0;            // of its edge
+        float cutStart = 0, cutEnd = 0; // how much of the edge the corners' ramps take
+    };
+    // A line's distance along one row: a x + base.
+    struct RimLine {
+        float a, base;
+    };
+
     void FillTriangle(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2);
 
     SDL_Surface* _surface = nullptr;
     SDL_Rect _clip{0, 0, 0, 0};
     int _rShift = 0, _gShift = 0, _bShift = 0, _aShift = 0;
     bool _hasAlpha = false;
+    uint32_t _channelMask = 0; // the bits the format really stores
+
+    // Scratch for FillConvex, reused so that steady frames allocate nothing.
+    std::vector<EdgeLine> _lines;
+    std::vector<RimLine> _rimLines;
 };
 
 } // namespace engine

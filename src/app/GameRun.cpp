@@ -1,0 +1,75 @@
+// The game run.
+#include "app/GameRun.h"
+
+#include "app/GameScene.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "game/GameplayManager.h"
+
+#include <cstdio>
+
+namespace app {
+
+int RunGame(const CommandLine& options) {
+    if (!options.dataDir.empty()) {
+        engine::DataFolder::SetOverride(options.dataDir);
+    }
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.width = options.width;
+    engineOptions.height = options.height;
+    auto engine = engine::Engine::Create(engineOptions);
+    if (!engine) {
+        if (!options.headless) {
+            std::fprintf(stderr, "corvel: no display was found, so no window can open.\n"
+                                 "Run it headless instead, for example:\n"
+                                 "  corvel --headless --level Data/Levels/tutorial/1 --frames 60 --screenshot frame.png\n");
+        }
+        return 1;
+    }
+    GameSceneOptions sceneOptions;
+    sceneOptions.handheld = options.handheld;
+    auto game = GameScene::Build(engine->scene(), sceneOptions);
+
+    constexpr float kStep = 1.0f / 60.0f;
+    // The Start hooks, before the first puzzle.
+    engine->Step(kStep);
+    if (!options.level.empty()) {
+        std::string world;
+        int index = 0;
+        CommandLine::ParseLevelResource(options.level, world, index);
+        if (!game->PlayLevel(world, index)) {
+            std::fprintf(stderr, "corvel: the level %s could not be loaded\n", options.level.c_str());
+            return 1;
+        }
+        if (options.autosolve > 0) {
+            if (game->loop == nullptr) {
+                engine::Log::Warning("No loop animator in the scene: --autosolve is ignored");
+            }
+            game->gameplay->AutoSolvePuzzleForVideo(options.autosolve);
+        }
+    } else if (options.random) {
+        game->PlayRandom();
+    } else if (options.daily > 0) {
+        game->PlayDaily(options.daily - 1);
+    }
+
+    if (options.headless || options.frames > 0) {
+        for (int frame = 0; frame < options.frames && !engine->quitRequested(); ++frame) {
+            engine->Step(kStep);
+        }
+        engine->NotifyQuit();
+    } else {
+        engine->Run();
+    }
+    if (!options.screenshot.empty()) {
+        if (!engine->SaveScreenshot(options.screenshot)) {
+            return 1;
+        }
+        engine::Log::Info("Saved the last frame to " + options.screenshot);
+    }
+    return 0;
+}
+
+} // namespace app

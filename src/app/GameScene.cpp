@@ -1,0 +1,187 @@
+// Scene assembly of the game.
+#include "app/GameScene.h"
+
+#include "board/BackgroundEffectManager.h"
+#include "board/BoardSceneBuilder.h"
+#include "board/CameraController.h"
+#include "board/ColorManager.h"
+#include "board/GridCreator.h"
+#include "board/LoopAnimator.h"
+#include "board/DragLineEndTouchCatcher.h"
+#include "board/DragLineManager.h"
+#include "board/TouchController.h"
+#include "board/UndoRedoShortcuts.h"
+#include "board/zoSafeAreaCalculator.h"
+#include "board/zoSoundManagerComponent.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/GameDataManager.h"
+#include "game/GameplayManager.h"
+#include "game/zoGameStateManager.h"
+#include "puzzle/GridCommandController.h"
+#include "services/GameServicesManager.h"
+#include "services/RateAppManager.h"
+#include "services/zoAnalytics.h"
+#include "ui/UI_TutorialManager.h"
+#include "ui/zoMenuController.h"
+#include "ui/zoMenuMessenger.h"
+
+#include <array>
+
+namespace app {
+
+namespace {
+
+constexpr std::array<const char*, 3> kMusicTracks{"Sounds/Music/ambient_1", "Sounds/Music/ambient_2",
+                                                  "Sounds/Music/ambient_3"};
+// A calm slate blue until the palette takes over.
+constexpr engine::Color kBackground{0.16f, 0.20f, 0.27f, 1};
+
+engine::Camera* AddBoardCamera(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject("Main Camera");
+    object->tag = "MainCamera";
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = kBackground;
+    object->transform().SetPosition({0, 0, -10});
+    return camera;
+}
+
+zoSoundManagerComponent* AddSound(engine::GameObject* parent) {
+    engine::GameObject* object = parent->scene()->CreateObject("SoundManager", parent);
+    std::array<engine::AudioSource*, GameScene::NumSfxPlayers> sfx{};
+    for (auto& source : sfx) {
+        source = object->AddComponent<engine::AudioSource>();
+    }
+    auto* music1 = object->AddComponent<engine::AudioSource>();
+    auto* music2 = object->AddComponent<engine::AudioSource>();
+    music1->SetLoop(true);
+    music2->SetLoop(true);
+    auto* sound = object->AddComponent<zoSoundManagerComponent>();
+    for (auto* source : sfx) {
+        sound->SfxSources.emplace_back(source);
+    }
+    sound->MusicSource_1 = music1;
+    sound->MusicSource_2 = music2;
+    for (const char* track : kMusicTracks) {
+        if (const engine::AudioClip* clip = engine::AudioClip::LoadResource(track)) {
+            sound->MusicClips.push_back(clip);
+        } else {
+            engine::Log::Warning(std::string("Failed to load audio file : ") + track);
+        }
+    }
+    return sound;
+}
+
+DragLineManager* AddDrags(engine::GameObject* parent) {
+    engine::GameObject* object = parent->scene()->CreateObject("DragLineManager", parent);
+    auto* drags = object->AddComponent<DragLineManager>();
+    for (int i = 0; i < GameScene::NumDragLines; ++i) {
+        auto* line = parent->scene()->CreateObject("DragLine", object)->AddComponent<engine::LineRenderer>();
+        line->SetWidth(0.14f);
+        line->roundCaps = true;
+        drags->_dragLines.emplace_back(line);
+    }
+    parent->scene()->CreateObject("DragLineEndTouchCatcher", object)->AddComponent<DragLineEndTouchCatcher>();
+    return drags;
+}
+
+} // namespace
+
+GameScene::~GameScene() = default;
+
+std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
+    std::unique_ptr<GameScene> game(new GameScene());
+    game->scene = &scene;
+    engine::Input::SetHandheld(options.handheld);
+
+    game->boardCamera = AddBoardCamera(scene);
+    // The board's look: templates, containers, colours, frame, background, board creator, trail.
+    const BoardScene board = BoardSceneBuilder::Create(scene, game->boardCamera);
+    game->boardBuilder = board.Creator;
+    game->palette = board.Colors;
+    game->loop = board.Loop;
+    BackgroundEffectManager* background = board.Background;
+
+    // Everything below is wired while inactive, so every Awake sees its settings.
+    engine::GameObject* root = scene.CreateObject("Managers");
+    game->root = root;
+    root->SetActive(false);
+    root->AddComponent<zoSafeAreaCalculator>();
+    game->touch = root->AddComponent<TouchController>();
+    game->touch->_orderedSceneCameras.emplace_back(game->boardCamera);
+    game->history = root->AddComponent<GridCommandController>();
+    game->gameData = root->AddComponent<GameDataManager>();
+    game->state = root->AddComponent<zoGameStateManager>();
+    game->menus = root->AddComponent<zoMenuController>();
+    game->messenger = root->AddComponent<zoMenuMessenger>();
+    game->messenger->Controller = game->menus;
+    root->AddComponent<UI_TutorialManager>();
+    root->AddComponent<GameServicesManager>();
+    root->AddComponent<zoAnalytics>();
+    root->AddComponent<RateAppManager>();
+    game->sound = AddSound(root);
+    game->drags = AddDrags(root);
+
+    engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
+    game->cameraController = cameraObject->AddComponent<CameraController>();
+    game->cameraController->Cam = game->boardCamera;
+    if (!options.handheld) {
+        game->cameraController->SetToDesktopUI();
+    }
+    if (background != nullptr) {
+        engine::Handle<BackgroundEffectManager> backgroundHandle(background);
+        game->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p, float size) {
+            if (BackgroundEffectManager* effect = backgroundHandle.Get()) {
+                effect->UpdatePositionAndSize(p, size);
+            }
+        };
+    }
+    root->AddComponent<UndoRedoShortcuts>();
+
+    game->gameplay = root->AddComponent<GameplayManager>();
+    game->gameplay->GridCreator = game->boardBuilder;
+    game->gameplay->Drags = game->drags;
+    game->gameplay->Palette = game->palette;
+    game->gameplay->Loop = game->loop;
+    game->gameplay->BoardCamera = game->cameraController;
+
+    // Until the gameplay screen exists, showing the gameplay menu starts the recorded puzzle at once,
+    // centred (no slide).
+    GameScene* raw = game.get();
+    game->menus->OnMenuShown = [raw](zoMenuType menu) {
+        if (menu == zoMenuType::GAMEPLAY_MENU) {
+            raw->StartRecordedPuzzle();
+        }
+    };
+    root->SetActive(true);
+    return game;
+}
+
+void GameScene::StartRecordedPuzzle() {
+    if (gameplay->InitGameLevel(state->NextPuzzle)) {
+        gameplay->RefreshCameraSize(true);
+    }
+}
+
+bool GameScene::PlayLevel(const std::string& worldName, int levelIndex) {
+    // The level-selection menu sets the world's palette before it opens a level.
+    if (palette != nullptr) {
+        palette->SetColorPalette(gameData->GetWorldColorIndex(worldName), 0);
+    }
+    messenger->OnLevelSelected(worldName, levelIndex);
+    const GameGrid* before = gameplay->GetGameGrid();
+    return before != nullptr && gameplay->GetCurrentWorldName() == worldName &&
+           gameplay->GetCurrentLevelIndex() == levelIndex;
+}
+
+void GameScene::PlayRandom() { messenger->OnPlayRandomLevel(); }
+
+void GameScene::PlayDaily(int size) { messenger->OnPlayDailyPuzzle(size); }
+
+} // namespace app

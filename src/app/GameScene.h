@@ -1,0 +1,73 @@
+// The game's scene assembly: creates and wires every object a scene file would otherwise hold (the
+// board camera, touch dispatch, sound, camera control, drag-drawing, the board builder and its
+// views, colours, the gameplay controller, the undo history and the menu stand-ins).
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+} // namespace engine
+
+class CameraController;
+class DragLineManager;
+class GameDataManager;
+class GameplayManager;
+class GridCommandController;
+class IBoardBuilder;
+class ILoopAnimator;
+class IPaletteSetter;
+class TouchController;
+class zoGameStateManager;
+class zoMenuController;
+class zoMenuMessenger;
+class zoSoundManagerComponent;
+
+namespace app {
+
+struct GameSceneOptions {
+    // Touches drive input and the phone's bars take their share of the screen.
+    bool handheld = false;
+};
+
+class GameScene {
+public:
+    static constexpr int NumSfxPlayers = 4;
+    static constexpr int NumDragLines = 4;
+
+    // Builds everything into `scene` (the Start hooks run on the next frame).
+    static std::unique_ptr<GameScene> Build(engine::Scene& scene, const GameSceneOptions& options);
+    ~GameScene();
+
+    // What the menus would do: record the puzzle and show the gameplay screen, which starts it.
+    // False (logged) when the level cannot be loaded.
+    bool PlayLevel(const std::string& worldName, int levelIndex);
+    void PlayRandom();
+    void PlayDaily(int size);
+
+    engine::Scene* scene = nullptr;
+    engine::GameObject* root = nullptr;
+    engine::Camera* boardCamera = nullptr;
+    TouchController* touch = nullptr;
+    zoSoundManagerComponent* sound = nullptr;
+    CameraController* cameraController = nullptr;
+    DragLineManager* drags = nullptr;
+    GridCommandController* history = nullptr;
+    GameDataManager* gameData = nullptr;
+    zoGameStateManager* state = nullptr;
+    zoMenuController* menus = nullptr;
+    zoMenuMessenger* messenger = nullptr;
+    GameplayManager* gameplay = nullptr;
+    IBoardBuilder* boardBuilder = nullptr;
+    IPaletteSetter* palette = nullptr;
+    ILoopAnimator* loop = nullptr;
+
+private:
+    GameScene() = default;
+    void StartRecordedPuzzle();
+};
+
+} // namespace app

@@ -1,0 +1,50 @@
+// What a scene file would hold for the board's look: the view and frame-piece templates with their
+// art, the containers, and the managers of colours, frame, pulse, background, board creation and the
+// loop trail. The scene assembly (and tests) call it once; input, camera and game flow add theirs.
+#pragma once
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+class BackgroundEffectManager;
+class ColorManager;
+class CornerPulseManager;
+class GameGridBackgroundGenerator;
+class GridCreator;
+class LoopAnimator;
+
+struct BoardScene {
+    engine::GameObject* Root = nullptr;
+    GridCreator* Creator = nullptr;
+    ColorManager* Colors = nullptr;
+    GameGridBackgroundGenerator* Frame = nullptr;
+    CornerPulseManager* Pulse = nullptr;
+    BackgroundEffectManager* Background = nullptr;
+    LoopAnimator* Loop = nullptr;
+};
+
+// Sizes of the board's art in board units (one tile = 1).
+struct BoardArt {
+    static constexpr float LineWidth = 0.13f;
+    static constexpr float FixedLineWidth = 0.19f;
+    static constexpr float DotDiameter = 0.21f;
+    static constexpr float DigitSize = 0.6f;
+    static constexpr float CornerTouchRadius = 0.3f;
+    static constexpr float TrailWidth = 0.2f;
+    static constexpr float TrailTime = 0.9f;
+    static constexpr int TrailSortingOrder = 55;
+};
+
+namespace BoardSceneBuilder {
+
+// Everything under a new root object "Board"; camera is the board camera (the background follows it).
+BoardScene Create(engine::Scene& scene, engine::Camera* camera);
+
+// The templates alone, under the scene's template root (the level editor builds its own containers).
+engine::GameObject* CreateTileTemplate(engine::Scene& scene);
+engine::GameObject* CreateSideTemplate(engine::Scene& scene);
+engine::GameObject* CreateCornerTemplate(engine::Scene& scene);
+engine::GameObject* CreateFramePieceTemplate(engine::Scene& scene, const char* name, const char* material);
+
+} // namespace BoardSceneBuilder

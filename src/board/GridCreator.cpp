@@ -1,0 +1,81 @@
+// Building the live board.
+#include "board/GridCreator.h"
+
+#include "board/CameraController.h"
+#include "board/DragLineManager.h"
+#include "board/LoopAnimator.h"
+#include "board/OptionalInstance.h"
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Scene.h"
+#include "puzzle/LevelFile.h"
+
+namespace {
+void DestroyChildren(engine::GameObject* container) {
+    if (container == nullptr) {
+        return;
+    }
+    // Inactive at once: the old views stop reading their (soon gone) model and stop taking touches,
+    // and the container holds only the new board's objects from now on.
+    while (container->childCount() > 0) {
+        engine::GameObject* child = container->child(container->childCount() - 1);
+        child->SetActive(false);
+        child->SetParent(nullptr, true);
+        engine::Destroy(child);
+    }
+}
+} // namespace
+
+GameGrid* GridCreator::InitLevel(const std::string& filename) {
+    const std::optional<std::string> text = engine::Resources::ReadText(filename);
+    if (!text) {
+        return nullptr;
+    }
+    const std::optional<GameGridData> data = ParseLevelJson(*text);
+    if (!data) {
+        return nullptr;
+    }
+    return InitLevel(*data);
+}
+
+GameGrid* GridCreator::InitLevel(const GameGridData& data) {
+    _data = data;
+    DestroyOld();
+    _grid = std::make_unique<GameGrid>();
+    _grid->InitGrid(data);
+
+    const engine::GameObject* tileTemplate = TileTemplate.Get();
+    const engine::GameObject* sideTemplate = SideTemplate.Get();
+    const engine::GameObject* cornerTemplate = CornerTemplate.Get();
+    if (tileTemplate == nullptr || sideTemplate == nullptr || cornerTemplate == nullptr) {
+        engine::Log::Error("GridCreator has no view templates; the board is built without views");
+    } else {
+        _views.InitialiseGrid(*_grid, BackgroundContainer.Get(), *tileTemplate, TileContainer.Get(), *sideTemplate,
+                              SideContainer.Get(), *cornerTemplate, CornerContainer.Get());
+    }
+    if (CameraController* camera = OptionalInstance<CameraController>()) {
+        camera->Init(_grid->GetWidth(), _grid->GetHeight(), true);
+    }
+    return _grid.get();
+}
+
+void GridCreator::DestroyOld() {
+    // Nothing may keep pointing into the old model once it is replaced.
+    if (LoopAnimator* loop = OptionalInstance<LoopAnimator>()) {
+        loop->Reset();
+    }
+    if (DragLineManager* drags = OptionalInstance<DragLineManager>()) {
+        drags->ClearAll();
+    }
+    DestroyChildren(TileContainer.Get());
+    DestroyChildren(SideContainer.Get());
+    DestroyChildren(CornerContainer.Get());
+    DestroyChildren(BackgroundContainer.Get());
+    _views.Clear();
+}
+
+void GridCreator::StartEndingAnimation(GameGrid& grid) {
+    if (GameGridViews* views = ViewsFor(grid)) {
+        views->StartEndingAnimation(grid);
+    }
+}

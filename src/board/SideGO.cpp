@@ -1,0 +1,223 @@
+// Side view: line grow/shrink, hint mark, fixed line, tap to toggle and the ending fades.
+#include "board/SideGO.h"
+
+#include "board/BoardGlobals.h"
+#include "board/OptionalInstance.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "puzzle/Cmd_FillLine.h"
+#include "puzzle/Corner.h"
+#include "puzzle/GridCommandController.h"
+#include "puzzle/Side.h"
+#include "ui/zoMenuMessenger.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+engine::Transform* RemapTransform(const engine::CloneMap& map, engine::Transform* original) {
+    return original != nullptr ? &map.Remap(original->gameObject())->transform() : nullptr;
+}
+
+void SetRendererEnabled(engine::ShapeRenderer* renderer, bool enabled) {
+    if (renderer != nullptr) {
+        renderer->SetEnabled(enabled);
+    }
+}
+
+engine::Vector3 ScaleX(engine::Vector3 full, float factor) { return {full.x * factor, full.y, full.z}; }
+} // namespace
+
+SideGO::SideGO(const SideGO& other)
+    : engine::Cloneable<SideGO, Touchable>(other), SideTransform(other.SideTransform),
+      HintTransform(other.HintTransform), PermanentSideTransform(other.PermanentSideTransform),
+      SideRenderer(other.SideRenderer), HintRenderer(other.HintRenderer),
+      PermanentSideRenderer(other.PermanentSideRenderer), IsLevelEditorMode(other.IsLevelEditorMode),
+      LevelEditorTapFunctionality(other.LevelEditorTapFunctionality) {}
+
+void SideGO::RemapReferences(const engine::CloneMap& map) {
+    Touchable::RemapReferences(map);
+    SideTransform = RemapTransform(map, SideTransform);
+    HintTransform = RemapTransform(map, HintTransform);
+    PermanentSideTransform = RemapTransform(map, PermanentSideTransform);
+    SideRenderer = map.Remap(SideRenderer);
+    HintRenderer = map.Remap(HintRenderer);
+    PermanentSideRenderer = map.Remap(PermanentSideRenderer);
+}
+
+void SideGO::Init(Side* data, engine::Camera* touchCamera, engine::Color lineColor) {
+    _data = data;
+    SetAssociatedCamera(touchCamera);
+    _lineColor = lineColor;
+    for (engine::ShapeRenderer* renderer : {SideRenderer, HintRenderer, PermanentSideRenderer}) {
+        if (renderer != nullptr) {
+            renderer->SetColor(lineColor);
+        }
+    }
+    if (_data == nullptr) {
+        return;
+    }
+    _wasFilledLastFrame = _data->IsFilled;
+    _wasHintedLastFrame = _data->IsHinted;
+    _wasPermanentLastFrame = _data->IsPermanentlyFilled;
+    SetRendererEnabled(SideRenderer, _wasFilledLastFrame);
+    SetRendererEnabled(HintRenderer, _wasHintedLastFrame);
+    SetRendererEnabled(PermanentSideRenderer, _wasPermanentLastFrame);
+}
+
+void SideGO::Start() {
+    Touchable::Start();
+    if (SideRenderer != nullptr) {
+        SideRenderer->sortingOrder = zoGlobal::RenderOrder_Side;
+    }
+    if (HintRenderer != nullptr) {
+        HintRenderer->sortingOrder = zoGlobal::RenderOrder_Hint;
+    }
+    if (PermanentSideRenderer != nullptr) {
+        PermanentSideRenderer->sortingOrder = zoGlobal::RenderOrder_PermanentSide;
+    }
+    // The visuals' art runs along local y: upright for a vertical side, a quarter turn otherwise,
+    // whatever the side object's own rotation (its touch area is turned by -45 degrees).
+    const float angle = _data != nullptr && !_data->IsVertical ? 90.0f : 0.0f;
+    for (engine::Transform* t : {SideTransform, HintTransform, PermanentSideTransform}) {
+        if (t != nullptr) {
+            t->SetRotation(angle);
+        }
+    }
+    if (SideTransform != nullptr) {
+        _sideFinalScale = SideTransform->localScale;
+    }
+    if (HintTransform != nullptr) {
+        _hintFinalScale = HintTransform->localScale;
+    }
+    if (PermanentSideTransform != nullptr) {
+        _permanentSideFinalScale = PermanentSideTransform->localScale;
+    }
+}
+
+void SideGO::Update() {
+    if (_data == nullptr) {
+        return;
+    }
+    if (_data->IsFilled != _wasFilledLastFrame) {
+        _wasFilledLastFrame = _data->IsFilled;
+        SetRendererEnabled(SideRenderer, true);
+        _sideIsScaling = true;
+        _sideIsScalingUp = _wasFilledLastFrame;
+    }
+    if (_data->IsHinted != _wasHintedLastFrame) {
+        _wasHintedLastFrame = _data->IsHinted;
+        SetRendererEnabled(HintRenderer, _wasHintedLastFrame);
+        _hintIsScaling = true;
+    }
+    if (_data->IsPermanentlyFilled != _wasPermanentLastFrame) {
+        _wasPermanentLastFrame = _data->IsPermanentlyFilled;
+        SetRendererEnabled(PermanentSideRenderer, _wasPermanentLastFrame);
+    }
+
+    const float step = engine::Time::deltaTime() * _animSpeed;
+    if (_sideIsScaling) {
+        _sideScaleT += _sideIsScalingUp ? step : -step;
+        if (_sideScaleT >= 0 && _sideScaleT <= 1) {
+            if (SideTransform != nullptr) {
+                SideTransform->localScale = ScaleX(_sideFinalScale, zoGlobal::LerpOvershoot_Large(_sideScaleT));
+            }
+        } else {
+            _sideIsScaling = false;
+            if (_data->IsFilled) {
+                _sideScaleT = 1;
+                if (SideTransform != nullptr) {
+                    SideTransform->localScale = _sideFinalScale;
+                }
+            } else {
+                _sideScaleT = 0;
+                if (SideTransform != nullptr) {
+                    SideTransform->localScale = {0, 0, 0};
+                }
+                SetRendererEnabled(SideRenderer, false);
+            }
+        }
+    }
+    if (_hintIsScaling) {
+        // Never reset: only a side's first hint grows, later ones show at full size at once.
+        _hintScaleT += step;
+        if (_hintScaleT >= 1) {
+            _hintIsScaling = false;
+            if (HintTransform != nullptr) {
+                HintTransform->localScale = _hintFinalScale;
+            }
+        } else if (HintTransform != nullptr) {
+            HintTransform->localScale = ScaleX(_hintFinalScale, zoGlobal::LerpOvershoot_Large(_hintScaleT));
+        }
+    }
+}
+
+bool SideGO::CornersAreBothEnabled() const {
+    if (_data == nullptr) {
+        return false;
+    }
+    for (const Corner* end : _data->Ends) {
+        if (end == nullptr || end->IsDisabled) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SideGO::OnTap_Hit(TouchData&) {
+    if (_data == nullptr) {
+        return;
+    }
+    GridCommandController* history = OptionalInstance<GridCommandController>();
+    if (IsLevelEditorMode) {
+        if (LevelEditorTapFunctionality == LevelEditor::tap_Permanents_Sides) {
+            if (const auto& swap = LevelEditorHooks::Current().SwapLinePermanence) {
+                swap(_data);
+            }
+        } else if (LevelEditorTapFunctionality == LevelEditor::tap_Fills_Sides && !_data->IsPermanentlyFilled &&
+                   history != nullptr) {
+            history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(_data));
+        }
+        return;
+    }
+    if (_data->IsPermanentlyFilled || history == nullptr) {
+        return;
+    }
+    const zoMenuMessenger* messenger = OptionalInstance<zoMenuMessenger>();
+    if (messenger == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups()) {
+        return;
+    }
+    if (!CornersAreBothEnabled()) {
+        return;
+    }
+    history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(_data));
+}
+
+void SideGO::StartEndingAnimation(float fadeTime) {
+    _hintFadeSequence.Stop();
+    _hintFadeSequence = StartSequence(FadeSequence(HintRenderer, nullptr, _hintFinalScale, fadeTime));
+    StartSequence(FadeSequence(PermanentSideRenderer, PermanentSideTransform, _permanentSideFinalScale, fadeTime * 0.5f));
+}
+
+engine::Sequence SideGO::FadeSequence(engine::ShapeRenderer* renderer, engine::Transform* scaled,
+                                      engine::Vector3 fullScale, float duration) {
+    if (renderer == nullptr || !renderer->IsEnabled()) {
+        co_return;
+    }
+    engine::Color color = renderer->color();
+    const float startAlpha = color.a;
+    float elapsed = 0;
+    while (elapsed < duration) {
+        elapsed += engine::Time::deltaTime();
+        const float p = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        color.a = startAlpha + (0 - startAlpha) * p;
+        renderer->SetColor(color);
+        if (scaled != nullptr) {
+            scaled->localScale = ScaleX(fullScale, 1 - p);
+        }
+        co_await engine::NextFrame();
+    }
+    color.a = 0;
+    renderer->SetColor(color);
+}

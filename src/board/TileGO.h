@@ -1,0 +1,79 @@
+// The scene view of one tile: its background (shape chosen by the enabled corners, colour by whether
+// the number is met), its digit (faded when met, bobbing when reached) and its part of the solved
+// board's picture. Taps only matter to the level editor.
+#pragma once
+
+#include "board/LevelEditorHooks.h"
+#include "board/Touchable.h"
+#include "engine/base/Vector.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Sequence.h"
+
+#include <vector>
+
+class Tile;
+
+class TileGO : public engine::Cloneable<TileGO, Touchable> {
+public:
+    static constexpr float _correctNumberAlpha = 0.25f;
+    static constexpr float NumberFadeSpeed = 3.0f;
+    static constexpr float ColorTransitionSpeed = 3.0f;
+    static constexpr float NumberBobTime = 0.25f;
+
+    // Scene settings: parts of the view's own subtree (remapped on copies).
+    engine::ShapeRenderer* TileRenderer = nullptr;
+    // Element i shows the digit i.
+    std::vector<engine::TextMesh*> NumbersRenderer;
+    std::vector<engine::Transform*> NumbersTransforms;
+    engine::Transform* TileTransform = nullptr;
+    bool IsLevelEditorMode = false;
+    LevelEditor::tapFunctionality LevelEditorTapFunctionality = LevelEditor::tap_Shows_Numbers;
+
+    TileGO() = default;
+    TileGO(const TileGO& other);
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Start() override;
+    void Update() override;
+    void OnTap_Hit(TouchData& touch) override;
+
+    void Init(Tile* data, engine::Camera* touchCamera, engine::Color defaultColor, engine::Color numColor_Wrong);
+    void StartEndingAnimation(float removeNumberTime, float swapColorTime, engine::Color targetColor);
+    bool NumberShouldBeVisible() const;
+
+    Tile* GetTile() const { return _data; }
+    int GetActiveNumberRenderableIndex() const { return _activeNumberRenderableIndex; }
+    float GetNumberCurrentAlpha() const { return _numberCurrentAlpha; }
+    engine::Color GetBackgroundColor() const;
+
+private:
+    void CheckForNumberChange();
+    void UpdateNumberAlpha();
+    void UpdateVisibleNumberColors();
+    void SetRenderableBasedOnActiveCorners();
+    void LevelEditorUpdate();
+    void StartNumberBob();
+    void SetBackgroundColor(engine::Color color);
+    void SetBackgroundMaterial(const char* path, float rotation);
+    engine::TextMesh* ActiveDigit() const;
+    engine::Sequence NumberBob();
+    engine::Sequence EndingSequence(float removeNumberTime, float swapColorTime, engine::Color targetColor);
+
+    Tile* _data = nullptr;
+    engine::Vector3 _defaultNumberScale{1, 1, 1};
+    engine::Color _TileColor_Right{0, 1, 0, 1};
+    engine::Color _tileColor_Wrong{1, 0, 0, 1};
+    int _lastFrameNumSides = -1;
+    bool _numColorIsTransitioning = false;
+    float _numColorTransitionT = 0;
+    engine::Color StartColor;
+    engine::Color TargetColor;
+    int _activeNumberRenderableIndex = -1;
+    engine::SequenceHandle _endingSequence;
+    engine::SequenceHandle _bobSequence;
+    int _previousNumCorners = 4;
+    // Above 1 so that the first frame writes the digit's colour whatever the target.
+    float _numberCurrentAlpha = 1.1f;
+    float _numberTargetAlpha = 0;
+};

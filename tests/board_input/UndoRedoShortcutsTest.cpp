@@ -1,0 +1,66 @@
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z during play, through the gameplay controller.
+#include "GameSceneFixture.h"
+
+#include "puzzle/Cmd_FillLine.h"
+#include "puzzle/GridCommandController.h"
+#include "ui/zoMenuController.h"
+
+using namespace boardinputtest;
+using engine::KeyCode;
+
+namespace {
+class UndoRedoShortcutsTest : public GameSceneTest {
+protected:
+    void Chord(std::initializer_list<KeyCode> modifiers, KeyCode key) {
+        for (KeyCode m : modifiers) {
+            script.PressKey(Next(), m);
+        }
+        script.TapKey(Next(), key);
+        Step();
+        for (KeyCode m : modifiers) {
+            script.ReleaseKey(Next(), m);
+        }
+        Step();
+    }
+};
+} // namespace
+
+TEST_F(UndoRedoShortcutsTest, KeysUndoAndRedoDuringPlayOnly) {
+    ASSERT_TRUE(game->PlayLevel("normal_5_1", 0));
+    Side* side = nullptr;
+    for (const auto& s : Grid()->GetSides()) {
+        if (!s->IsPermanentlyFilled && !s->IsFilled) {
+            side = s.get();
+            break;
+        }
+    }
+    ASSERT_NE(side, nullptr);
+    game->history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
+    ASSERT_TRUE(side->IsFilled);
+
+    struct Row {
+        std::initializer_list<KeyCode> modifiers;
+        KeyCode key;
+        bool filledAfter;
+    };
+    const Row rows[] = {
+        {{KeyCode::LeftControl}, KeyCode::Z, false},
+        {{KeyCode::LeftControl}, KeyCode::Y, true},
+        {{KeyCode::RightControl}, KeyCode::Z, false},
+        {{KeyCode::LeftControl, KeyCode::LeftShift}, KeyCode::Z, true},
+        {{}, KeyCode::Z, true}, // a plain Z is no shortcut
+    };
+    for (const Row& row : rows) {
+        Chord(row.modifiers, row.key);
+        EXPECT_EQ(side->IsFilled, row.filledAfter);
+    }
+
+    // Under a popup and outside the gameplay menu the keys do nothing.
+    game->menus->ActivePopupTypes.push_back(static_cast<zoPopupType>(0));
+    Chord({KeyCode::LeftControl}, KeyCode::Z);
+    EXPECT_TRUE(side->IsFilled);
+    game->menus->ActivePopupTypes.clear();
+    game->menus->CurrentMenu = zoMenuType::MAIN_MENU;
+    Chord({KeyCode::LeftControl}, KeyCode::Z);
+    EXPECT_TRUE(side->IsFilled);
+}
