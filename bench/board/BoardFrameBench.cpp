@@ -9,8 +9,6 @@
 #include "app/GameScene.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/base/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Camera.h"
@@ -18,19 +16,10 @@
 #include "game/BoardInterfaces.h"
 #include "game/GameplayManager.h"
 #include "puzzle/GameGrid.h"
-#include "puzzle/GameGridGenerator.h"
-#include "puzzle/LevelFile.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-GameGridData DailySizeLevel() {
-    engine::RandomStateScope keep;
-    engine::Random::InitState(2024);
-    GameGridGenerator generator;
-    return generator.Generate(10, 11, 55, 0.6f, 0.0f, false, 1, -1);
-}
 
 // One engine with the game scene and the daily-size level open, a finger (the left button) held on
 // a corner so that every frame dispatches a moving touch.
@@ -39,18 +28,18 @@ public:
     PlayFixture() {
         engine::Log::SetConsoleEnabled(false);
         _folder = std::filesystem::temp_directory_path() / "corvel-board-bench";
-        std::filesystem::create_directories(_folder / "res" / "Data" / "Levels" / "bench");
-        engine::DataFolder::SetOverride(_folder / "data");
-        level = DailySizeLevel();
-        SaveLevelFile(level, (_folder / "res" / "Data" / "Levels" / "bench" / "1.json").string());
-        engine::Resources::AddRoot(_folder / "res");
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        engine::DataFolder::SetOverride(_folder);
         engine = engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
         game = app::GameScene::Build(engine->scene(), {});
         engine->SetScriptedInput(&script);
         engine->Step(kFrame);
-        game->PlayLevel("bench", 0);
+        // The development level of daily size.
+        game->PlayLevel("dev", 5);
         engine->Step(kFrame);
         const GameGrid* grid = game->gameplay->GetGameGrid();
+        level = grid->GetGridData();
         const engine::Vector3 corner = grid->GetCorners()[12]->GetPosition();
         const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(corner);
         script.MoveMouse(engine::Time::frameCount() + 1, {screen.x, screen.y});

@@ -21,6 +21,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/GameDataManager.h"
+#include "game/PermanentGameData.h"
 #include "game/GameplayManager.h"
 #include "game/zoGameStateManager.h"
 #include "puzzle/GridCommandController.h"
@@ -31,6 +32,7 @@
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 
+#include <algorithm>
 #include <array>
 
 namespace app {
@@ -171,8 +173,12 @@ void GameScene::StartRecordedPuzzle() {
 
 bool GameScene::PlayLevel(const std::string& worldName, int levelIndex) {
     // The level-selection menu sets the world's palette before it opens a level.
+    // Development folders outside the catalogue take the first palette.
     if (palette != nullptr) {
-        palette->SetColorPalette(gameData->GetWorldColorIndex(worldName), 0);
+        const auto& worlds = gameData->GetGameData().Worlds;
+        const bool catalogued = std::any_of(worlds.begin(), worlds.end(),
+                                            [&](const PermanentWorldData& w) { return w.Identifier == worldName; });
+        palette->SetColorPalette(catalogued ? gameData->GetWorldColorIndex(worldName) : 0, 0);
     }
     messenger->OnLevelSelected(worldName, levelIndex);
     const GameGrid* before = gameplay->GetGameGrid();

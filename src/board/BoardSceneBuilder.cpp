@@ -2,6 +2,7 @@
 #include "board/BoardSceneBuilder.h"
 
 #include "board/BackgroundEffectManager.h"
+#include "board/CameraController.h"
 #include "board/ColorManager.h"
 #include "board/CornerGO.h"
 #include "board/CornerPulseManager.h"
@@ -109,6 +110,15 @@ engine::GameObject* CreateFramePieceTemplate(engine::Scene& scene, const char* n
     engine::GameObject* root = scene.CreateObject(name, scene.TemplateRoot());
     UseMaterial(root->AddComponent<engine::ShapeRenderer>(), material);
     return root;
+}
+
+void ConnectCamera(const BoardScene& board, CameraController& camera) {
+    engine::Handle<BackgroundEffectManager> background(board.Background);
+    camera.UpdateBackgroundPositionAndSize = [background](engine::Vector3 position, float size) {
+        if (BackgroundEffectManager* manager = background.Get()) {
+            manager->UpdatePositionAndSize(position, size);
+        }
+    };
 }
 
 BoardScene Create(engine::Scene& scene, engine::Camera* camera) {

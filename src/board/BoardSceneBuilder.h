@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 
 class BackgroundEffectManager;
+class CameraController;
 class ColorManager;
 class CornerPulseManager;
 class GameGridBackgroundGenerator;
@@ -40,6 +41,9 @@ namespace BoardSceneBuilder {
 
 // Everything under a new root object "Board"; camera is the board camera (the background follows it).
 BoardScene Create(engine::Scene& scene, engine::Camera* camera);
+
+// The board camera tells the background where the board is and how large the view is, every frame.
+void ConnectCamera(const BoardScene& board, CameraController& camera);
 
 // The templates alone, under the scene's template root (the level editor builds its own containers).
 engine::GameObject* CreateTileTemplate(engine::Scene& scene);

@@ -7,6 +7,11 @@
 #include <algorithm>
 
 void ColorManager::Start() {
+    // The menus start on palette 63 and drift from there; a palette chosen before the first frame
+    // (a level opened straight from the command line, tests) is kept.
+    if (_colorInstance) {
+        return;
+    }
     SetColorPalette(LastMenuPalette, 0);
     SetNewRandomPallete();
 }

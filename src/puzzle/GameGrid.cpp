@@ -15,7 +15,7 @@ void GameGrid::InitGrid(GameGridData gridData) {
     _gridData = std::move(gridData);
     GameGridGenerator::InitWorkingGrid(_gridData, _tiles, _corners, _sides);
     _visibleTiles.clear();
-    BuildSolveTables();
+    SizeSolvePlanes();
     if (_tiles.size() != _gridData.Cells.size()) {
         engine::Log::Error("Invalid grid created - should never happen");
     }
@@ -34,11 +34,13 @@ void GameGrid::InitGrid(GameGridData gridData) {
 }
 
 namespace {
-// Every cell of the largest board's planes has a 16-bit number.
+// Every cell of the largest board's planes has a 16-bit number, and a turn (at most one step across
+// plus one row down or up) fits a signed byte.
 static_assert((MaxGridSide + 2) * (MaxGridSide + 2) <= UINT16_MAX);
+static_assert(MaxGridSide + 3 <= INT8_MAX);
 } // namespace
 
-void GameGrid::BuildSolveTables() {
+void GameGrid::SizeSolvePlanes() {
     const int w = _gridData.Width;
     const int h = _gridData.Height;
     // InitWorkingGrid builds all three lists or, for a refused size, none; without tiles no side is
@@ -156,7 +158,8 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
     // Every corner is now at 0 or 2 drawn sides, so the drawing is a set of separate closed loops.
     const int pathsNeeded = _gridData.NumPathsNeeded;
     if (pathsNeeded == 1) {
-        const int startingCell = static_cast<int>(std::find(degree + firstCell, degree + endCell, 2) - degree);
+        const int startingCell =
+            static_cast<int>(std::find(degree + firstCell, degree + endCell, 2) - degree);
         if (WalkLoop(startingCell) == numPathCorners) {
             _wasSolved = true;
             return true;

@@ -7,7 +7,6 @@
 #include "puzzle/Side.h"
 #include "puzzle/Tile.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,16 +73,16 @@ class GameGrid {
     // column on the left make every corner's four sides plain offsets, so counting is a few flat,
     // vectorisable loops and a loop walk is one load per step. The layout follows the lattice's
     // index order, which InitWorkingGrid fixes (in-level saves depend on it).
-    void BuildSolveTables();
+    void SizeSolvePlanes();
     // Length of the loop through cell, all of whose corners have exactly two drawn sides; clears
     // their _degree entries so that a loop is counted once.
     int WalkLoop(int cell);
 
-    int _planeStride = 0;                // corners per plane row: the board's width + 1, plus the pad
-    int _planeRows = 0;                  // corner rows, without the pad
+    int _planeStride = 0; // corners per plane row: the board's width + 1, plus the pad
+    int _planeRows = 0;   // corner rows, without the pad
     std::vector<std::pair<const Tile*, std::uint16_t>> _visibleTileCells; // with their top-left corner
     // Scratch refilled by each evaluation, sized by InitGrid so that IsSolved does not allocate.
     std::vector<std::uint8_t> _drawn;
-    std::vector<std::uint8_t> _degree;  // drawn sides at each corner
-    std::vector<std::int8_t> _turn;     // sum of the offsets to the corners across the drawn sides
+    std::vector<std::uint8_t> _degree; // drawn sides at each corner
+    std::vector<std::int8_t> _turn;    // sum of the offsets to the corners across the drawn sides
 };

@@ -1,6 +1,8 @@
-// Streaming level JSON reader (nlohmann SAX events into the record).
+// Streaming level JSON reader: a strict tokenizer feeding SAX-style events into the record, with a
+// one-pass path for cells in the layout level writers produce.
 #include "puzzle/LevelJsonReader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -126,7 +128,7 @@ class LevelSax {
     bool end_object() { return End(true); }
     bool end_array() { return End(false); }
 
-    bool key(string_t& k) {
+    bool key(std::string_view k) {
         if (_skipDepth >= 0) {
             return true;
         }
@@ -137,6 +139,23 @@ class LevelSax {
             _target = CellField(k);
         }
         return true;
+    }
+
+    // True where the next value is one element of the cell list.
+    bool ExpectsCell() const { return _skipDepth < 0 && _depth == 2 && _inCells; }
+    // A whole cell object whose five values are integers in int range, in the order T, N, S, P, D:
+    // what its start, keys, numbers and end would do.
+    void PlainCell(const int (&values)[5]) {
+        const size_t index = _numCells++;
+        if (!_cellError.empty() || index >= MaxCells) {
+            return;
+        }
+        CompactGameGridDataCell& cell = _cells.emplace_back();
+        cell.T = values[0];
+        cell.N = values[1];
+        cell.S = values[2];
+        cell.P = values[3];
+        cell.D = values[4];
     }
 
     void SyntaxError(size_t offset, const std::string& what) {
@@ -214,6 +233,7 @@ class LevelSax {
                 if (_cellsAreArray) {
                     _inCells = true;
                     _cells.clear();
+                    ReserveCells();
                     _numCells = 0;
                     _cellError.clear();
                 } else {
@@ -262,7 +282,7 @@ class LevelSax {
         return true;
     }
 
-    RawValue* TopField(const string_t& k) {
+    RawValue* TopField(std::string_view k) {
         if (k.size() == 1) {
             switch (k[0]) {
             case 'T':
@@ -280,7 +300,7 @@ class LevelSax {
         return k == "HH" ? &_hh : nullptr;
     }
 
-    RawValue* CellField(const string_t& k) {
+    RawValue* CellField(std::string_view k) {
         if (k.size() != 1) {
             return nullptr;
         }
@@ -298,6 +318,16 @@ class LevelSax {
         default:
             return nullptr;
         }
+    }
+
+    // Room for a cell per tile when the size came before the cells, so that reading them does not
+    // regrow the list; the size is checked again in Finish.
+    void ReserveCells() {
+        auto side = [](const RawValue& v) {
+            return v.kind == RawValue::Integer && v.i >= 0 && v.i <= MaxGridSide ? static_cast<size_t>(v.i)
+                                                                                 : 0;
+        };
+        _cells.reserve(side(_w) * side(_h));
     }
 
     void CellIsNotAnObject() {
@@ -353,17 +383,15 @@ class Tokenizer {
         : _p(text.data()), _begin(text.data()), _end(text.data() + text.size()), _sax(sax) {}
 
     bool Run() {
-        // Each open container: true for an object. Within an object a key precedes each value.
-        std::vector<bool> open;
         bool expectValue = true;
         SkipSpace();
         while (true) {
             if (expectValue) {
-                if (!ReadValue(open)) {
+                if (!ReadValue()) {
                     return false;
                 }
                 expectValue = false;
-            } else if (open.empty()) {
+            } else if (_numOpen == 0) {
                 SkipSpace();
                 if (_p != _end) {
                     return Fail("unexpected text after the value");
@@ -375,14 +403,15 @@ class Tokenizer {
                     return Fail("unexpected end of input");
                 }
                 const char c = *_p++;
+                const bool inObject = _open[_numOpen - 1];
                 if (c == ',') {
-                    if (open.back() && !ReadKey()) {
+                    if (inObject && !ReadKey()) {
                         return false;
                     }
                     expectValue = true;
-                } else if (c == (open.back() ? '}' : ']')) {
-                    open.back() ? _sax.end_object() : _sax.end_array();
-                    open.pop_back();
+                } else if (c == (inObject ? '}' : ']')) {
+                    inObject ? _sax.end_object() : _sax.end_array();
+                    --_numOpen;
                 } else {
                     return Fail(std::string("unexpected '") + c + "'");
                 }
@@ -391,12 +420,18 @@ class Tokenizer {
     }
 
   private:
-    bool ReadValue(std::vector<bool>& open) {
+    bool ReadValue() {
         SkipSpace();
         if (_p == _end) {
             return Fail("unexpected end of input");
         }
         const char c = *_p;
+        if ((c >= '0' && c <= '9') || c == '-') {
+            return ReadNumber();
+        }
+        if (c == '{' && _sax.ExpectsCell() && ReadPlainCell()) {
+            return true;
+        }
         if (c == '{' || c == '[') {
             ++_p;
             const bool isObject = c == '{';
@@ -407,14 +442,14 @@ class Tokenizer {
                 isObject ? _sax.end_object() : _sax.end_array();
                 return true; // an empty container is a complete value
             }
-            open.push_back(isObject);
-            if (open.size() > 512) {
+            if (_numOpen == MaxDepth) {
                 return Fail("nesting too deep");
             }
+            _open[_numOpen++] = isObject;
             if (isObject && !ReadKey()) {
                 return false;
             }
-            return ReadValue(open); // one level only: the loop in Run handles the rest
+            return ReadValue(); // one level only: the loop in Run handles the rest
         }
         if (c == '"') {
             std::string s;
@@ -439,21 +474,68 @@ class Tokenizer {
         return ReadNumber();
     }
 
+    // A cell as level writers lay it out, {"T":3,"N":1,"S":14,"P":0,"D":0}: no spaces, those keys in
+    // that order, integers of up to nine digits. Anything else is left to the general path, which
+    // starts again from the same brace.
+    bool ReadPlainCell() {
+        static constexpr char keys[5] = {'T', 'N', 'S', 'P', 'D'};
+        const char* p = _p + 1;
+        int values[5];
+        for (int k = 0; k < 5; ++k) {
+            if (_end - p < 6 || p[0] != '"' || p[1] != keys[k] || p[2] != '"' || p[3] != ':') {
+                return false;
+            }
+            p += 4;
+            const bool negative = *p == '-';
+            if (negative) {
+                ++p;
+            }
+            const char* const digits = p;
+            int value = 0;
+            while (p != _end && *p >= '0' && *p <= '9' && p - digits < 9) {
+                value = value * 10 + (*p - '0');
+                ++p;
+            }
+            // Also refuses a leading zero, a longer number, a fraction or an exponent.
+            if (p == digits || (*digits == '0' && p - digits > 1) || p == _end || *p != (k < 4 ? ',' : '}')) {
+                return false;
+            }
+            ++p;
+            values[k] = negative ? -value : value;
+        }
+        _p = p;
+        _sax.PlainCell(values);
+        return true;
+    }
+
     bool ReadKey() {
         SkipSpace();
         if (_p == _end || *_p != '"') {
             return Fail("expected a key");
         }
-        _key.clear();
-        if (!ReadString(_key)) {
-            return false;
+        // Keys are short and plain: take them in place, and decode only one with an escape.
+        const char* const quote = _p;
+        const char* q = quote + 1;
+        while (q != _end && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20) {
+            ++q;
+        }
+        std::string_view key;
+        if (q != _end && *q == '"') {
+            key = std::string_view(quote + 1, static_cast<size_t>(q - quote - 1));
+            _p = q + 1;
+        } else {
+            _key.clear();
+            if (!ReadString(_key)) {
+                return false;
+            }
+            key = _key;
         }
         SkipSpace();
         if (_p == _end || *_p != ':') {
             return Fail("expected ':'");
         }
         ++_p;
-        _sax.key(_key);
+        _sax.key(key);
         return true;
     }
 
@@ -570,14 +652,25 @@ class Tokenizer {
             }
             return _p - from;
         };
-        if (_p != _end && *_p == '-') {
+        const bool negative = _p != _end && *_p == '-';
+        if (negative) {
             ++_p;
         }
+        // The integer part's value as it is scanned: exact while it has at most 18 digits.
+        std::uint64_t value = 0;
+        const char* const integerPart = _p;
         if (_p != _end && *_p == '0') {
             ++_p;
-        } else if (digits() == 0) {
-            return Fail("invalid literal");
+        } else {
+            while (_p != _end && *_p >= '0' && *_p <= '9') {
+                value = value * 10 + static_cast<std::uint64_t>(*_p - '0');
+                ++_p;
+            }
+            if (_p == integerPart) {
+                return Fail("invalid literal");
+            }
         }
+        const bool exact = _p - integerPart <= 18;
         bool isFloat = false;
         if (_p != _end && *_p == '.') {
             ++_p;
@@ -595,6 +688,11 @@ class Tokenizer {
             if (digits() == 0) {
                 return Fail("invalid number");
             }
+        }
+        if (!isFloat && exact) {
+            const auto n = static_cast<std::int64_t>(value);
+            _sax.number_integer(negative ? -n : n);
+            return true;
         }
         if (!isFloat) {
             std::int64_t i = 0;
@@ -642,8 +740,13 @@ class Tokenizer {
     const char* _p;
     const char* _begin;
     const char* _end;
+    // Deeper nesting is refused, so that a hostile text cannot make us keep unbounded state.
+    static constexpr int MaxDepth = 512;
+
     LevelSax& _sax;
-    std::string _key;
+    std::string _key;                   // a key that had to be decoded
+    std::array<bool, MaxDepth> _open{}; // each open container: true for an object
+    int _numOpen = 0;
 };
 
 } // namespace

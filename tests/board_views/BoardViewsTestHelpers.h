@@ -15,6 +15,7 @@
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,15 @@ inline GameGridData WithSolution(GameGridData data, const std::vector<std::strin
     return data;
 }
 
-// A scene with the board's managers, the undo history and a messenger on the gameplay menu.
-class BoardSceneFixture {
-public:
-    explicit BoardSceneFixture(int palette = 7) {
-        engine::Time::Reset();
+// The board's managers in a scene, with the undo history and a messenger on the gameplay menu.
+struct BoardSetup {
+    engine::Camera* camera = nullptr;
+    GridCommandController* history = nullptr;
+    zoMenuController* menus = nullptr;
+    zoMenuMessenger* messenger = nullptr;
+    BoardScene board;
+
+    BoardSetup(engine::Scene& scene, int palette) {
         engine::GameObject* cameraObject = scene.CreateObject("MainCamera");
         cameraObject->tag = "MainCamera";
         camera = cameraObject->AddComponent<engine::Camera>();
@@ -91,26 +96,26 @@ public:
         board = BoardSceneBuilder::Create(scene, camera);
         board.Colors->SetColorPalette(palette, 0);
     }
+};
+
+struct OwnScene {
+    OwnScene() { engine::Time::Reset(); }
+    engine::Scene scene;
+};
+
+// A scene of its own (constructed before the board is set up in it), stepped without a window.
+class BoardSceneFixture : public OwnScene, public BoardSetup {
+public:
+    explicit BoardSceneFixture(int palette = 7) : OwnScene(), BoardSetup(scene, palette) {}
 
     GameGrid& Build(const GameGridData& data) { return *board.Creator->InitLevel(data); }
-
-    void Step(float dt = 1.0f / 60.0f) {
-        engine::Time::BeginSteppedFrame(dt);
-        scene.UpdateFrame();
-    }
+    void Step(float dt = 1.0f / 60.0f) { scene.Step(dt); }
     void StepFor(float seconds, float dt = 1.0f / 60.0f) {
         for (float t = 0; t < seconds - 1e-4f; t += dt) {
             Step(dt);
         }
     }
     engine::Color Palette(ColorManager::ColorType type) const { return board.Colors->GetColor(type); }
-
-    engine::Scene scene;
-    engine::Camera* camera = nullptr;
-    GridCommandController* history = nullptr;
-    zoMenuController* menus = nullptr;
-    zoMenuMessenger* messenger = nullptr;
-    BoardScene board;
 };
 
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.01f) {

@@ -1,10 +1,15 @@
-// Scan-line triangle filling with per-vertex colour for the offscreen target.
+// Scan-line filling for the offscreen target: triangles with per-vertex colour, and one-colour
+// convex polygons with their feathered rim in a single pass.
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -26,6 +31,10 @@ inline uint32_t BlendLanes(uint32_t dst, uint32_t srcLo, uint32_t srcHi, uint32_
     return lo | (hi << 8);
 }
 
+// One colour at constant coverage over a run of pixels: BlendLanesPremultiplied on each, four at a
+// time where SSE2 is there (each lane product fits 16 bits, so 16-bit multiplies give the same).
+void BlendRun(uint32_t* dst, int n, uint32_t preLo, uint32_t preHi, uint32_t inv, uint32_t keep);
+
 // The same with the source already weighted: preLo = srcLo * a, preHi = srcHi * a.
 inline uint32_t BlendLanesPremultiplied(uint32_t dst, uint32_t preLo, uint32_t preHi, uint32_t inv) {
     uint32_t lo = (dst & kLanes) * inv + preLo;
@@ -33,6 +42,26 @@ inline uint32_t BlendLanesPremultiplied(uint32_t dst, uint32_t preLo, uint32_t p
     lo = ((lo + 0x00010001u + ((lo >> 8) & kLanes)) >> 8) & kLanes;
     hi = ((hi + 0x00010001u + ((hi >> 8) & kLanes)) >> 8) & kLanes;
     return lo | (hi << 8);
+}
+
+void BlendRun(uint32_t* dst, int n, uint32_t preLo, uint32_t preHi, uint32_t inv, uint32_t keep) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_set1_epi32(static_cast<int>(kLanes));
+    const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i vlo = _mm_set1_epi32(static_cast<int>(preLo)), vhi = _mm_set1_epi32(static_cast<int>(preHi));
+    const __m128i one = _mm_set1_epi16(1), vkeep = _mm_set1_epi32(static_cast<int>(keep));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(d, lanes), vinv), vlo);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), lanes), vinv), vhi);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        const __m128i out = _mm_or_si128(lo, _mm_slli_epi32(hi, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_and_si128(out, vkeep));
+    }
+#endif
+    for (; x < n; ++x) dst[x] = BlendLanesPremultiplied(dst[x], preLo, preHi, inv) & keep;
 }
 
 } // namespace
@@ -197,7 +226,7 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
 
     float area = 0, minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
     for (int i = 0; i < count; ++i) {
-        const Vector2 p = points[i], q = points[(i + 1) % count];
+        const Vector2 p = points[i], q = points[i + 1 < count ? i + 1 : 0];
         area += p.x * q.y - q.x * p.y;
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
@@ -219,17 +248,19 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
     _lines.clear();
     const float inward = area > 0 ? 1.0f : -1.0f;
     for (int i = 0; i < count; ++i) {
-        const Vector2 p = points[i], q = points[(i + 1) % count];
+        const Vector2 p = points[i], q = points[i + 1 < count ? i + 1 : 0];
         const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
         if (len < 1e-6f) continue;
         EdgeLine l;
-        l.a = -dy * inward / len;
-        l.b = dx * inward / len;
+        const float scale = inward / len;
+        l.a = -dy * scale;
+        l.b = dx * scale;
         l.c = -(l.a * p.x + l.b * p.y);
         if (std::fabs(l.a) >= 1e-6f) {
-            l.x0 = -l.c / l.a;
-            l.slope = -l.b / l.a;
-            l.halfWidth = hw / std::fabs(l.a);
+            const float invA = 1.0f / l.a;
+            l.x0 = -l.c * invA;
+            l.slope = -l.b * invA;
+            l.halfWidth = hw * std::fabs(invA);
         }
         l.yMin = std::min(p.y, q.y) - reach - 1;
         l.yMax = std::max(p.y, q.y) + reach + 1;
@@ -287,22 +318,9 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
     const EdgeLine* lines = _lines.data();
     RimLine* rimLines = _rimLines.data();
 
-    // Small shapes land all over a frame far larger than the caches, so each row's first touch
-    // would wait on memory: fetch the rows a little ahead of the scan.
-    const int prefetchFrom = static_cast<int>(left) * 4, prefetchTo = static_cast<int>(right) * 4;
-    auto prefetchRow = [&](int row) {
-        if (row >= rowEnd) return;
-        const uint8_t* p = pixels + row * pitch;
-        for (int off = prefetchFrom, n = 0; off <= prefetchTo && n < 16; off += 64, ++n) __builtin_prefetch(p + off, 1);
-        __builtin_prefetch(p + prefetchTo, 1);
-    };
-    constexpr int kRowsAhead = 3;
-    for (int row = rowBegin; row < rowBegin + kRowsAhead; ++row) prefetchRow(row);
-
     int leftBegin = 0, leftEnd = 0, rightBegin = leftCount, rightEnd = leftCount;
     const int rightLimit = leftCount + rightCount;
     for (int row = rowBegin; row < rowEnd; ++row) {
-        prefetchRow(row + kRowsAhead);
         const float yc = row + 0.5f;
         while (leftEnd < leftCount && lines[leftEnd].yMin <= yc) ++leftEnd;
         while (leftBegin < leftEnd && lines[leftBegin].yMax < yc) ++leftBegin;
@@ -368,9 +386,7 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
         if (ca == 255) {
             std::fill(line + fullBegin, line + fullEnd, packed);
         } else {
-            for (int x = fullBegin; x < fullEnd; ++x) {
-                line[x] = BlendLanesPremultiplied(line[x], preLo, preHi, inv) & _channelMask;
-            }
+            BlendRun(line + fullBegin, fullEnd - fullBegin, preLo, preHi, inv, _channelMask);
         }
         if (fullEnd < colEnd && split) {
             rimCount = 0;

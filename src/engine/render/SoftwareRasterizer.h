@@ -1,6 +1,6 @@
-// Fills coloured triangles straight into a 32-bit surface. SDL's software renderer spends a
-// temporary surface on every blended triangle, far too slow for feathered shapes, so offscreen
-// frames rasterise the painter's triangles here instead (same vertices as the GPU path).
+// Fills coloured triangles and feathered convex polygons straight into a 32-bit surface. SDL's
+// software renderer spends a temporary surface on every blended triangle, far too slow for
+// feathered shapes, so offscreen frames rasterise the painter's geometry here instead.
 #pragma once
 
 #include <SDL2/SDL.h>

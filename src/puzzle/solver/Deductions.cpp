@@ -2,19 +2,31 @@
 // from a work queue to a fixed point.
 #include "puzzle/solver/Deductions.h"
 
-#include <bit>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 
 namespace {
 
 // The two sides of a tile that meet at each of its corners (TL, TR, BL, BR), as side slots.
 constexpr int CornerSlots[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+constexpr int BitCount4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+int Bits(unsigned mask4) { return BitCount4[mask4 & 15u]; }
+
 } // namespace
 
 Deductions::Deductions(const SolverBoard& board)
-    : _board(board), _cornerQueued(board.NumCorners(), 0), _cellQueued(board.NumCells(), 0) {
+    : _board(board), _cornerQueued(board.NumCorners(), 0), _cellQueued(board.NumCells(), 0),
+      _reached(board.NumCorners(), 0) {
     _cornerQueue.reserve(board.NumCorners());
     _cellQueue.reserve(board.NumCells());
+    for (int side = 0; side < board.NumSides(); ++side) {
+        const auto& cells = board.SideCells(side);
+        if (cells[0] < 0 || cells[1] < 0) _borderSides.push_back(side);
+    }
 }
 
 bool Deductions::Start(SolverState& state, unsigned families) {
@@ -35,7 +47,11 @@ bool Deductions::Start(SolverState& state, unsigned families) {
     state.ColourParent.resize(b.NumCells() + 1);
     for (int cell = 0; cell <= b.NumCells(); ++cell) state.ColourParent[cell] = cell;
     state.ColourParity.assign(b.NumCells() + 1, 0);
-    state.ColoursChanged = false;
+    state.ColourNext.resize(b.NumCells() + 1);
+    for (int cell = 0; cell <= b.NumCells(); ++cell) state.ColourNext[cell] = cell;
+    state.ColourSize.assign(b.NumCells() + 1, 1);
+    state.AnyOnSide = -1;
+    state.NumTouchedCorners = 0;
     for (int corner = 0; corner < b.NumCorners(); ++corner) {
         for (int side : b.CornerSides(corner)) {
             if (side >= 0) ++state.CornerUnknown[corner];
@@ -60,6 +76,7 @@ void Deductions::ClearQueue() {
     for (int cell : _cellQueue) _cellQueued[cell] = 0;
     _cornerQueue.clear();
     _cellQueue.clear();
+    _colourPending.clear();
 }
 
 bool Deductions::Fail() {
@@ -109,9 +126,11 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
     const int degB = s.CornerOn[b];
     // Closed loops are final: a drawn side beyond the needed loops can never belong to a solution.
     if (degA >= 2 || degB >= 2 || s.ClosedLoops >= _board.NumPaths()) return Fail();
+    s.NumTouchedCorners += (degA == 0 ? 1 : 0) + (degB == 0 ? 1 : 0);
     ++s.CornerOn[a];
     ++s.CornerOn[b];
     ++s.NumOn;
+    s.AnyOnSide = side;
     s.LoopsChanged = true;
     if (degA == 1 && degB == 1 && s.Mate[a] == b) {
         // Closes a chain into a loop: the last loop needed must hold every drawn side.
@@ -169,25 +188,25 @@ bool Deductions::CheckCell(SolverState& s, int cell) {
         if (state == SIDE_OFF) offMask |= 1u << slot;
     }
     const unsigned unknownMask = 15u & ~(onMask | offMask);
-    if (unknownMask == 0) return std::popcount(onMask) == clue ? true : Fail();
+    if (unknownMask == 0) return Bits(onMask) == clue ? true : Fail();
     // What each corner sees outside this tile.
     int outsideOn[4];
     int outsideUnknown[4];
     for (int k = 0; k < 4; ++k) {
         const unsigned pair = (1u << CornerSlots[k][0]) | (1u << CornerSlots[k][1]);
-        outsideOn[k] = s.CornerOn[corners[k]] - std::popcount(onMask & pair);
-        outsideUnknown[k] = s.CornerUnknown[corners[k]] - std::popcount(unknownMask & pair);
+        outsideOn[k] = s.CornerOn[corners[k]] - Bits(onMask & pair);
+        outsideUnknown[k] = s.CornerUnknown[corners[k]] - Bits(unknownMask & pair);
     }
     unsigned always = 15u;
     unsigned ever = 0u;
     bool any = false;
     for (unsigned m = 0; m < 16; ++m) {
         if ((m & offMask) != 0 || (m & onMask) != onMask) continue;
-        if (std::popcount(m) != clue) continue;
+        if (Bits(m) != clue) continue;
         bool fits = true;
         for (int k = 0; k < 4 && fits; ++k) {
             const unsigned pair = (1u << CornerSlots[k][0]) | (1u << CornerSlots[k][1]);
-            const int degree = std::popcount(m & pair) + outsideOn[k];
+            const int degree = Bits(m & pair) + outsideOn[k];
             fits = degree == 0 || (degree <= 2 && degree + outsideUnknown[k] >= 2);
         }
         if (!fits) continue;
@@ -232,30 +251,48 @@ bool Deductions::JoinColours(SolverState& s, int cellA, int cellB, int different
     const int rootA = FindColour(s, cellA, parityA);
     const int rootB = FindColour(s, cellB, parityB);
     if (rootA == rootB) return (parityA ^ parityB) == different;
-    // The smaller index becomes the root, so the outside of the board stays a leaf-side class.
-    const int high = rootA > rootB ? rootA : rootB;
-    const int low = rootA > rootB ? rootB : rootA;
-    s.ColourParent[high] = low;
-    s.ColourParity[high] = static_cast<uint8_t>(parityA ^ parityB ^ different);
-    s.ColoursChanged = true;
+    const bool aSmaller = s.ColourSize[rootA] < s.ColourSize[rootB];
+    const int small = aSmaller ? rootA : rootB;
+    const int big = aSmaller ? rootB : rootA;
+    // Every open side between the two classes is decided by this join; they all touch the smaller one.
+    const int outside = _board.NumCells();
+    int member = small;
+    do {
+        const auto visit = [&](int side) {
+            if (s.Sides[side] != SIDE_UNKNOWN) return;
+            const auto& cells = _board.SideCells(side);
+            const int first = cells[0] < 0 ? outside : cells[0];
+            const int other = first == member ? (cells[1] < 0 ? outside : cells[1]) : first;
+            int parity = 0;
+            if (FindColour(s, other, parity) == big) _colourPending.push_back(side);
+        };
+        if (member == outside) {
+            for (int side : _borderSides) visit(side);
+        } else {
+            for (int side : _board.CellSides(member)) visit(side);
+        }
+        _work += 1;
+        member = s.ColourNext[member];
+    } while (member != small);
+    s.ColourParent[small] = big;
+    s.ColourParity[small] = static_cast<uint8_t>(parityA ^ parityB ^ different);
+    s.ColourSize[big] += s.ColourSize[small];
+    std::swap(s.ColourNext[small], s.ColourNext[big]); // splices the two rings
     return true;
 }
 
 bool Deductions::ApplyColourRule(SolverState& s, bool& changed) {
     changed = false;
-    if (!s.ColoursChanged) return true;
-    s.ColoursChanged = false;
-    _work += _board.NumSides() / 8;
     const int outside = _board.NumCells();
-    for (int side = 0; side < _board.NumSides(); ++side) {
+    while (!_colourPending.empty()) {
+        const int side = _colourPending.back();
+        _colourPending.pop_back();
         if (s.Sides[side] != SIDE_UNKNOWN) continue;
         const auto& cells = _board.SideCells(side);
         int parityA = 0;
         int parityB = 0;
-        if (FindColour(s, cells[0] < 0 ? outside : cells[0], parityA) !=
-            FindColour(s, cells[1] < 0 ? outside : cells[1], parityB)) {
-            continue;
-        }
+        FindColour(s, cells[0] < 0 ? outside : cells[0], parityA);
+        FindColour(s, cells[1] < 0 ? outside : cells[1], parityB);
         if (!Set(s, side, (parityA ^ parityB) != 0 ? SIDE_ON : SIDE_OFF)) return false;
         changed = true;
     }
@@ -264,41 +301,40 @@ bool Deductions::ApplyColourRule(SolverState& s, bool& changed) {
 
 bool Deductions::CheckConnected(const SolverState& s) {
     const SolverBoard& b = _board;
+    // With nothing drawn yet there is no anchor: a number's alternatives need not connect.
     if (s.NumOn == 0) return true;
-    _work += b.NumSides() / 8;
-    _component.assign(b.NumCorners(), -1);
-    // Flood the corners through open and drawn sides from the first drawn side's corner. With nothing
-    // drawn yet there is no such anchor: a number's alternatives need not connect to one another.
-    int start = -1;
-    for (int side = 0; side < b.NumSides() && start < 0; ++side) {
-        if (s.Sides[side] == SIDE_ON) start = b.SideCorners(side)[0];
+    _work += b.NumSides() / 16;
+    if (++_stamp == INT32_MAX) {
+        std::fill(_reached.begin(), _reached.end(), 0);
+        _stamp = 1;
     }
-    if (start < 0) return true;
+    // Flood the corners through open and drawn sides from one drawn side.
+    const int start = b.SideCorners(s.AnyOnSide)[0];
+    int touched = 0;
     _stack.clear();
     _stack.push_back(start);
-    _component[start] = 0;
+    _reached[start] = _stamp;
     while (!_stack.empty()) {
         const int corner = _stack.back();
         _stack.pop_back();
+        if (s.CornerOn[corner] > 0) ++touched;
         for (int side : b.CornerSides(corner)) {
             if (side < 0) break;
             if (s.Sides[side] == SIDE_OFF) continue;
             const auto& ends = b.SideCorners(side);
             const int next = ends[0] == corner ? ends[1] : ends[0];
-            if (_component[next] < 0) {
-                _component[next] = 0;
+            if (_reached[next] != _stamp) {
+                _reached[next] = _stamp;
                 _stack.push_back(next);
             }
         }
     }
-    for (int corner = 0; corner < b.NumCorners(); ++corner) {
-        if (s.CornerOn[corner] > 0 && _component[corner] < 0) return Fail();
-    }
+    if (touched != s.NumTouchedCorners) return Fail();
     for (int cell : b.ClueCells()) {
         if (s.CellOn[cell] >= b.Clue(cell)) continue;
         bool reached = false;
         for (int side : b.CellSides(cell)) {
-            if (s.Sides[side] == SIDE_UNKNOWN && _component[b.SideCorners(side)[0]] == 0) reached = true;
+            if (s.Sides[side] == SIDE_UNKNOWN && _reached[b.SideCorners(side)[0]] == _stamp) reached = true;
         }
         if (!reached) return Fail();
     }

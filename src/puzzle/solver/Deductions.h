@@ -78,8 +78,11 @@ private:
     std::vector<uint8_t> _cornerQueued;
     std::vector<uint8_t> _cellQueued;
     SolverState _trial;
-    std::vector<int> _component; // per corner, for the connectivity check
+    std::vector<int> _reached; // per corner: the check's stamp when the flood reached it
+    int _stamp = 0;
     std::vector<int> _stack;
+    std::vector<int> _colourPending; // sides whose two tiles a join put in one colour class
+    std::vector<int> _borderSides;
     int64_t _work = 0;
     int64_t _workLimit = UnlimitedWork;
 };

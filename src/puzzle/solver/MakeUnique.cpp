@@ -5,10 +5,15 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "puzzle/solver/Deductions.h"
 #include "puzzle/solver/Solver.h"
 #include "puzzle/solver/SolverBoard.h"
 
 namespace {
+
+// Levels far from unique take the solver long to settle; below this budget MakeUnique shows a number
+// instead of waiting, which costs at most a few extra numbers.
+constexpr int64_t MakeUniqueWorkLimit = 1'000'000;
 
 std::vector<int> CountsPerTile(const SolverBoard& board, const std::vector<int>& solution) {
     std::vector<uint8_t> drawn(board.NumSides(), 0);
@@ -35,22 +40,33 @@ int ChooseTile(const GameGridData& level, const SolverBoard& board, const SolveR
         }
         return -1;
     }
-    // The solver gave up: more numbers make the level easier to settle. Show the first hidden number
-    // on the stored loop, else any hidden number.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int cell = 0; cell < numCells; ++cell) {
-            if (!level.Cells[cell].NumberIsVisible && (pass == 1 || level.Cells[cell].TargetValue > 0)) return cell;
+    // The solver gave up: show a number where the reasoning is stuck.
+    return FirstHiddenTileBesideOpenSide(level, DEDUCE_LOCAL | DEDUCE_LOOP);
+}
+
+} // namespace
+
+int FirstHiddenTileBesideOpenSide(const GameGridData& level, unsigned families) {
+    const SolverBoard board(level);
+    Deductions rules(board);
+    rules.SetWorkLimit(Solver::DefaultWorkLimit);
+    SolverState state;
+    rules.Start(state, families); // a contradiction or exhausted budget still leaves sides open
+    for (int side = 0; side < board.NumSides(); ++side) {
+        if (state.Sides[side] != SIDE_UNKNOWN) continue;
+        for (int cell : board.SideCells(side)) {
+            if (cell >= 0 && cell < static_cast<int>(level.Cells.size()) && !level.Cells[cell].NumberIsVisible) {
+                return cell;
+            }
         }
     }
     return -1;
 }
 
-} // namespace
-
 bool MakeUnique(GameGridData& level) {
     const SolverBoard board(level); // the topology, the fixed sides and the size do not change here
     while (true) {
-        const SolveResult result = Solver(level).Count(2);
+        const SolveResult result = Solver(level).Count(2, MakeUniqueWorkLimit);
         if (result.IsUnique()) return true;
         if (!result.GaveUp && result.NumSolutions == 0) {
             engine::Log::Warning("MakeUnique: the level has no solution");

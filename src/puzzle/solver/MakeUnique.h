@@ -8,4 +8,10 @@
 // order, whose count differs between the two solutions found (else the first whose count in either
 // differs from its own number). Returns true once exactly one solution remains; false, with a log
 // line, when the level has none or no hidden number can tell its solutions apart.
+// When the solver gives up within its budget, the next number shown is the first hidden one beside
+// the first side that the corner, tile and loop rules leave open.
 bool MakeUnique(GameGridData& level);
+
+// The first hidden tile (lowest index) beside the first side (in board order) that the deduction
+// families (DeductionFamily flags) leave open; -1 when there is none.
+int FirstHiddenTileBesideOpenSide(const GameGridData& level, unsigned families);

@@ -25,5 +25,10 @@ struct SolverState {
     // relative to its parent.
     std::vector<int> ColourParent;
     std::vector<uint8_t> ColourParity;
-    bool ColoursChanged = false;
+    // Each class's members as a ring, and its size at the root, so that a join visits only the
+    // smaller class.
+    std::vector<int> ColourNext;
+    std::vector<int> ColourSize;
+    int AnyOnSide = -1;     // some drawn side, the anchor of the connectivity check
+    int NumTouchedCorners = 0; // corners with at least one drawn side
 };

@@ -8,7 +8,6 @@
 #include "puzzle/solver/Deductions.h"
 #include "puzzle/solver/MakeUnique.h"
 #include "puzzle/solver/MinimalGenerator.h"
-#include "puzzle/solver/Solver.h"
 
 namespace {
 
@@ -23,30 +22,12 @@ unsigned FamiliesUpTo(Difficulty grade) {
     }
 }
 
-// The first hidden tile beside the first side the deductions leave open, or -1.
-int TileToShow(const GameGridData& level, Difficulty grade) {
-    const SolverBoard board(level);
-    Deductions rules(board);
-    rules.SetWorkLimit(Solver::DefaultWorkLimit);
-    SolverState state;
-    if (!rules.Start(state, FamiliesUpTo(grade))) return -1;
-    for (int side = 0; side < board.NumSides(); ++side) {
-        if (state.Sides[side] != SIDE_UNKNOWN) continue;
-        for (int cell : board.SideCells(side)) {
-            if (cell >= 0 && cell < static_cast<int>(level.Cells.size()) && !level.Cells[cell].NumberIsVisible) {
-                return cell;
-            }
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 bool ShowNumbersUntilGrade(GameGridData& level, Difficulty grade) {
     if (grade == Difficulty::Expert) return true;
     while (!SolvesWithoutSearch(level, grade)) {
-        const int cell = TileToShow(level, grade);
+        const int cell = FirstHiddenTileBesideOpenSide(level, FamiliesUpTo(grade));
         if (cell < 0) return false;
         level.Cells[cell].NumberIsVisible = true;
     }

@@ -1,0 +1,130 @@
+// A development level played end to end through the game's real scene: scripted mouse taps on
+// sides and drags across corners solve it; the puzzle ends only once it has stayed solved for more
+// than half a second with no drag alive, deletes the in-level save and plays the completion sound.
+#include "GameSceneFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/zoSaveGameSystemJSON.h"
+#include "puzzle/zoGlobal.h"
+#include "ui/zoMenuController.h"
+
+using namespace boardinputtest;
+
+namespace {
+
+struct SideRun {
+    int row, firstColumn, lastColumn; // lattice points, the run covers the sides between them
+};
+
+class PlayThroughTest : public GameSceneTest {
+protected:
+    engine::Vector3 LatticePoint(int column, int row) const { return {column - 0.5f, 0.5f - row, 0}; }
+    static bool NeedsToggle(const Side* side) {
+        return side != nullptr && !side->IsPermanentlyFilled && side->IsFilled != side->ShouldBeFilled;
+    }
+    Side* HorizontalSide(int column, int row) const {
+        const engine::Vector3 want{static_cast<float>(column), 0.5f - row, 0};
+        for (const auto& side : Grid()->GetSides()) {
+            const engine::Vector3 p = side->GetPosition();
+            if (!side->IsVertical && std::abs(p.x - want.x) < 0.01f && std::abs(p.y - want.y) < 0.01f) {
+                return side.get();
+            }
+        }
+        return nullptr;
+    }
+    // Maximal runs of horizontal sides that need drawing, row by row.
+    std::vector<SideRun> HorizontalRuns() const {
+        std::vector<SideRun> runs;
+        for (int row = 0; row <= Grid()->GetHeight(); ++row) {
+            int start = -1;
+            for (int column = 0; column <= Grid()->GetWidth(); ++column) {
+                const bool toggle = column < Grid()->GetWidth() && NeedsToggle(HorizontalSide(column, row));
+                if (toggle && start < 0) {
+                    start = column;
+                } else if (!toggle && start >= 0) {
+                    runs.push_back({row, start, column});
+                    start = -1;
+                }
+            }
+        }
+        return runs;
+    }
+    void Tap(engine::Vector3 world) {
+        script.Click(Next(), ScreenOf(world));
+        Steps(2);
+    }
+    // Presses on the first point, jumps to the last in one frame, and holds there.
+    void DragAndHold(const SideRun& run) {
+        script.MoveMouse(Next(), ScreenOf(LatticePoint(run.firstColumn, run.row)));
+        script.PressMouse(Next(), 0);
+        Steps(2);
+        script.MoveMouse(Next(), ScreenOf(LatticePoint(run.lastColumn, run.row)));
+        Step();
+    }
+    void Release() {
+        script.ReleaseMouse(Next(), 0);
+        Step();
+    }
+    bool SaveExists() const { return zoSaveGameSystemJSON::DoesSaveGameExist(game->gameplay->GetLevelFilename()); }
+};
+
+} // namespace
+
+TEST_F(PlayThroughTest, ScriptedTapsAndDragsSolveDevelopmentLevels) {
+    // Plain, with permanent sides, with disabled corners.
+    for (const int level : {0, 2, 3}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(game->PlayLevel("dev", level));
+        Steps(2);
+        zoSoundManager::ClearRecordedRequests();
+        const auto runs = HorizontalRuns();
+        ASSERT_FALSE(runs.empty());
+
+        // Vertical sides by taps; a tap under an open popup changes nothing.
+        std::vector<Side*> taps;
+        for (const auto& side : Grid()->GetSides()) {
+            if (side->IsVertical && NeedsToggle(side.get())) {
+                taps.push_back(side.get());
+            }
+        }
+        ASSERT_FALSE(taps.empty());
+        game->menus->ShowPopup(zoPopupType::PUZZLE_COMPLETE_POPUP);
+        Tap(taps[0]->GetPosition());
+        EXPECT_FALSE(taps[0]->IsFilled);
+        game->menus->DismissPopup();
+        for (Side* side : taps) {
+            Tap(side->GetPosition());
+            EXPECT_TRUE(side->IsFilled);
+        }
+        game->gameplay->PerformSave();
+        EXPECT_TRUE(SaveExists());
+
+        // Horizontal sides by drags, the last one held on its final corner.
+        for (size_t i = 0; i < runs.size(); ++i) {
+            DragAndHold(runs[i]);
+            for (int column = runs[i].firstColumn; column < runs[i].lastColumn; ++column) {
+                EXPECT_TRUE(HorizontalSide(column, runs[i].row)->IsFilled);
+            }
+            if (i + 1 < runs.size()) {
+                Release();
+            }
+        }
+        ASSERT_TRUE(Grid()->IsSolved(false));
+        StepSeconds(1.0f);
+        EXPECT_FALSE(game->gameplay->HasBeenSolved()) << "ended while a drag was alive";
+
+        Release();
+        StepSeconds(0.45f);
+        EXPECT_FALSE(game->gameplay->HasBeenSolved());
+        StepSeconds(0.15f);
+        EXPECT_TRUE(game->gameplay->HasBeenSolved());
+        EXPECT_FALSE(SaveExists());
+        const auto& sounds = zoSoundManager::RecordedRequests();
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_LEVEL_COMPLETE, 0}), sounds.end());
+        EXPECT_EQ(game->menus->ActivePopupTypes, std::vector<zoPopupType>{zoPopupType::PUZZLE_COMPLETE_POPUP});
+        game->menus->DismissPopup();
+        StepSeconds(0.4f); // past the menu-change block before the next level
+    }
+}
