@@ -80,6 +80,7 @@ void BM_UpdateAndSoftwareRender(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
 
+// Registered last: it replaces the board under the gameplay controller, so no frame runs after it.
 void BM_BuildBoardWithViews(benchmark::State& state) {
     PlayFixture& f = Fixture();
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "puzzle/GameGridGenerator.h"
 #include "puzzle/solver/Difficulty.h"
+#include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/MakeUnique.h"
 #include "puzzle/solver/MinimalGenerator.h"
 #include "puzzle/solver/Solver.h"
@@ -30,7 +31,8 @@ std::vector<GameGridData> UniqueLevels(int size, int count) {
         engine::Random::InitState(seed);
         GameGridGenerator generator;
         GameGridData level = generator.Generate(size, size, 0.5f * size * size, 0.5f, 0, false, 1, -1);
-        if (MakeUnique(level)) levels.push_back(level);
+        if (MakeUnique(level))
+            levels.push_back(level);
     }
     return levels;
 }
@@ -55,11 +57,47 @@ template <class Fn> void TimeEach(benchmark::State& state, int items, Fn fn) {
 void BM_CountUnique(benchmark::State& state) {
     Quiet();
     const int size = static_cast<int>(state.range(0));
-    static std::vector<GameGridData> levels[65];
-    if (levels[size].empty()) levels[size] = UniqueLevels(size, 40);
-    TimeEach(state, 40, [&](int i) { benchmark::DoNotOptimize(Solver(levels[size][i]).Count(2)); });
+    // Making big levels unique takes seconds each, so the largest set is smaller.
+    const int count = size >= 30 ? 8 : 40;
+    static std::vector<GameGridData> levels[MaxGridSide + 1];
+    if (levels[size].empty())
+        levels[size] = UniqueLevels(size, count);
+    TimeEach(state, count, [&](int i) { benchmark::DoNotOptimize(Solver(levels[size][i]).Count(2)); });
 }
-BENCHMARK(BM_CountUnique)->Arg(10)->Arg(20)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountUnique)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountUnique)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// Any input, unique or not: levels of 30 x 30 grown loops with few numbers shown (many solutions,
+// hard to settle) and random numbers. The goal is max_ms under 1000 for count plus grade.
+void BM_WorstCase(benchmark::State& state) {
+    Quiet();
+    const int size = static_cast<int>(state.range(0));
+    std::vector<GameGridData> levels;
+    for (int seed = 1; seed <= 12; ++seed) {
+        engine::Random::InitState(seed);
+        if (seed % 4 == 0) {
+            GameGridData level(size, size);
+            for (auto& cell : level.Cells) {
+                cell.NumberIsVisible = engine::Random::Range(0, 10) == 0;
+                cell.TargetValue = engine::Random::Range(0, 4);
+            }
+            levels.push_back(level);
+            continue;
+        }
+        LoopGrower grower(size, size);
+        grower.Grow(0.5f * size * size, seed % 4 == 3 ? 2 : 1);
+        GameGridData level = grower.ToLevel();
+        const float share = 0.1f * static_cast<float>(seed % 4 + 1);
+        for (auto& cell : level.Cells)
+            cell.NumberIsVisible = engine::Random::value() < share;
+        levels.push_back(level);
+    }
+    TimeEach(state, static_cast<int>(levels.size()), [&](int i) {
+        benchmark::DoNotOptimize(Solver(levels[i]).Count(2));
+        benchmark::DoNotOptimize(GradeDifficulty(levels[i]));
+    });
+}
+BENCHMARK(BM_WorstCase)->Arg(30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(24);
 
 void BM_Grade(benchmark::State& state) {
     Quiet();
@@ -82,7 +120,11 @@ void BM_GenerateMinimal(benchmark::State& state) {
         benchmark::DoNotOptimize(GenerateMinimalLevel(params));
     });
 }
-BENCHMARK(BM_GenerateMinimal)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateMinimal)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 // Generation from the loop generator's visible share, made unique and brought to the grade.
 void BM_GenerateUnique(benchmark::State& state) {
@@ -99,7 +141,11 @@ void BM_GenerateUnique(benchmark::State& state) {
         benchmark::DoNotOptimize(GenerateUniqueLevel(params));
     });
 }
-BENCHMARK(BM_GenerateUnique)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateUnique)
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 } // namespace
 

@@ -36,7 +36,7 @@ TEST(TouchController, RightButtonBeforeAnyLeftPressDoesNothing) {
     EXPECT_FALSE(s.touch->IsUsingMouse());
 }
 
-TEST(TouchController, HeldButtonReportsMovedEveryFrameAndPressReleaseInOneFrameIsNoTap) {
+TEST(TouchController, HeldButtonReportsMovedEveryFrameAndAClickFasterThanAFrameIsATap) {
     InputScene s;
     auto* receiver = s.AddReceiver("Target", {0, 0, 0});
     s.script.MoveMouse(s.Next(), s.ScreenOf({0, 0, 0}));
@@ -49,11 +49,13 @@ TEST(TouchController, HeldButtonReportsMovedEveryFrameAndPressReleaseInOneFrameI
     s.Step();
     receiver->events.clear();
 
-    // Press and release within one frame: a began frame, then a cancelled one.
+    // Press and release within one frame (a touchpad tap): a began frame, then an ended one that
+    // counts as a tap, so a quick click is never lost.
     s.script.PressMouse(s.Next(), 0);
     s.script.ReleaseMouse(s.Next(), 0);
     s.Steps(2);
-    EXPECT_EQ(receiver->events, (std::vector<std::string>{"began_hit", "began_owned", "began_any"}));
+    EXPECT_EQ(receiver->events, (std::vector<std::string>{"began_hit", "began_owned", "began_any", "tap_hit",
+                                                           "ended_hit", "tap_any", "ended_any", "ended_owned"}));
     EXPECT_TRUE(TouchController::GetTouchList().empty());
 }
 

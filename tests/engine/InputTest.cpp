@@ -41,13 +41,20 @@ TEST_F(InputTest, ScriptedClickGoesDownHeldAndUpInItsFrames) {
     EXPECT_TRUE(script.empty());
 }
 
-TEST_F(InputTest, PressAndReleaseInOneFrameReportBothEdgesButNotHeld) {
+TEST_F(InputTest, ClickFasterThanAFrameIsHeldForOneFrameThenReleased) {
+    // A touchpad tap delivers press and release together; per-frame readers must still see it.
     script.PressMouse(1, 1);
     script.ReleaseMouse(1, 1);
     Frame();
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
-    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_FALSE(Input::GetMouseButtonUp(1));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(1));
     EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonUp(1));
 }
 
 TEST_F(InputTest, TouchPhasesFollowTheFingerFrameByFrame) {

@@ -17,7 +17,8 @@ namespace {
 
 int NumShown(const GameGridData& level) {
     int shown = 0;
-    for (const auto& cell : level.Cells) shown += cell.NumberIsVisible ? 1 : 0;
+    for (const auto& cell : level.Cells)
+        shown += cell.NumberIsVisible ? 1 : 0;
     return shown;
 }
 
@@ -49,7 +50,8 @@ TEST(Difficulty, StrongerFamiliesFinishWhatWeakerOnesFinish) {
         engine::Random::InitState(seed);
         GameGridGenerator generator;
         GameGridData level = generator.Generate(7, 7, 25, 0.6f, 0, false, 1, -1);
-        if (!MakeUnique(level)) continue;
+        if (!MakeUnique(level))
+            continue;
         const auto grade = GradeDifficulty(level);
         ASSERT_TRUE(grade.has_value()) << "seed " << seed;
         ++graded[static_cast<int>(*grade)];
@@ -67,7 +69,8 @@ TEST(MakeUnique, LeavesOneSolutionTheStoredOneWithoutRandomDraws) {
     for (int seed = 1; seed <= 25; ++seed) {
         engine::Random::InitState(seed);
         GameGridGenerator generator;
-        const GameGridData generated = generator.Generate(8, 8, 30, 0.3f, 0, false, seed % 3 == 0 ? 2 : 1, -1);
+        const GameGridData generated =
+            generator.Generate(8, 8, 30, 0.3f, 0, false, seed % 3 == 0 ? 2 : 1, -1);
 
         engine::Random::InitState(777);
         const engine::Random::State before = engine::Random::GetState();
@@ -86,7 +89,8 @@ TEST(MakeUnique, LeavesOneSolutionTheStoredOneWithoutRandomDraws) {
 TEST(MakeUnique, ShowsTheFirstNumberThatTellsSolutionsApart) {
     GameGridData level = MakeLevel({"..", ".."});
     // The stored solution: the loop around the whole board (every tile 2).
-    for (auto& cell : level.Cells) cell.TargetValue = 2;
+    for (auto& cell : level.Cells)
+        cell.TargetValue = 2;
     ASSERT_TRUE(MakeUnique(level));
     EXPECT_TRUE(Solver(level).Count(2).IsUnique());
     EXPECT_TRUE(level.Cells[0].NumberIsVisible);
@@ -100,7 +104,8 @@ TEST(MakeUnique, ReportsLevelsItCannotMend) {
     // Every number shown and still two solutions: nothing is left to show.
     GameGridData blind = MakeLevel({"23", "32"});
     EXPECT_FALSE(MakeUnique(blind));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "MakeUnique: no hidden number tells the level's solutions apart"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "MakeUnique: no hidden number tells the level's solutions apart"));
 }
 
 TEST(LoopGrower, GrowsTheGeneratorsLoopForTheSameSeed) {
@@ -123,7 +128,8 @@ TEST(LoopGrower, StaysInsideTheMask) {
     // A plus-shaped outline on 7 x 7: only the middle three rows and columns are allowed.
     std::vector<bool> allowed(49, false);
     for (int y = 0; y < 7; ++y) {
-        for (int x = 0; x < 7; ++x) allowed[x + y * 7] = (x >= 2 && x <= 4) || (y >= 2 && y <= 4);
+        for (int x = 0; x < 7; ++x)
+            allowed[x + y * 7] = (x >= 2 && x <= 4) || (y >= 2 && y <= 4);
     }
     for (int seed = 1; seed <= 20; ++seed) {
         engine::Random::InitState(seed);
@@ -156,7 +162,8 @@ TEST(MinimalGenerator, GivesUniqueLevelsOfTheTargetGradeReproducibly) {
         ExpectUniqueWithStoredSolution(*level, DifficultyName(grade));
         // Minimal: hiding any one more shown number breaks uniqueness or raises the grade.
         for (int cell = 0; cell < 49; ++cell) {
-            if (!level->Cells[cell].NumberIsVisible) continue;
+            if (!level->Cells[cell].NumberIsVisible)
+                continue;
             GameGridData fewer = *level;
             fewer.Cells[cell].NumberIsVisible = false;
             const auto fewerGrade = GradeDifficulty(fewer);
@@ -190,7 +197,7 @@ TEST(UniqueLevelGenerator, EveryLevelIsUniqueOfTheGradeAsked) {
         int paths;
     };
     const Row rows[] = {
-        {Difficulty::Easy, false, 0, 1},  {Difficulty::Normal, false, 0, 1}, {Difficulty::Hard, false, 0, 1},
+        {Difficulty::Easy, false, 0, 1}, {Difficulty::Normal, false, 0, 1}, {Difficulty::Hard, false, 0, 1},
         {std::nullopt, false, 0.1f, 2},  {Difficulty::Normal, true, 0, 1},  {Difficulty::Hard, true, 0.1f, 1},
         {std::nullopt, true, 0, 2},
     };

@@ -43,7 +43,8 @@ inline void DisableCorner(GameGridData& level, int c, int r) {
     const int w = level.Width;
     for (int y = r - 1; y <= r; ++y) {
         for (int x = c - 1; x <= c; ++x) {
-            if (x < 0 || y < 0 || x >= w || y >= level.Height) continue;
+            if (x < 0 || y < 0 || x >= w || y >= level.Height)
+                continue;
             const int k = (y == r - 1 ? 2 : 0) + (x == c - 1 ? 1 : 0); // TL 0, TR 1, BL 2, BR 3
             level.Cells[x + y * w].DisabledCorners[k] = true;
         }
@@ -60,12 +61,14 @@ inline std::vector<int> StoredSolution(const GameGridData& level) {
             const auto& cell = level.Cells[x + y * w];
             const int left = w * (h + 1) + y * (w + 1) + x;
             const int sides[4] = {x + y * w, x + (y + 1) * w, left, left + 1};
-            for (int d = 0; d < 4; ++d) drawn[sides[d]] = cell.SideShouldBeFilled[d];
+            for (int d = 0; d < 4; ++d)
+                drawn[sides[d]] = cell.SideShouldBeFilled[d];
         }
     }
     std::vector<int> result;
     for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
-        if (drawn[i]) result.push_back(i);
+        if (drawn[i])
+            result.push_back(i);
     }
     return result;
 }

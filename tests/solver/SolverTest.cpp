@@ -24,8 +24,10 @@ std::vector<std::vector<int>> Sorted(std::vector<std::vector<int>> solutions) {
 bool BoardAccepts(const GameGridData& level, const std::vector<int>& sides) {
     GameGrid grid;
     grid.InitGrid(level);
-    for (const auto& side : grid.GetSides()) side->IsFilled = false;
-    for (int side : sides) grid.GetSides()[side]->IsFilled = true;
+    for (const auto& side : grid.GetSides())
+        side->IsFilled = false;
+    for (int side : sides)
+        grid.GetSides()[side]->IsFilled = true;
     grid.GameStateWasAltered();
     return grid.IsSolved(false);
 }
@@ -105,7 +107,8 @@ GameGridData RandomSmallLevel(int seed) {
         grower.Grow(static_cast<float>(engine::Random::Range(0, width * height)), numPaths);
         level = grower.ToLevel();
         level.NumPathsNeeded = numPaths;
-        for (auto& cell : level.Cells) cell.NumberIsVisible = engine::Random::Range(0, 3) > 0;
+        for (auto& cell : level.Cells)
+            cell.NumberIsVisible = engine::Random::Range(0, 3) > 0;
     } else {
         level = GameGridData(width, height);
         level.NumPathsNeeded = numPaths;
@@ -135,7 +138,8 @@ TEST(Solver, AgreesWithBruteForceOnSmallLevels) {
         ASSERT_EQ(Sorted(result.Solutions), expected) << "seed " << seed;
         // Counting to 2 must agree too, and stop there.
         const SolveResult capped = Solver(level).Count(2);
-        ASSERT_EQ(capped.NumSolutions, std::min<int>(2, static_cast<int>(expected.size()))) << "seed " << seed;
+        ASSERT_EQ(capped.NumSolutions, std::min<int>(2, static_cast<int>(expected.size())))
+            << "seed " << seed;
         multiple += expected.size() >= 2 ? 1 : 0;
         unique += expected.size() == 1 ? 1 : 0;
     }
@@ -161,10 +165,24 @@ TEST(Solver, EverySolutionPassesTheBoardCheck) {
     }
 }
 
+TEST(Solver, FindsTheStoredLoopOnTheLargestBoards) {
+    engine::LogCapture quiet;
+    for (int paths : {1, 2}) {
+        engine::Random::InitState(paths);
+        LoopGrower grower(MaxGridSide, MaxGridSide);
+        grower.Grow(2000, paths);
+        const GameGridData level = grower.ToLevel(); // every number shown
+        const SolveResult result = Solver(level).Count(2);
+        ASSERT_TRUE(result.IsUnique()) << paths << " loops";
+        EXPECT_EQ(result.Solutions[0], StoredSolution(level)) << paths << " loops";
+    }
+}
+
 TEST(Solver, GivesUpWhenOutOfWorkAndSaysSo) {
     // An empty 30 x 30 board has a vast number of loops; a tiny budget cannot count them.
     GameGridData level(30, 30);
-    for (auto& cell : level.Cells) cell.NumberIsVisible = false;
+    for (auto& cell : level.Cells)
+        cell.NumberIsVisible = false;
     const SolveResult result = Solver(level).Count(1000000, 2000);
     EXPECT_TRUE(result.GaveUp);
     EXPECT_FALSE(result.IsUnique());

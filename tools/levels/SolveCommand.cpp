@@ -30,9 +30,11 @@ int RunSolve(const std::vector<std::string>& args) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (args.empty()) return toolargs::UsageError("solve", "no level file given", Usage);
+    if (args.empty())
+        return toolargs::UsageError("solve", "no level file given", Usage);
     for (const std::string& a : args) {
-        if (a.size() > 1 && a[0] == '-') return toolargs::UsageError("solve", "unknown option " + a, Usage);
+        if (a.size() > 1 && a[0] == '-')
+            return toolargs::UsageError("solve", "unknown option " + a, Usage);
     }
     bool allRead = true;
     for (const std::string& path : args) {
@@ -51,16 +53,21 @@ int RunSolve(const std::vector<std::string>& args) {
         const auto start = std::chrono::steady_clock::now();
         const SolveResult result = Solver(*level).Count(2);
         std::optional<Difficulty> grade;
-        if (result.IsUnique()) grade = GradeDifficulty(*level);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (result.IsUnique())
+            grade = GradeDifficulty(*level);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
         line["width"] = level->Width;
         line["height"] = level->Height;
         line["solutions"] = result.GaveUp ? -1 : result.NumSolutions;
-        if (result.GaveUp) line["gave_up"] = true;
+        if (result.GaveUp)
+            line["gave_up"] = true;
         line["solution"] = result.Solutions.empty() ? std::vector<int>{} : result.Solutions[0];
-        if (result.Solutions.size() >= 2) line["other_solution"] = result.Solutions[1];
-        if (grade) line["difficulty"] = DifficultyName(*grade);
+        if (result.Solutions.size() >= 2)
+            line["other_solution"] = result.Solutions[1];
+        if (grade)
+            line["difficulty"] = DifficultyName(*grade);
         line["ms"] = static_cast<double>(static_cast<int64_t>(ms * 1000.0)) / 1000.0;
         std::printf("%s\n", line.dump().c_str());
     }

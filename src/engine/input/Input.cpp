@@ -24,6 +24,8 @@ struct TrackedTouch {
 struct InputState {
     Vector2 mouse;
     std::array<bool, Input::kMouseButtons> held{}, down{}, up{};
+    // A release that arrives in the frame of its press waits for the next frame.
+    std::array<bool, Input::kMouseButtons> releasePending{};
     Vector2 wheel;
     std::array<bool, kKeyCount> keyHeld{}, keyDown{}, keyUp{};
     std::vector<TrackedTouch> touches;
@@ -90,6 +92,7 @@ void Input::Reset() {
     s.held.fill(false);
     s.down.fill(false);
     s.up.fill(false);
+    s.releasePending.fill(false);
     s.wheel = {};
     s.keyHeld.fill(false);
     s.keyDown.fill(false);
@@ -102,6 +105,13 @@ void Input::BeginFrame() {
     InputState& s = State();
     s.down.fill(false);
     s.up.fill(false);
+    for (int b = 0; b < Input::kMouseButtons; ++b) {
+        if (s.releasePending[b]) {
+            s.releasePending[b] = false;
+            s.held[b] = false;
+            s.up[b] = true;
+        }
+    }
     s.wheel = {};
     s.keyDown.fill(false);
     s.keyUp.fill(false);
@@ -123,7 +133,21 @@ void Input::OnMouseMove(Vector2 position) { State().mouse = position; }
 
 void Input::OnMouseButton(int button, bool pressed) {
     InputState& s = State();
-    if (!ValidButton(button) || s.held[button] == pressed) {
+    if (!ValidButton(button)) {
+        return;
+    }
+    if (pressed && s.releasePending[button]) {
+        // Pressed again before the deferred release was seen: the button simply stays held.
+        s.releasePending[button] = false;
+        return;
+    }
+    if (s.held[button] == pressed) {
+        return;
+    }
+    if (!pressed && s.down[button]) {
+        // A click faster than a frame (a touchpad tap): keep the button held for this frame so
+        // that per-frame readers see the press, and report the release next frame.
+        s.releasePending[button] = true;
         return;
     }
     s.held[button] = pressed;

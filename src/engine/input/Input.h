@@ -1,7 +1,8 @@
 // Mouse, touch and key state for the current frame, the same whether fed by SDL's events (the
 // engine) or by ScriptedInput (tests). Positions are screen pixels, bottom-left origin, y up.
 // "Down" and "Up" are true only in the frame of the change; a press and release within one frame
-// reports both with the button not held. A touch that begins and ends within one frame reports
+// (a touchpad tap) reports the press held in that frame and the release in the next, so that
+// readers polling once per frame never miss a click. A touch that begins and ends within one frame reports
 // Began in that frame and Ended in the next, so no begin is ever missed.
 //
 // Frame protocol (the engine runs it): BeginFrame(), then the On... feeders, then the scene frame.

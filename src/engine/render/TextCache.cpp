@@ -1,4 +1,4 @@
-// TextCache: hashed look-up, texture creation on a miss, age-based eviction.
+// TextCache: hashed look-up, texture (and coverage) creation on a miss, age-based eviction.
 #include "engine/render/TextCache.h"
 
 #include <functional>
@@ -16,6 +16,19 @@ void TextCache::Clear() {
         if (e.value.texture) SDL_DestroyTexture(e.value.texture);
     }
     _entries.clear();
+    _coverageByTexture.clear();
+}
+
+void TextCache::Forget(const Entry& e) {
+    if (!e.value.texture) return;
+    _coverageByTexture.erase(e.value.texture);
+    SDL_DestroyTexture(e.value.texture);
+}
+
+const TextCoverage* TextCache::CoverageOf(SDL_Texture* texture) const {
+    if (!texture || _coverageByTexture.empty()) return nullptr;
+    const auto it = _coverageByTexture.find(texture);
+    return it == _coverageByTexture.end() ? nullptr : it->second;
 }
 
 const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSize, int wrapWidth,
@@ -34,7 +47,7 @@ const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSi
         }
     }
     if (static_cast<int>(_entries.size()) >= kBudget) Evict();
-    Entry e{std::string(text), font, pixelSize, wrapWidth, align, {}, _frame};
+    Entry e{std::string(text), font, pixelSize, wrapWidth, align, {}, _frame, {}, {}};
     _layout.Build(text, font, pixelSize, wrapWidth);
     e.value.width = _layout.width();
     e.value.height = _layout.height();
@@ -47,9 +60,24 @@ const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSi
                 ++_created;
             }
         }
+        if (_keepCoverage && e.value.texture && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            // The layout draws white glyphs: their alpha is the whole of the text.
+            e.coverageBytes.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                    y * surface->pitch);
+                uint8_t* out = e.coverageBytes.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w);
+                for (int x = 0; x < surface->w; ++x) out[x] = static_cast<uint8_t>(row[x] >> 24);
+            }
+        }
         SDL_FreeSurface(surface);
     }
-    return _entries.emplace(h, std::move(e))->second.value;
+    Entry& stored = _entries.emplace(h, std::move(e))->second;
+    if (!stored.coverageBytes.empty()) {
+        stored.coverage = {stored.coverageBytes.data(), stored.value.width, stored.value.height};
+        _coverageByTexture[stored.value.texture] = &stored.coverage;
+    }
+    return stored.value;
 }
 
 void TextCache::NextFrame() { ++_frame; }
@@ -57,7 +85,7 @@ void TextCache::NextFrame() { ++_frame; }
 void TextCache::Evict() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (_frame - it->second.lastUsed > kKeepFrames) {
-            if (it->second.value.texture) SDL_DestroyTexture(it->second.value.texture);
+            Forget(it->second);
             it = _entries.erase(it);
         } else {
             ++it;

@@ -1,6 +1,8 @@
 // Text textures kept between frames, keyed by (text, font, pixel size, wrap width, alignment).
 // Glyphs are stored white and tinted when drawn, so colour and fade changes reuse the texture;
 // a hit allocates nothing. Entries unused for a while go once the cache grows past its budget.
+// For an offscreen target the glyph coverage is also kept as 8-bit rows, which the painter
+// blends straight into the surface instead of going through SDL's texture copy.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 
@@ -20,6 +23,12 @@ struct TextTexture {
     SDL_Texture* texture = nullptr; // null for empty text
     int width = 0, height = 0;
     bool missingGlyphs = false;
+};
+
+// A text's glyph coverage, one byte per texel, rows from the top.
+struct TextCoverage {
+    const uint8_t* pixels = nullptr;
+    int width = 0, height = 0;
 };
 
 class TextCache {
@@ -38,6 +47,13 @@ public:
     // Textures created since the cache was made (for checks that steady frames make none).
     int64_t texturesCreated() const { return _created; }
 
+    // Whether texts made from now on also keep their coverage (for a direct software target).
+    void SetKeepCoverage(bool keep) { _keepCoverage = keep; }
+    bool keepsCoverage() const { return _keepCoverage; }
+    // The coverage behind one of this cache's textures; nullptr for any other texture or for a
+    // text made while coverage was not kept.
+    const TextCoverage* CoverageOf(SDL_Texture* texture) const;
+
     static constexpr int kBudget = 768;
     static constexpr int kKeepFrames = 120;
 
@@ -49,11 +65,17 @@ private:
         HorizontalAlign align;
         TextTexture value;
         int64_t lastUsed;
+        std::vector<uint8_t> coverageBytes;
+        TextCoverage coverage;
     };
     void Evict();
+    void Forget(const Entry& e);
 
     SDL_Renderer* _renderer;
     std::unordered_multimap<uint64_t, Entry> _entries;
+    // Map nodes never move, so pointers into entries stay good until the entry is erased.
+    std::unordered_map<SDL_Texture*, const TextCoverage*> _coverageByTexture;
+    bool _keepCoverage = false;
     TextLayout _layout;
     int64_t _frame = 0;
     int64_t _created = 0;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <utility>
 
-
 namespace {
 
 // The two sides of a tile that meet at each of its corners (TL, TR, BL, BR), as side slots.
@@ -14,7 +13,9 @@ constexpr int CornerSlots[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
 constexpr int BitCount4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
-int Bits(unsigned mask4) { return BitCount4[mask4 & 15u]; }
+int Bits(unsigned mask4) {
+    return BitCount4[mask4 & 15u];
+}
 
 } // namespace
 
@@ -25,7 +26,8 @@ Deductions::Deductions(const SolverBoard& board)
     _cellQueue.reserve(board.NumCells());
     for (int side = 0; side < board.NumSides(); ++side) {
         const auto& cells = board.SideCells(side);
-        if (cells[0] < 0 || cells[1] < 0) _borderSides.push_back(side);
+        if (cells[0] < 0 || cells[1] < 0)
+            _borderSides.push_back(side);
     }
 }
 
@@ -45,19 +47,23 @@ bool Deductions::Start(SolverState& state, unsigned families) {
     state.ClosedSides = 0;
     state.LoopsChanged = true;
     state.ColourParent.resize(b.NumCells() + 1);
-    for (int cell = 0; cell <= b.NumCells(); ++cell) state.ColourParent[cell] = cell;
+    for (int cell = 0; cell <= b.NumCells(); ++cell)
+        state.ColourParent[cell] = cell;
     state.ColourParity.assign(b.NumCells() + 1, 0);
     state.ColourNext.resize(b.NumCells() + 1);
-    for (int cell = 0; cell <= b.NumCells(); ++cell) state.ColourNext[cell] = cell;
+    for (int cell = 0; cell <= b.NumCells(); ++cell)
+        state.ColourNext[cell] = cell;
     state.ColourSize.assign(b.NumCells() + 1, 1);
     state.AnyOnSide = -1;
     state.NumTouchedCorners = 0;
     for (int corner = 0; corner < b.NumCorners(); ++corner) {
         for (int side : b.CornerSides(corner)) {
-            if (side >= 0) ++state.CornerUnknown[corner];
+            if (side >= 0)
+                ++state.CornerUnknown[corner];
         }
     }
-    if (!b.IsFeasible()) return false;
+    if (!b.IsFeasible())
+        return false;
     for (int cell : b.ClueCells()) {
         if (!_cellQueued[cell]) {
             _cellQueued[cell] = 1;
@@ -66,14 +72,17 @@ bool Deductions::Start(SolverState& state, unsigned families) {
     }
     for (int side = 0; side < b.NumSides(); ++side) {
         const SideState fixed = b.FixedState(side);
-        if (fixed != SIDE_UNKNOWN && !Set(state, side, fixed)) return Fail();
+        if (fixed != SIDE_UNKNOWN && !Set(state, side, fixed))
+            return Fail();
     }
     return Propagate(state, families);
 }
 
 void Deductions::ClearQueue() {
-    for (int corner : _cornerQueue) _cornerQueued[corner] = 0;
-    for (int cell : _cellQueue) _cellQueued[cell] = 0;
+    for (int corner : _cornerQueue)
+        _cornerQueued[corner] = 0;
+    for (int cell : _cellQueue)
+        _cellQueued[cell] = 0;
     _cornerQueue.clear();
     _cellQueue.clear();
     _colourPending.clear();
@@ -86,8 +95,10 @@ bool Deductions::Fail() {
 
 bool Deductions::Set(SolverState& s, int side, SideState value) {
     const uint8_t current = s.Sides[side];
-    if (current == value) return true;
-    if (current != SIDE_UNKNOWN) return Fail();
+    if (current == value)
+        return true;
+    if (current != SIDE_UNKNOWN)
+        return Fail();
     ++_work;
     const auto& ends = _board.SideCorners(side);
     const int a = ends[0];
@@ -102,7 +113,8 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
         }
         // A numbered tile's rule reads the sides at its corners, not only its own sides.
         for (int cell : _board.CornerCells(corner)) {
-            if (cell < 0) break;
+            if (cell < 0)
+                break;
             if (_board.Clue(cell) != SolverBoard::NoClue && !_cellQueued[cell]) {
                 _cellQueued[cell] = 1;
                 _cellQueue.push_back(cell);
@@ -110,9 +122,11 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
         }
     }
     for (int cell : _board.SideCells(side)) {
-        if (cell < 0) continue;
+        if (cell < 0)
+            continue;
         --s.CellUnknown[cell];
-        if (value == SIDE_ON) ++s.CellOn[cell];
+        if (value == SIDE_ON)
+            ++s.CellOn[cell];
     }
     const auto& cells = _board.SideCells(side);
     const int outside = _board.NumCells();
@@ -120,12 +134,14 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
                      value == SIDE_ON ? 1 : 0)) {
         return Fail();
     }
-    if (value != SIDE_ON) return true;
+    if (value != SIDE_ON)
+        return true;
 
     const int degA = s.CornerOn[a];
     const int degB = s.CornerOn[b];
     // Closed loops are final: a drawn side beyond the needed loops can never belong to a solution.
-    if (degA >= 2 || degB >= 2 || s.ClosedLoops >= _board.NumPaths()) return Fail();
+    if (degA >= 2 || degB >= 2 || s.ClosedLoops >= _board.NumPaths())
+        return Fail();
     s.NumTouchedCorners += (degA == 0 ? 1 : 0) + (degB == 0 ? 1 : 0);
     ++s.CornerOn[a];
     ++s.CornerOn[b];
@@ -137,7 +153,8 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
         const int length = s.ChainLength[a] + 1;
         ++s.ClosedLoops;
         s.ClosedSides += length;
-        if (s.ClosedLoops == _board.NumPaths() && s.ClosedSides != s.NumOn) return Fail();
+        if (s.ClosedLoops == _board.NumPaths() && s.ClosedSides != s.NumOn)
+            return Fail();
         return true;
     }
     const int endA = degA == 0 ? a : s.Mate[a];
@@ -156,8 +173,10 @@ bool Deductions::CheckCorner(SolverState& s, int corner) {
     ++_work;
     const int on = s.CornerOn[corner];
     const int unknown = s.CornerUnknown[corner];
-    if (on > 2 || (on == 1 && unknown == 0)) return Fail();
-    if (unknown == 0) return true;
+    if (on > 2 || (on == 1 && unknown == 0))
+        return Fail();
+    if (unknown == 0)
+        return true;
     SideState forced;
     if (on == 2) {
         forced = SIDE_OFF;
@@ -169,8 +188,10 @@ bool Deductions::CheckCorner(SolverState& s, int corner) {
         return true;
     }
     for (int side : _board.CornerSides(corner)) {
-        if (side < 0) break;
-        if (s.Sides[side] == SIDE_UNKNOWN && !Set(s, side, forced)) return false;
+        if (side < 0)
+            break;
+        if (s.Sides[side] == SIDE_UNKNOWN && !Set(s, side, forced))
+            return false;
     }
     return true;
 }
@@ -184,11 +205,14 @@ bool Deductions::CheckCell(SolverState& s, int cell) {
     unsigned offMask = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const uint8_t state = s.Sides[sides[slot]];
-        if (state == SIDE_ON) onMask |= 1u << slot;
-        if (state == SIDE_OFF) offMask |= 1u << slot;
+        if (state == SIDE_ON)
+            onMask |= 1u << slot;
+        if (state == SIDE_OFF)
+            offMask |= 1u << slot;
     }
     const unsigned unknownMask = 15u & ~(onMask | offMask);
-    if (unknownMask == 0) return Bits(onMask) == clue ? true : Fail();
+    if (unknownMask == 0)
+        return Bits(onMask) == clue ? true : Fail();
     // What each corner sees outside this tile.
     int outsideOn[4];
     int outsideUnknown[4];
@@ -201,25 +225,32 @@ bool Deductions::CheckCell(SolverState& s, int cell) {
     unsigned ever = 0u;
     bool any = false;
     for (unsigned m = 0; m < 16; ++m) {
-        if ((m & offMask) != 0 || (m & onMask) != onMask) continue;
-        if (Bits(m) != clue) continue;
+        if ((m & offMask) != 0 || (m & onMask) != onMask)
+            continue;
+        if (Bits(m) != clue)
+            continue;
         bool fits = true;
         for (int k = 0; k < 4 && fits; ++k) {
             const unsigned pair = (1u << CornerSlots[k][0]) | (1u << CornerSlots[k][1]);
             const int degree = Bits(m & pair) + outsideOn[k];
             fits = degree == 0 || (degree <= 2 && degree + outsideUnknown[k] >= 2);
         }
-        if (!fits) continue;
+        if (!fits)
+            continue;
         any = true;
         always &= m;
         ever |= m;
     }
-    if (!any) return Fail();
+    if (!any)
+        return Fail();
     for (int slot = 0; slot < 4; ++slot) {
         const unsigned bit = 1u << slot;
-        if ((unknownMask & bit) == 0) continue;
-        if ((always & bit) != 0 && !Set(s, sides[slot], SIDE_ON)) return false;
-        if ((ever & bit) == 0 && !Set(s, sides[slot], SIDE_OFF)) return false;
+        if ((unknownMask & bit) == 0)
+            continue;
+        if ((always & bit) != 0 && !Set(s, sides[slot], SIDE_ON))
+            return false;
+        if ((ever & bit) == 0 && !Set(s, sides[slot], SIDE_OFF))
+            return false;
     }
     return true;
 }
@@ -250,7 +281,8 @@ bool Deductions::JoinColours(SolverState& s, int cellA, int cellB, int different
     int parityB = 0;
     const int rootA = FindColour(s, cellA, parityA);
     const int rootB = FindColour(s, cellB, parityB);
-    if (rootA == rootB) return (parityA ^ parityB) == different;
+    if (rootA == rootB)
+        return (parityA ^ parityB) == different;
     const bool aSmaller = s.ColourSize[rootA] < s.ColourSize[rootB];
     const int small = aSmaller ? rootA : rootB;
     const int big = aSmaller ? rootB : rootA;
@@ -259,17 +291,21 @@ bool Deductions::JoinColours(SolverState& s, int cellA, int cellB, int different
     int member = small;
     do {
         const auto visit = [&](int side) {
-            if (s.Sides[side] != SIDE_UNKNOWN) return;
+            if (s.Sides[side] != SIDE_UNKNOWN)
+                return;
             const auto& cells = _board.SideCells(side);
             const int first = cells[0] < 0 ? outside : cells[0];
             const int other = first == member ? (cells[1] < 0 ? outside : cells[1]) : first;
             int parity = 0;
-            if (FindColour(s, other, parity) == big) _colourPending.push_back(side);
+            if (FindColour(s, other, parity) == big)
+                _colourPending.push_back(side);
         };
         if (member == outside) {
-            for (int side : _borderSides) visit(side);
+            for (int side : _borderSides)
+                visit(side);
         } else {
-            for (int side : _board.CellSides(member)) visit(side);
+            for (int side : _board.CellSides(member))
+                visit(side);
         }
         _work += 1;
         member = s.ColourNext[member];
@@ -287,13 +323,15 @@ bool Deductions::ApplyColourRule(SolverState& s, bool& changed) {
     while (!_colourPending.empty()) {
         const int side = _colourPending.back();
         _colourPending.pop_back();
-        if (s.Sides[side] != SIDE_UNKNOWN) continue;
+        if (s.Sides[side] != SIDE_UNKNOWN)
+            continue;
         const auto& cells = _board.SideCells(side);
         int parityA = 0;
         int parityB = 0;
         FindColour(s, cells[0] < 0 ? outside : cells[0], parityA);
         FindColour(s, cells[1] < 0 ? outside : cells[1], parityB);
-        if (!Set(s, side, (parityA ^ parityB) != 0 ? SIDE_ON : SIDE_OFF)) return false;
+        if (!Set(s, side, (parityA ^ parityB) != 0 ? SIDE_ON : SIDE_OFF))
+            return false;
         changed = true;
     }
     return true;
@@ -302,7 +340,8 @@ bool Deductions::ApplyColourRule(SolverState& s, bool& changed) {
 bool Deductions::CheckConnected(const SolverState& s) {
     const SolverBoard& b = _board;
     // With nothing drawn yet there is no anchor: a number's alternatives need not connect.
-    if (s.NumOn == 0) return true;
+    if (s.NumOn == 0)
+        return true;
     _work += b.NumSides() / 16;
     if (++_stamp == INT32_MAX) {
         std::fill(_reached.begin(), _reached.end(), 0);
@@ -317,10 +356,13 @@ bool Deductions::CheckConnected(const SolverState& s) {
     while (!_stack.empty()) {
         const int corner = _stack.back();
         _stack.pop_back();
-        if (s.CornerOn[corner] > 0) ++touched;
+        if (s.CornerOn[corner] > 0)
+            ++touched;
         for (int side : b.CornerSides(corner)) {
-            if (side < 0) break;
-            if (s.Sides[side] == SIDE_OFF) continue;
+            if (side < 0)
+                break;
+            if (s.Sides[side] == SIDE_OFF)
+                continue;
             const auto& ends = b.SideCorners(side);
             const int next = ends[0] == corner ? ends[1] : ends[0];
             if (_reached[next] != _stamp) {
@@ -329,27 +371,33 @@ bool Deductions::CheckConnected(const SolverState& s) {
             }
         }
     }
-    if (touched != s.NumTouchedCorners) return Fail();
+    if (touched != s.NumTouchedCorners)
+        return Fail();
     for (int cell : b.ClueCells()) {
-        if (s.CellOn[cell] >= b.Clue(cell)) continue;
+        if (s.CellOn[cell] >= b.Clue(cell))
+            continue;
         bool reached = false;
         for (int side : b.CellSides(cell)) {
-            if (s.Sides[side] == SIDE_UNKNOWN && _reached[b.SideCorners(side)[0]] == _stamp) reached = true;
+            if (s.Sides[side] == SIDE_UNKNOWN && _reached[b.SideCorners(side)[0]] == _stamp)
+                reached = true;
         }
-        if (!reached) return Fail();
+        if (!reached)
+            return Fail();
     }
     return true;
 }
 
 bool Deductions::DrainQueue(SolverState& s, bool local) {
     while (!_cornerQueue.empty() || !_cellQueue.empty()) {
-        if (OutOfWork()) return Fail();
+        if (OutOfWork())
+            return Fail();
         if (!_cornerQueue.empty()) {
             const int corner = _cornerQueue.back();
             _cornerQueue.pop_back();
             _cornerQueued[corner] = 0;
             if (local) {
-                if (!CheckCorner(s, corner)) return false;
+                if (!CheckCorner(s, corner))
+                    return false;
             } else if (s.CornerOn[corner] > 2 || (s.CornerOn[corner] == 1 && s.CornerUnknown[corner] == 0)) {
                 return Fail();
             }
@@ -359,7 +407,8 @@ bool Deductions::DrainQueue(SolverState& s, bool local) {
         _cellQueue.pop_back();
         _cellQueued[cell] = 0;
         if (local) {
-            if (!CheckCell(s, cell)) return false;
+            if (!CheckCell(s, cell))
+                return false;
         } else if (s.CellUnknown[cell] == 0 && s.CellOn[cell] != _board.Clue(cell)) {
             return Fail();
         }
@@ -369,29 +418,35 @@ bool Deductions::DrainQueue(SolverState& s, bool local) {
 
 bool Deductions::ApplyLoopRule(SolverState& s, bool& changed) {
     changed = false;
-    if (!s.LoopsChanged) return true;
+    if (!s.LoopsChanged)
+        return true;
     s.LoopsChanged = false;
     const int needed = _board.NumPaths();
     if (s.ClosedLoops >= needed) {
         _work += _board.NumSides() / 8;
         for (int side = 0; side < _board.NumSides(); ++side) {
             if (s.Sides[side] == SIDE_UNKNOWN) {
-                if (!Set(s, side, SIDE_OFF)) return false;
+                if (!Set(s, side, SIDE_OFF))
+                    return false;
                 changed = true;
             }
         }
         return true;
     }
-    if (s.ClosedLoops + 1 != needed) return true;
+    if (s.ClosedLoops + 1 != needed)
+        return true;
     const int open = s.NumOn - s.ClosedSides;
     _work += _board.NumCorners() / 8;
     for (int corner = 0; corner < _board.NumCorners(); ++corner) {
-        if (s.CornerOn[corner] != 1) continue;
+        if (s.CornerOn[corner] != 1)
+            continue;
         const int mate = s.Mate[corner];
-        if (mate < corner || s.ChainLength[corner] >= open) continue;
+        if (mate < corner || s.ChainLength[corner] >= open)
+            continue;
         const int side = _board.SideBetween(corner, mate);
         if (side >= 0 && s.Sides[side] == SIDE_UNKNOWN) {
-            if (!Set(s, side, SIDE_OFF)) return false;
+            if (!Set(s, side, SIDE_OFF))
+                return false;
             changed = true;
         }
     }
@@ -403,15 +458,19 @@ bool Deductions::ApplyTrials(SolverState& s, bool& changed) {
     const unsigned inner = DEDUCE_LOCAL | DEDUCE_LOOP;
     const int64_t copyCost = static_cast<int64_t>(s.Sides.size() + 6 * s.Mate.size()) / 64 + 1;
     for (int side = 0; side < _board.NumSides(); ++side) {
-        if (s.Sides[side] != SIDE_UNKNOWN) continue;
+        if (s.Sides[side] != SIDE_UNKNOWN)
+            continue;
         for (SideState guess : {SIDE_ON, SIDE_OFF}) {
             _work += copyCost;
             _trial = s;
             const bool consistent = Set(_trial, side, guess) && Propagate(_trial, inner);
-            if (OutOfWork()) return Fail();
-            if (consistent) continue;
+            if (OutOfWork())
+                return Fail();
+            if (consistent)
+                continue;
             const SideState other = guess == SIDE_ON ? SIDE_OFF : SIDE_ON;
-            if (!Set(s, side, other) || !Propagate(s, inner)) return false;
+            if (!Set(s, side, other) || !Propagate(s, inner))
+                return false;
             changed = true;
             break;
         }
@@ -422,24 +481,33 @@ bool Deductions::ApplyTrials(SolverState& s, bool& changed) {
 bool Deductions::Propagate(SolverState& s, unsigned families) {
     const bool local = (families & DEDUCE_LOCAL) != 0;
     while (true) {
-        if (!DrainQueue(s, local)) return false;
+        if (!DrainQueue(s, local))
+            return false;
         bool changed = false;
         if ((families & DEDUCE_LOOP) != 0) {
-            if (!ApplyLoopRule(s, changed)) return false;
-            if (changed) continue;
-            if (!ApplyColourRule(s, changed)) return false;
-            if (changed) continue;
-            if (_board.NumPaths() == 1 && s.NumUnknown > 0 && !CheckConnected(s)) return false;
+            if (!ApplyLoopRule(s, changed))
+                return false;
+            if (changed)
+                continue;
+            if (!ApplyColourRule(s, changed))
+                return false;
+            if (changed)
+                continue;
+            if (_board.NumPaths() == 1 && s.NumUnknown > 0 && !CheckConnected(s))
+                return false;
         }
         if ((families & DEDUCE_TRIAL) != 0 && s.NumUnknown > 0) {
-            if (!ApplyTrials(s, changed)) return false;
-            if (changed) continue;
+            if (!ApplyTrials(s, changed))
+                return false;
+            if (changed)
+                continue;
         }
         break;
     }
     if (s.NumUnknown == 0) {
         // A finished drawing: the corner and tile rules have held all along, so only the loops remain.
-        if (s.NumOn == 0 || s.ClosedLoops != _board.NumPaths() || s.ClosedSides != s.NumOn) return Fail();
+        if (s.NumOn == 0 || s.ClosedLoops != _board.NumPaths() || s.ClosedSides != s.NumOn)
+            return Fail();
     }
     return true;
 }

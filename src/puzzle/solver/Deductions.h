@@ -25,8 +25,9 @@
 //  TRIAL  One step of trial: suppose a side drawn (or not), reason with LOCAL and LOOP; when that
 //         leads to a contradiction the other choice holds.
 // Whatever the families, the state is checked as it changes: a corner past two sides, a number
-// that can no longer be met, one loop too many or a loop closed with drawn sides left outside
-// are contradictions, and a finished drawing must have exactly the needed loops.
+// that can no longer be met, tiles forced both inside and outside, one loop too many or a last
+// loop closed with drawn sides left outside are contradictions, and a finished drawing must have
+// exactly the needed loops.
 enum DeductionFamily : unsigned {
     DEDUCE_LOCAL = 1,
     DEDUCE_LOOP = 2,
@@ -34,7 +35,7 @@ enum DeductionFamily : unsigned {
 };
 
 class Deductions {
-public:
+  public:
     // Units of work (side changes, rule checks, copied bytes / 64) after which reasoning stops and
     // reports itself out of budget. Deterministic, unlike a clock.
     static constexpr int64_t UnlimitedWork = INT64_MAX;
@@ -57,7 +58,7 @@ public:
 
     const SolverBoard& Board() const { return _board; }
 
-private:
+  private:
     bool CheckCorner(SolverState& state, int corner);
     bool CheckCell(SolverState& state, int cell);
     // One pass of the LOOP family; sets changed when it decided something.

@@ -20,17 +20,22 @@ unsigned FamiliesFor(Difficulty difficulty) {
 
 // Reasons with each family set in turn, keeping what the weaker ones found.
 std::optional<Difficulty> WeakestFinishingGrade(const SolverBoard& board, Difficulty upTo) {
-    if (!board.IsFeasible()) return std::nullopt;
+    if (!board.IsFeasible())
+        return std::nullopt;
     Deductions rules(board);
     rules.SetWorkLimit(Solver::DefaultWorkLimit);
     SolverState state;
-    if (!rules.Start(state, DEDUCE_LOCAL)) return std::nullopt;
+    if (!rules.Start(state, DEDUCE_LOCAL))
+        return std::nullopt;
     for (Difficulty grade : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
-        if (static_cast<int>(grade) > static_cast<int>(upTo)) break;
-        if (!rules.Propagate(state, FamiliesFor(grade))) return std::nullopt;
+        if (static_cast<int>(grade) > static_cast<int>(upTo))
+            break;
+        if (!rules.Propagate(state, FamiliesFor(grade)))
+            return std::nullopt;
         if (state.NumUnknown == 0) {
             std::vector<uint8_t> drawn(state.Sides.size());
-            for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
             return board.IsSolution(drawn) ? std::optional<Difficulty>(grade) : std::nullopt;
         }
     }
@@ -55,20 +60,24 @@ const char* DifficultyName(Difficulty difficulty) {
 
 std::optional<Difficulty> ParseDifficulty(std::string_view text) {
     for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard, Difficulty::Expert}) {
-        if (text == DifficultyName(d)) return d;
+        if (text == DifficultyName(d))
+            return d;
     }
     return std::nullopt;
 }
 
 bool SolvesWithoutSearch(const GameGridData& level, Difficulty upTo) {
-    if (upTo == Difficulty::Expert) return false;
+    if (upTo == Difficulty::Expert)
+        return false;
     return WeakestFinishingGrade(SolverBoard(level), upTo).has_value();
 }
 
 std::optional<Difficulty> GradeDifficulty(const GameGridData& level) {
     const SolverBoard board(level);
     // Sound reasoning that decides every side leaves exactly one solution, so no count is needed.
-    if (auto grade = WeakestFinishingGrade(board, Difficulty::Hard)) return grade;
-    if (!Solver(level).Count(2).IsUnique()) return std::nullopt;
+    if (auto grade = WeakestFinishingGrade(board, Difficulty::Hard))
+        return grade;
+    if (!Solver(level).Count(2).IsUnique())
+        return std::nullopt;
     return Difficulty::Expert;
 }

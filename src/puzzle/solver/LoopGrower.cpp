@@ -21,7 +21,8 @@ LoopGrower::LoopGrower(int width, int height, std::vector<bool> allowed)
     if (static_cast<int>(allowed.size()) == numCells) {
         _allowed = std::move(allowed);
     } else {
-        if (!allowed.empty()) engine::Log::Error("LoopGrower mask does not match the board; using the whole board");
+        if (!allowed.empty())
+            engine::Log::Error("LoopGrower mask does not match the board; using the whole board");
         _allowed.assign(numCells, true);
     }
     _inside.assign(numCells, false);
@@ -68,12 +69,17 @@ int LoopGrower::CornerTouchCount(int cell) const {
         for (int cx = x; cx <= x + 1; ++cx) {
             bool touched = false;
             const int horizontalBase = cy * _width;
-            if (cx > 0 && _drawn[horizontalBase + cx - 1]) touched = true;
-            if (cx < _width && _drawn[horizontalBase + cx]) touched = true;
+            if (cx > 0 && _drawn[horizontalBase + cx - 1])
+                touched = true;
+            if (cx < _width && _drawn[horizontalBase + cx])
+                touched = true;
             const int verticalBase = _width * (_height + 1);
-            if (cy > 0 && _drawn[verticalBase + (cy - 1) * (_width + 1) + cx]) touched = true;
-            if (cy < _height && _drawn[verticalBase + cy * (_width + 1) + cx]) touched = true;
-            if (touched) ++count;
+            if (cy > 0 && _drawn[verticalBase + (cy - 1) * (_width + 1) + cx])
+                touched = true;
+            if (cy < _height && _drawn[verticalBase + cy * (_width + 1) + cx])
+                touched = true;
+            if (touched)
+                ++count;
         }
     }
     return count;
@@ -87,13 +93,15 @@ void LoopGrower::ExpandInto(int cell) {
     _inside[cell] = !_inside[cell];
     auto update = [this](int c) {
         int n = 0;
-        for (int d = 0; d < 4; ++d) n += _drawn[SideOf(c, d)] ? 1 : 0;
+        for (int d = 0; d < 4; ++d)
+            n += _drawn[SideOf(c, d)] ? 1 : 0;
         _target[c] = n;
     };
     update(cell);
     for (int d = 0; d < 4; ++d) {
         const int neighbour = Neighbour(cell, d);
-        if (neighbour >= 0) update(neighbour);
+        if (neighbour >= 0)
+            update(neighbour);
     }
 }
 
@@ -102,20 +110,25 @@ bool LoopGrower::CanStartHere(int cell) const {
 }
 
 LoopGrower::Desirability LoopGrower::CanExpandInto(int cell, int direction) const {
-    if (!_allowed[cell] || !_drawn[SideOf(cell, zoGlobal::OpositeSide(direction))]) return CANT_EXPAND;
+    if (!_allowed[cell] || !_drawn[SideOf(cell, zoGlobal::OpositeSide(direction))])
+        return CANT_EXPAND;
     const int n = _target[cell];
     const int c = CornerTouchCount(cell);
-    if (n == 1 && c == 2) return HIGH_DESIRABILITY;
-    if ((n == 2 && c == 3) || (n == 3 && c == 4)) return LOW_DESIRABILITY;
+    if (n == 1 && c == 2)
+        return HIGH_DESIRABILITY;
+    if ((n == 2 && c == 3) || (n == 3 && c == 4))
+        return LOW_DESIRABILITY;
     return CANT_EXPAND;
 }
 
 LoopGrower::Desirability LoopGrower::CanExpandOutOf(int cell) const {
-    if (!_inside[cell]) return CANT_EXPAND;
+    if (!_inside[cell])
+        return CANT_EXPAND;
     Desirability best = CANT_EXPAND;
     for (int d = 0; d < 4; ++d) {
         const int neighbour = Neighbour(cell, d);
-        if (neighbour >= 0) best = std::max(best, CanExpandInto(neighbour, d));
+        if (neighbour >= 0)
+            best = std::max(best, CanExpandInto(neighbour, d));
     }
     return best;
 }
@@ -127,13 +140,17 @@ void LoopGrower::ExpandOutwards(int cell) {
     int numLow = 0;
     for (int d = 0; d < 4; ++d) {
         const int neighbour = Neighbour(cell, d);
-        if (neighbour < 0) continue;
+        if (neighbour < 0)
+            continue;
         const Desirability desirability = CanExpandInto(neighbour, d);
-        if (desirability == HIGH_DESIRABILITY) high[numHigh++] = d;
-        if (desirability == LOW_DESIRABILITY) low[numLow++] = d;
+        if (desirability == HIGH_DESIRABILITY)
+            high[numHigh++] = d;
+        if (desirability == LOW_DESIRABILITY)
+            low[numLow++] = d;
     }
     if (numHigh == 0 && numLow == 0) {
-        engine::Log::Error("Generate_ExpandOutwards called on tile with no expandable options - should never happen");
+        engine::Log::Error(
+            "Generate_ExpandOutwards called on tile with no expandable options - should never happen");
         return;
     }
     ExpandInto(Neighbour(cell, GameGridGenerator::ChooseByDesirability(high, numHigh, low, numLow)));
@@ -141,12 +158,15 @@ void LoopGrower::ExpandOutwards(int cell) {
 
 int LoopGrower::Grow(float generateDepth, int numPaths) {
     const int numCells = _width * _height;
-    if (numCells == 0) return 0;
+    if (numCells == 0)
+        return 0;
     std::vector<int> starts;
     for (int cell = 0; cell < numCells; ++cell) {
-        if (_allowed[cell]) starts.push_back(cell);
+        if (_allowed[cell])
+            starts.push_back(cell);
     }
-    if (starts.empty()) return 0;
+    if (starts.empty())
+        return 0;
     const int numStarts = static_cast<int>(starts.size());
     for (int loop = 0; loop < std::max(numPaths, 1); ++loop) {
         for (int attempt = 0; attempt < 10; ++attempt) {
@@ -169,12 +189,14 @@ int LoopGrower::Grow(float generateDepth, int numPaths) {
         low.clear();
         for (int cell = 0; cell < numCells; ++cell) {
             const Desirability desirability = CanExpandOutOf(cell);
-            if (desirability == HIGH_DESIRABILITY) high.push_back(cell);
-            if (desirability == LOW_DESIRABILITY) low.push_back(cell);
+            if (desirability == HIGH_DESIRABILITY)
+                high.push_back(cell);
+            if (desirability == LOW_DESIRABILITY)
+                low.push_back(cell);
         }
         if (high.empty() && low.empty()) {
-            engine::Log::Info("No Valid tiles to continue expansion - depth: " + std::to_string(step) + " out of " +
-                              std::to_string(depth));
+            engine::Log::Info("No Valid tiles to continue expansion - depth: " + std::to_string(step) +
+                              " out of " + std::to_string(depth));
             break;
         }
         ExpandOutwards(GameGridGenerator::ChooseByDesirability(high.data(), static_cast<int>(high.size()),
@@ -188,7 +210,8 @@ GameGridData LoopGrower::ToLevel() const {
     level.NumPathsNeeded = _numLoops;
     std::vector<bool> cornerInPlay((_width + 1) * (_height + 1), false);
     for (int cell = 0; cell < _width * _height; ++cell) {
-        if (!_allowed[cell]) continue;
+        if (!_allowed[cell])
+            continue;
         const int x = cell % _width;
         const int y = cell / _width;
         for (int corner : {x + y * (_width + 1), x + 1 + y * (_width + 1), x + (y + 1) * (_width + 1),
@@ -200,12 +223,14 @@ GameGridData LoopGrower::ToLevel() const {
         GameGridDataCell& data = level.Cells[cell];
         data.TargetValue = _target[cell];
         data.NumberIsVisible = _allowed[cell];
-        for (int d = 0; d < 4; ++d) data.SideShouldBeFilled[d] = _drawn[SideOf(cell, d)];
+        for (int d = 0; d < 4; ++d)
+            data.SideShouldBeFilled[d] = _drawn[SideOf(cell, d)];
         const int x = cell % _width;
         const int y = cell / _width;
         const int corners[4] = {x + y * (_width + 1), x + 1 + y * (_width + 1), x + (y + 1) * (_width + 1),
                                 x + 1 + (y + 1) * (_width + 1)};
-        for (int k = 0; k < 4; ++k) data.DisabledCorners[k] = !cornerInPlay[corners[k]];
+        for (int k = 0; k < 4; ++k)
+            data.DisabledCorners[k] = !cornerInPlay[corners[k]];
     }
     return level;
 }

@@ -7,7 +7,7 @@
 #include "puzzle/GameGridData.h"
 
 class LoopGrower {
-public:
+  public:
     // allowed: one flag per tile (x + y * width), or empty for the whole board.
     LoopGrower(int width, int height, std::vector<bool> allowed = {});
 
@@ -23,7 +23,7 @@ public:
     const std::vector<bool>& Inside() const { return _inside; }
     int NumLoops() const { return _numLoops; }
 
-private:
+  private:
     enum Desirability { CANT_EXPAND = 0, LOW_DESIRABILITY = 1, HIGH_DESIRABILITY = 2 };
 
     int Neighbour(int cell, int direction) const;

@@ -17,10 +17,12 @@ constexpr int64_t MakeUniqueWorkLimit = 1'000'000;
 
 std::vector<int> CountsPerTile(const SolverBoard& board, const std::vector<int>& solution) {
     std::vector<uint8_t> drawn(board.NumSides(), 0);
-    for (int side : solution) drawn[side] = 1;
+    for (int side : solution)
+        drawn[side] = 1;
     std::vector<int> counts(board.NumCells(), 0);
     for (int cell = 0; cell < board.NumCells(); ++cell) {
-        for (int side : board.CellSides(cell)) counts[cell] += drawn[side];
+        for (int side : board.CellSides(cell))
+            counts[cell] += drawn[side];
     }
     return counts;
 }
@@ -32,11 +34,13 @@ int ChooseTile(const GameGridData& level, const SolverBoard& board, const SolveR
         const auto first = CountsPerTile(board, result.Solutions[0]);
         const auto second = CountsPerTile(board, result.Solutions[1]);
         for (int cell = 0; cell < numCells; ++cell) {
-            if (!level.Cells[cell].NumberIsVisible && first[cell] != second[cell]) return cell;
+            if (!level.Cells[cell].NumberIsVisible && first[cell] != second[cell])
+                return cell;
         }
         for (int cell = 0; cell < numCells; ++cell) {
             const int target = level.Cells[cell].TargetValue;
-            if (!level.Cells[cell].NumberIsVisible && (first[cell] != target || second[cell] != target)) return cell;
+            if (!level.Cells[cell].NumberIsVisible && (first[cell] != target || second[cell] != target))
+                return cell;
         }
         return -1;
     }
@@ -53,9 +57,11 @@ int FirstHiddenTileBesideOpenSide(const GameGridData& level, unsigned families) 
     SolverState state;
     rules.Start(state, families); // a contradiction or exhausted budget still leaves sides open
     for (int side = 0; side < board.NumSides(); ++side) {
-        if (state.Sides[side] != SIDE_UNKNOWN) continue;
+        if (state.Sides[side] != SIDE_UNKNOWN)
+            continue;
         for (int cell : board.SideCells(side)) {
-            if (cell >= 0 && cell < static_cast<int>(level.Cells.size()) && !level.Cells[cell].NumberIsVisible) {
+            if (cell >= 0 && cell < static_cast<int>(level.Cells.size()) &&
+                !level.Cells[cell].NumberIsVisible) {
                 return cell;
             }
         }
@@ -67,7 +73,8 @@ bool MakeUnique(GameGridData& level) {
     const SolverBoard board(level); // the topology, the fixed sides and the size do not change here
     while (true) {
         const SolveResult result = Solver(level).Count(2, MakeUniqueWorkLimit);
-        if (result.IsUnique()) return true;
+        if (result.IsUnique())
+            return true;
         if (!result.GaveUp && result.NumSolutions == 0) {
             engine::Log::Warning("MakeUnique: the level has no solution");
             return false;

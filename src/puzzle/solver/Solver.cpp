@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/base/Log.h"
 #include "puzzle/solver/Deductions.h"
 #include "puzzle/solver/SolverBoard.h"
 
@@ -16,7 +17,7 @@ constexpr size_t MaxStateMemory = size_t{256} << 20;
 constexpr int64_t PlainSearchWork = 200'000;
 
 class Search {
-public:
+  public:
     Search(const SolverBoard& board, int limit, SolveResult& result)
         : _board(board), _rules(board), _limit(limit), _result(result) {
         _stateBytes = board.NumSides() + 4 * static_cast<size_t>(board.NumCells()) + 10 * board.NumCorners();
@@ -28,17 +29,20 @@ public:
     void Run(int64_t workLimit) {
         _states.resize(1);
         _rules.SetWorkLimit(std::min(workLimit, PlainSearchWork));
-        if (_rules.Start(_states[0], SearchFamilies)) Explore(0);
+        if (_rules.Start(_states[0], SearchFamilies))
+            Explore(0);
         if (_rules.OutOfWork() && workLimit > PlainSearchWork) {
             _result = SolveResult();
             _rules.SetWorkLimit(workLimit);
-            if (_rules.Start(_states[0], SearchFamilies | DEDUCE_TRIAL)) Explore(0);
+            if (_rules.Start(_states[0], SearchFamilies | DEDUCE_TRIAL))
+                Explore(0);
         }
-        if (_rules.OutOfWork()) _result.GaveUp = true;
+        if (_rules.OutOfWork())
+            _result.GaveUp = true;
         _result.Work = _rules.Work();
     }
 
-private:
+  private:
     // The most constrained open side: one of the numbered tile with the fewest ways left to meet its
     // number, since a wrong choice there fails soonest; else one at the end of a drawn chain with
     // the fewest ways on; else the first open side.
@@ -50,9 +54,11 @@ private:
         for (int cell : _board.ClueCells()) {
             const int unknown = s.CellUnknown[cell];
             const int need = _board.Clue(cell) - s.CellOn[cell];
-            if (unknown < 2 || need <= 0 || need >= unknown) continue;
+            if (unknown < 2 || need <= 0 || need >= unknown)
+                continue;
             const int ways = Ways[unknown][need];
-            if (ways >= bestWays) continue;
+            if (ways >= bestWays)
+                continue;
             for (int side : _board.CellSides(cell)) {
                 if (s.Sides[side] == SIDE_UNKNOWN) {
                     best = side;
@@ -60,12 +66,15 @@ private:
                     break;
                 }
             }
-            if (bestWays == 2) return best;
+            if (bestWays == 2)
+                return best;
         }
-        if (best >= 0) return best;
+        if (best >= 0)
+            return best;
         int bestUnknown = 5;
         for (int corner = 0; corner < _board.NumCorners(); ++corner) {
-            if (s.CornerOn[corner] != 1 || s.CornerUnknown[corner] >= bestUnknown) continue;
+            if (s.CornerOn[corner] != 1 || s.CornerUnknown[corner] >= bestUnknown)
+                continue;
             for (int side : _board.CornerSides(corner)) {
                 if (side >= 0 && s.Sides[side] == SIDE_UNKNOWN) {
                     best = side;
@@ -73,11 +82,14 @@ private:
                     break;
                 }
             }
-            if (bestUnknown == 2) return best;
+            if (bestUnknown == 2)
+                return best;
         }
-        if (best >= 0) return best;
+        if (best >= 0)
+            return best;
         for (int side = 0; side < _board.NumSides(); ++side) {
-            if (s.Sides[side] == SIDE_UNKNOWN) return side;
+            if (s.Sides[side] == SIDE_UNKNOWN)
+                return side;
         }
         return -1;
     }
@@ -85,20 +97,24 @@ private:
     // Returns false once the search should stop (limit reached or out of work).
     bool Explore(size_t depth) {
         if (_states.size() <= depth + 1) {
-            if ((depth + 2) * _stateBytes > MaxStateMemory) return Stop();
+            if ((depth + 2) * _stateBytes > MaxStateMemory)
+                return Stop();
             _states.resize(depth + 2);
         }
         while (true) {
             SolverState& s = _states[depth];
-            if (s.NumUnknown == 0) return Record(s);
+            if (s.NumUnknown == 0)
+                return Record(s);
             const int side = ChooseSide(s);
             SolverState& child = _states[depth + 1];
             child = s;
             _rules.AddWork(_copyCost);
             if (_rules.Set(child, side, SIDE_ON) && _rules.Propagate(child, SearchFamilies)) {
-                if (!Explore(depth + 1)) return false;
+                if (!Explore(depth + 1))
+                    return false;
             }
-            if (_rules.OutOfWork()) return Stop();
+            if (_rules.OutOfWork())
+                return Stop();
             // The same node continues as the other branch.
             SolverState& again = _states[depth];
             if (!_rules.Set(again, side, SIDE_OFF) || !_rules.Propagate(again, SearchFamilies)) {
@@ -112,11 +128,15 @@ private:
         std::vector<int> sides;
         for (size_t i = 0; i < s.Sides.size(); ++i) {
             drawn[i] = s.Sides[i] == SIDE_ON ? 1 : 0;
-            if (drawn[i]) sides.push_back(static_cast<int>(i));
+            if (drawn[i])
+                sides.push_back(static_cast<int>(i));
         }
         // The reasoning has checked every rule on the way; checking again from scratch keeps a fault
         // in it from ever inventing a solution.
-        if (!_board.IsSolution(drawn)) return true;
+        if (!_board.IsSolution(drawn)) {
+            engine::Log::Error("Solver reached a drawing that breaks the rules - should never happen");
+            return true;
+        }
         _result.Solutions.push_back(std::move(sides));
         ++_result.NumSolutions;
         return _result.NumSolutions < _limit;
@@ -138,12 +158,17 @@ private:
 
 } // namespace
 
+Solver::Solver(const GameGridData& level) : _board(std::make_unique<SolverBoard>(level)) {}
+
+Solver::~Solver() = default;
+
 SolveResult Solver::Count(int limit, int64_t workLimit) const {
     SolveResult result;
-    const SolverBoard board(_level);
-    Search search(board, limit < 1 ? 1 : limit, result);
+    Search search(*_board, limit < 1 ? 1 : limit, result);
     search.Run(workLimit);
     return result;
 }
 
-SolveResult CountSolutions(const GameGridData& level, int limit) { return Solver(level).Count(limit); }
+SolveResult CountSolutions(const GameGridData& level, int limit) {
+    return Solver(level).Count(limit);
+}

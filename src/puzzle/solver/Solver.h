@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "puzzle/GameGridData.h"
+
+class SolverBoard;
 
 struct SolveResult {
     // Solutions found, at most the limit asked for; with GaveUp only a lower bound.
@@ -20,17 +23,22 @@ struct SolveResult {
 };
 
 class Solver {
-public:
-    // About 0.3 s of search on a desktop core: keeps every board up to 30 x 30 well inside a second.
+  public:
+    // Every unit is a bounded step (a side decided, one rule applied, a share of a board scan or
+    // of a state copy), so the budget bounds time on any board: about 0.25 s at 30 x 30 and 0.5 s
+    // at 64 x 64 on a desktop core. Deterministic, unlike a clock, so seeded generation repeats.
     static constexpr int64_t DefaultWorkLimit = 6'000'000;
 
-    explicit Solver(const GameGridData& level) : _level(level) {}
+    explicit Solver(const GameGridData& level);
+    ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
 
     // Stops at limit solutions (at least 1).
     SolveResult Count(int limit = 2, int64_t workLimit = DefaultWorkLimit) const;
 
-private:
-    const GameGridData& _level;
+  private:
+    std::unique_ptr<SolverBoard> _board;
 };
 
 // Shorthand for Solver(level).Count(limit).

@@ -9,7 +9,8 @@ namespace {
 
 void AddUnique(std::array<int, 4>& list, int value) {
     for (int& entry : list) {
-        if (entry == value) return;
+        if (entry == value)
+            return;
         if (entry < 0) {
             entry = value;
             return;
@@ -33,7 +34,8 @@ SolverBoard::SolverBoard(const GameGridData& level) : _numPaths(level.NumPathsNe
     _numCells = w * h;
     _numCorners = (w + 1) * (h + 1);
     _numSides = w * (h + 1) + h * (w + 1);
-    if (_numPaths < 1) _feasible = false;
+    if (_numPaths < 1)
+        _feasible = false;
 
     _cellSides.resize(_numCells);
     _cellCorners.resize(_numCells);
@@ -65,11 +67,13 @@ SolverBoard::SolverBoard(const GameGridData& level) : _numPaths(level.NumPathsNe
             _sideCells[down][0] = cell;
             _sideCells[left][1] = cell;
             _sideCells[right][0] = cell;
-            for (int corner : _cellCorners[cell]) AddUnique(_cornerCells[corner], cell);
+            for (int corner : _cellCorners[cell])
+                AddUnique(_cornerCells[corner], cell);
         }
     }
     for (int side = 0; side < _numSides; ++side) {
-        for (int corner : _sideCorners[side]) AddUnique(_cornerSides[corner], side);
+        for (int corner : _sideCorners[side])
+            AddUnique(_cornerSides[corner], side);
     }
 
     const int numCellsGiven = static_cast<int>(level.Cells.size());
@@ -82,8 +86,10 @@ SolverBoard::SolverBoard(const GameGridData& level) : _numPaths(level.NumPathsNe
     // Later tiles overwrite shared entries, as the board build does.
     for (int cell = 0; cell < _numCells && cell < numCellsGiven; ++cell) {
         const GameGridDataCell& data = level.Cells[cell];
-        for (int d = 0; d < 4; ++d) permanent[_cellSides[cell][d]] = data.PermanentlyFilled[d];
-        for (int k = 0; k < 4; ++k) disabled[_cellCorners[cell][k]] = data.DisabledCorners[k];
+        for (int d = 0; d < 4; ++d)
+            permanent[_cellSides[cell][d]] = data.PermanentlyFilled[d];
+        for (int k = 0; k < 4; ++k)
+            disabled[_cellCorners[cell][k]] = data.DisabledCorners[k];
         if (data.NumberIsVisible) {
             const bool valid = data.TargetValue >= 0 && data.TargetValue <= 4;
             _clues[cell] = valid ? data.TargetValue : ImpossibleClue;
@@ -92,7 +98,8 @@ SolverBoard::SolverBoard(const GameGridData& level) : _numPaths(level.NumPathsNe
     }
     for (int side = 0; side < _numSides; ++side) {
         const bool atDisabled = disabled[_sideCorners[side][0]] || disabled[_sideCorners[side][1]];
-        if (permanent[side] && atDisabled) _feasible = false;
+        if (permanent[side] && atDisabled)
+            _feasible = false;
         if (permanent[side]) {
             _fixed[side] = SIDE_ON;
         } else if (atDisabled) {
@@ -103,38 +110,50 @@ SolverBoard::SolverBoard(const GameGridData& level) : _numPaths(level.NumPathsNe
 
 int SolverBoard::SideBetween(int cornerA, int cornerB) const {
     for (int side : _cornerSides[cornerA]) {
-        if (side < 0) break;
-        if (_sideCorners[side][0] == cornerB || _sideCorners[side][1] == cornerB) return side;
+        if (side < 0)
+            break;
+        if (_sideCorners[side][0] == cornerB || _sideCorners[side][1] == cornerB)
+            return side;
     }
     return -1;
 }
 
 bool SolverBoard::IsSolution(const std::vector<uint8_t>& drawn) const {
-    if (!_feasible || static_cast<int>(drawn.size()) != _numSides) return false;
+    if (!_feasible || static_cast<int>(drawn.size()) != _numSides)
+        return false;
     for (int side = 0; side < _numSides; ++side) {
-        if (_fixed[side] == SIDE_ON && !drawn[side]) return false;
-        if (_fixed[side] == SIDE_OFF && drawn[side]) return false;
+        if (_fixed[side] == SIDE_ON && !drawn[side])
+            return false;
+        if (_fixed[side] == SIDE_OFF && drawn[side])
+            return false;
     }
     for (int cell : _clueCells) {
         int count = 0;
-        for (int side : _cellSides[cell]) count += drawn[side] ? 1 : 0;
-        if (count != _clues[cell]) return false;
+        for (int side : _cellSides[cell])
+            count += drawn[side] ? 1 : 0;
+        if (count != _clues[cell])
+            return false;
     }
     int drawnCorners = 0;
     for (int corner = 0; corner < _numCorners; ++corner) {
         int count = 0;
         for (int side : _cornerSides[corner]) {
-            if (side >= 0 && drawn[side]) ++count;
+            if (side >= 0 && drawn[side])
+                ++count;
         }
-        if (count != 0 && count != 2) return false;
-        if (count == 2) ++drawnCorners;
+        if (count != 0 && count != 2)
+            return false;
+        if (count == 2)
+            ++drawnCorners;
     }
-    if (drawnCorners == 0) return false;
+    if (drawnCorners == 0)
+        return false;
     // Every touched corner has two drawn sides, so the drawing falls apart into closed loops: count them.
     std::vector<bool> seen(_numCorners, false);
     int loops = 0;
     for (int start = 0; start < _numCorners; ++start) {
-        if (seen[start]) continue;
+        if (seen[start])
+            continue;
         int firstSide = -1;
         for (int side : _cornerSides[start]) {
             if (side >= 0 && drawn[side]) {
@@ -142,7 +161,8 @@ bool SolverBoard::IsSolution(const std::vector<uint8_t>& drawn) const {
                 break;
             }
         }
-        if (firstSide < 0) continue;
+        if (firstSide < 0)
+            continue;
         ++loops;
         int corner = start;
         int side = firstSide;
@@ -151,7 +171,8 @@ bool SolverBoard::IsSolution(const std::vector<uint8_t>& drawn) const {
             const int next = _sideCorners[side][0] == corner ? _sideCorners[side][1] : _sideCorners[side][0];
             int nextSide = -1;
             for (int s : _cornerSides[next]) {
-                if (s >= 0 && s != side && drawn[s]) nextSide = s;
+                if (s >= 0 && s != side && drawn[s])
+                    nextSide = s;
             }
             corner = next;
             side = nextSide;

@@ -12,7 +12,7 @@
 enum SideState : uint8_t { SIDE_UNKNOWN = 0, SIDE_ON = 1, SIDE_OFF = 2 };
 
 class SolverBoard {
-public:
+  public:
     static constexpr int NoClue = -1;
     // A shown number outside 0..4 can never be met; it is kept as this value so the level has no solution.
     static constexpr int ImpossibleClue = 5;
@@ -55,7 +55,7 @@ public:
     // exactly NumPaths closed loops, fixed sides respected. Independent of the solver's reasoning.
     bool IsSolution(const std::vector<uint8_t>& drawn) const;
 
-private:
+  private:
     int _width = 0;
     int _height = 0;
     int _numPaths = 1;

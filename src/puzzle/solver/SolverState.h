@@ -18,7 +18,7 @@ struct SolverState {
     int NumOn = 0;
     int NumUnknown = 0;
     int ClosedLoops = 0;
-    int ClosedSides = 0; // sides on closed loops
+    int ClosedSides = 0;       // sides on closed loops
     bool LoopsChanged = false; // a side was drawn since the loop rule last looked
     // Inside/outside colouring of the tiles, the outside of the board being the last entry: a drawn
     // side separates two colours, an undrawn one joins them. Union-find with each entry's parity
@@ -29,6 +29,6 @@ struct SolverState {
     // smaller class.
     std::vector<int> ColourNext;
     std::vector<int> ColourSize;
-    int AnyOnSide = -1;     // some drawn side, the anchor of the connectivity check
+    int AnyOnSide = -1;        // some drawn side, the anchor of the connectivity check
     int NumTouchedCorners = 0; // corners with at least one drawn side
 };

@@ -25,10 +25,12 @@ unsigned FamiliesUpTo(Difficulty grade) {
 } // namespace
 
 bool ShowNumbersUntilGrade(GameGridData& level, Difficulty grade) {
-    if (grade == Difficulty::Expert) return true;
+    if (grade == Difficulty::Expert)
+        return true;
     while (!SolvesWithoutSearch(level, grade)) {
         const int cell = FirstHiddenTileBesideOpenSide(level, FamiliesUpTo(grade));
-        if (cell < 0) return false;
+        if (cell < 0)
+            return false;
         level.Cells[cell].NumberIsVisible = true;
     }
     return true;
@@ -53,14 +55,18 @@ std::optional<GameGridData> GenerateUniqueLevel(const UniqueLevelParams& params)
         GameGridData level = generator.Generate(params.Width, params.Height, params.GenerateDepth,
                                                 params.VisiblePercentage, params.PermanentSidesPercentage,
                                                 params.HasHiddenTiles, params.NumPaths, params.TimeLimit);
-        if (level.Cells.empty() || !MakeUnique(level)) continue;
-        if (!params.Grade) return level;
+        if (level.Cells.empty() || !MakeUnique(level))
+            continue;
+        if (!params.Grade)
+            return level;
         std::optional<Difficulty> grade = GradeDifficulty(level);
         if (grade && static_cast<int>(*grade) > static_cast<int>(*params.Grade)) {
-            if (!ShowNumbersUntilGrade(level, *params.Grade)) continue;
+            if (!ShowNumbersUntilGrade(level, *params.Grade))
+                continue;
             grade = GradeDifficulty(level);
         }
-        if (grade == params.Grade) return level;
+        if (grade == params.Grade)
+            return level;
     }
     engine::Log::Warning("GenerateUniqueLevel found no unique level of the wanted grade for " +
                          std::to_string(params.Width) + " x " + std::to_string(params.Height));
