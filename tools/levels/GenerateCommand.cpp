@@ -6,16 +6,20 @@
 #include "engine/base/Random.h"
 #include "puzzle/GameGridGenerator.h"
 #include "puzzle/LevelFile.h"
+#include "puzzle/solver/Difficulty.h"
+#include "puzzle/solver/UniqueLevelGenerator.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr const char* Usage =
     "usage: corvel-levels generate --width W --height H [--depth D] [--visible P] [--permanent P]\n"
-    "                              [--paths N] [--hidden] [--seed S] [--count N] --out DIR\n"
+    "                              [--paths N] [--hidden] [--seed S] [--count N]\n"
+    "                              [--unique [--difficulty D] [--minimal]] --out DIR\n"
     "  --width, --height  board size in tiles, 1 to 64\n"
     "  --depth D          growth steps (default: half the tiles)\n"
     "  --visible P        share of numbers next to the loop that are shown (default 0.5; 1 shows all)\n"
@@ -24,6 +28,9 @@ constexpr const char* Usage =
     "  --hidden           numbers show only once a side next to them is drawn\n"
     "  --seed S           seed of the random generator, set once before the first level (default 1)\n"
     "  --count N          number of levels, written as 1.json .. N.json (default 1)\n"
+    "  --unique           every level has exactly one solution (checked by the solver)\n"
+    "  --difficulty D     with --unique: easy, normal, hard or expert\n"
+    "  --minimal          with --unique: show as few numbers as keep it unique (ignores --visible)\n"
     "  --out DIR          folder for the files, created if missing\n";
 
 } // namespace
@@ -35,12 +42,13 @@ int RunGenerate(const std::vector<std::string>& args) {
     }
     std::optional<int> width, height, paths = 1, seed = 1, count = 1;
     std::optional<float> depth, visible = 0.5f, permanent = 0.0f;
-    bool hidden = false;
+    bool hidden = false, unique = false, minimal = false;
+    std::optional<Difficulty> difficulty;
     std::string out;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--hidden") {
-            hidden = true;
+        if (a == "--hidden" || a == "--unique" || a == "--minimal") {
+            (a == "--hidden" ? hidden : a == "--unique" ? unique : minimal) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -66,6 +74,8 @@ int RunGenerate(const std::vector<std::string>& args) {
             ok = (seed = toolargs::ParseInt(v)).has_value();
         } else if (a == "--count") {
             ok = (count = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--difficulty") {
+            ok = (difficulty = ParseDifficulty(v)).has_value();
         } else if (a == "--out") {
             out = v;
         } else {
@@ -87,6 +97,9 @@ int RunGenerate(const std::vector<std::string>& args) {
     if (*count < 1 || *count > 100000) {
         return toolargs::UsageError("generate", "--count must be from 1 to 100000", Usage);
     }
+    if ((difficulty || minimal) && !unique) {
+        return toolargs::UsageError("generate", "--difficulty and --minimal need --unique", Usage);
+    }
     const float steps = depth ? *depth : static_cast<float>(*width * *height) * 0.5f;
 
     std::error_code ec;
@@ -98,9 +111,28 @@ int RunGenerate(const std::vector<std::string>& args) {
     }
     engine::Random::InitState(*seed);
     for (int n = 1; n <= *count; ++n) {
-        GameGridGenerator generator;
-        const GameGridData level =
-            generator.Generate(*width, *height, steps, *visible, *permanent, hidden, *paths, -1);
+        GameGridData level;
+        if (unique) {
+            UniqueLevelParams params;
+            params.Width = *width;
+            params.Height = *height;
+            params.GenerateDepth = steps;
+            params.VisiblePercentage = *visible;
+            params.PermanentSidesPercentage = *permanent;
+            params.HasHiddenTiles = hidden;
+            params.NumPaths = *paths;
+            params.Grade = difficulty;
+            params.Minimal = minimal;
+            std::optional<GameGridData> made = GenerateUniqueLevel(params);
+            if (!made) {
+                std::fprintf(stderr, "corvel-levels generate: no unique level of that kind found for level %d\n", n);
+                return 1;
+            }
+            level = std::move(*made);
+        } else {
+            GameGridGenerator generator;
+            level = generator.Generate(*width, *height, steps, *visible, *permanent, hidden, *paths, -1);
+        }
         const std::string path = (std::filesystem::path(out) / (std::to_string(n) + ".json")).string();
         if (!SaveLevelFile(level, path)) {
             std::fprintf(stderr, "corvel-levels generate: cannot write %s\n", path.c_str());

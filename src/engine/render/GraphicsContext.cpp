@@ -35,6 +35,7 @@ GraphicsContext& GraphicsContext::For(const DrawContext& context) {
 void GraphicsContext::SetDirectTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
     GraphicsContext& g = For(renderer);
     g._direct = surface;
+    g._text.SetKeepCoverage(surface != nullptr);
     g._frame = -1;
 }
 

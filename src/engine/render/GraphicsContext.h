@@ -27,7 +27,11 @@ public:
     static void SetDirectTarget(SDL_Renderer* renderer, SDL_Surface* surface);
     static void Release(SDL_Renderer* renderer);
 
-    explicit GraphicsContext(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+    explicit GraphicsContext(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+        _painter.SetTextSource(&_text);
+    }
+    GraphicsContext(const GraphicsContext&) = delete;
+    GraphicsContext& operator=(const GraphicsContext&) = delete;
 
     SDL_Renderer* renderer() const { return _renderer; }
     Painter& painter() { return _painter; }

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/render/TextCache.h"
+
 namespace engine {
 
 namespace {
@@ -457,6 +459,7 @@ void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float
         int flip = SDL_FLIP_NONE;
         if (tl.x > br.x) flip |= SDL_FLIP_HORIZONTAL;
         if (tl.y > br.y) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE && DrawTextDirect(texture, src, dst, c)) return;
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(_renderer, texture, &src, &dst);
         } else {
@@ -474,6 +477,20 @@ void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float
         SDL_RenderGeometry(_renderer, texture, quad, 4, idx, 6);
     }
     _sdlPending = true;
+}
+
+bool Painter::DrawTextDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, SDL_Color tint) {
+    if (!_direct || !_textSource) return false;
+    const TextCoverage* coverage = _textSource->CoverageOf(texture);
+    if (!coverage || source.x != 0 || source.y != 0 || source.w != coverage->width || source.h != coverage->height) {
+        return false;
+    }
+    // SDL's software renderer truncates the destination to whole pixels and copies texel for pixel
+    // when the sizes then match; anything scaled stays with SDL.
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (static_cast<int>(dst.w) != source.w || static_cast<int>(dst.h) != source.h) return false;
+    SyncBeforeDirect();
+    return _raster.BlendCoverage(coverage->pixels, coverage->width, coverage->height, x, y, tint);
 }
 
 void Painter::RoundedRectOutline(std::vector<Vector2>& out, float x, float y, float w, float h, float radius,

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class TextCache;
+
 // One outline edge of a triangle mesh; the filled side lies to the left of i→j when side is +1
 // (in a y-up frame), to the right when -1.
 struct BoundaryEdge {
@@ -73,6 +75,8 @@ public:
     // Whether a local rectangle lands on the target at all under the current transform.
     bool IsVisible(float x, float y, float w, float h) const;
     void SetTargetSize(int width, int height) { _targetW = width; _targetH = height; }
+    // The cache whose text textures DrawTexture may blend straight into a direct target.
+    void SetTextSource(const TextCache* cache) { _textSource = cache; }
 
     // How many segments keep a circle of this pixel radius within a quarter pixel.
     static int CircleSegments(float radiusPixels, float arcRadians);
@@ -84,6 +88,8 @@ private:
     // The direct target's one-pass path for a convex outline of one colour already in _px; false
     // (nothing drawn) when it does not apply, so the caller takes the triangle path.
     bool FillConvexDirect(SDL_Color color);
+    // A text texture copied 1:1 onto the direct target, blended here; false when SDL must draw it.
+    bool DrawTextDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, SDL_Color tint);
     void EmitFeathered(int firstVertex, int count, const int* triangles, int indexCount, const BoundaryEdge* boundary,
                        int boundaryCount, bool flip);
     void Submit();
@@ -92,6 +98,7 @@ private:
 
     SDL_Renderer* _renderer = nullptr;
     SoftwareRasterizer _raster;
+    const TextCache* _textSource = nullptr;
     bool _direct = false;
     bool _sdlPending = false;
     Affine2D _m;

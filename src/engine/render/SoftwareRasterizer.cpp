@@ -1,5 +1,5 @@
-// Scan-line filling for the offscreen target: triangles with per-vertex colour, and one-colour
-// convex polygons with their feathered rim in a single pass.
+// Scan-line filling for the offscreen target: triangles with per-vertex colour, one-colour
+// convex polygons with their feathered rim in a single pass, and tinted glyph coverage.
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
@@ -18,6 +18,7 @@ namespace {
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 constexpr uint32_t kLanes = 0x00FF00FFu;
+constexpr int kPrefetchRows = 2;
 
 // Source-over of a colour split into two 16-bit lane pairs (bytes 0/2 and 1/3) at coverage a:
 // every channel, alpha included, is (src * a + dst * (255 - a)) / 255 exactly as Div255 rounds,
@@ -320,8 +321,16 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
 
     int leftBegin = 0, leftEnd = 0, rightBegin = leftCount, rightEnd = leftCount;
     const int rightLimit = leftCount + rightCount;
+    // Shapes land all over a surface far larger than the caches, and each row starts on a cold
+    // line: ask for the rows ahead while this one is blended.
+    const int firstByte = static_cast<int>(left) * 4, lastByte = (static_cast<int>(std::ceil(right)) - 1) * 4;
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = row + 0.5f;
+        if (row + kPrefetchRows < rowEnd) {
+            const uint8_t* ahead = pixels + (row + kPrefetchRows) * pitch;
+            __builtin_prefetch(ahead + firstByte, 1);
+            __builtin_prefetch(ahead + lastByte, 1);
+        }
         while (leftEnd < leftCount && lines[leftEnd].yMin <= yc) ++leftEnd;
         while (leftBegin < leftEnd && lines[leftBegin].yMax < yc) ++leftBegin;
         while (rightEnd < rightLimit && lines[rightEnd].yMin <= yc) ++rightEnd;
@@ -395,6 +404,78 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
         }
         rim(fullEnd, colEnd);
     }
+}
+
+bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int height, int x, int y,
+                                       SDL_Color tint) {
+    if (!_surface) return false;
+    // SDL takes three routes: a tinted blit through its generic blitter (exact divisions by 255),
+    // and for untinted glyphs one of two shift-by-8 blitters, picked by the target's layout.
+    enum class Route { Tinted, PlainSwizzled, PlainSameLayout };
+    Route route = Route::Tinted;
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+        if (_rShift == 16 && _gShift == 8 && _bShift == 0 && (!_hasAlpha || _aShift == 24)) {
+            route = Route::PlainSameLayout;
+        } else if (_rShift == 0 && _gShift == 8 && _bShift == 16 && _hasAlpha && _aShift == 24) {
+            route = Route::PlainSwizzled;
+        } else {
+            return false;
+        }
+    }
+    if (!coverage || width <= 0 || height <= 0 || tint.a == 0) return true;
+    const int colBegin = std::max(x, _clip.x), colEnd = std::min(x + width, _clip.x + _clip.w);
+    const int rowBegin = std::max(y, _clip.y), rowEnd = std::min(y + height, _clip.y + _clip.h);
+    if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
+
+    auto* pixels = static_cast<uint8_t*>(_surface->pixels);
+    const int pitch = _surface->pitch;
+    const int rs = _rShift, gs = _gShift, bs = _bShift, as = _aShift;
+    const uint32_t keep = _channelMask, alphaBits = _hasAlpha ? (0xFFu << as) : 0u;
+    const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const uint32_t white = ((0xFFu << rs) | (0xFFu << gs) | (0xFFu << bs) | alphaBits) & keep;
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const uint8_t* src = coverage + static_cast<size_t>(row - y) * static_cast<size_t>(width) + (colBegin - x);
+        auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
+        for (int col = colBegin; col < colEnd; ++col) {
+            const uint32_t c = *src++;
+            if (c == 0) continue;
+            const uint32_t d = line[col];
+            const uint32_t dr = (d >> rs) & 0xFF, dg = (d >> gs) & 0xFF, db = (d >> bs) & 0xFF;
+            const uint32_t da = (d >> as) & 0xFF;
+            uint32_t r, g, b, a;
+            if (route == Route::Tinted) {
+                const uint32_t sa = c * ta / 255;
+                if (sa == 0) continue;
+                uint32_t sr = tr, sg = tg, sb = tb;
+                if (sa < 255) {
+                    sr = sr * sa / 255;
+                    sg = sg * sa / 255;
+                    sb = sb * sa / 255;
+                }
+                const uint32_t inv = 255 - sa;
+                r = sr + dr * inv / 255;
+                g = sg + dg * inv / 255;
+                b = sb + db * inv / 255;
+                a = sa + da * inv / 255;
+            } else if (c == 255) {
+                line[col] = white;
+                continue;
+            } else if (route == Route::PlainSwizzled) {
+                r = (((255 - dr) * c) >> 8) + dr;
+                g = (((255 - dg) * c) >> 8) + dg;
+                b = (((255 - db) * c) >> 8) + db;
+                a = c + ((da * (255 - c)) >> 8);
+            } else {
+                const uint32_t s = (255 * c) >> 8, inv = 255 - c;
+                r = s + ((dr * inv) >> 8);
+                g = s + ((dg * inv) >> 8);
+                b = s + ((db * inv) >> 8);
+                a = s + ((da * inv) >> 8);
+            }
+            line[col] = ((r << rs) | (g << gs) | (b << bs) | (_hasAlpha ? a << as : 0u)) & keep;
+        }
+    }
+    return true;
 }
 
 } // namespace engine

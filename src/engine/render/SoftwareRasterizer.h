@@ -28,6 +28,12 @@ public:
     // outline, the look of the painter's feathered triangles without their per-triangle cost.
     void FillConvex(const Vector2* points, int count, SDL_Color color, float feather);
 
+    // Blends white glyph coverage (one byte per texel, `width` bytes a row) tinted by `tint`, its
+    // top-left texel on pixel (x, y), clipped. The arithmetic is that of SDL's software blit of the
+    // same glyphs as an ARGB8888 texture, so a frame looks the same whichever path drew its text.
+    // False (nothing drawn) for an untinted blit onto a layout whose SDL rounding it does not know.
+    bool BlendCoverage(const uint8_t* coverage, int width, int height, int x, int y, SDL_Color tint);
+
 private:
     // One outline edge as a line with an inward unit normal: distance(x, y) = a x + b y + c.
     // For sloped lines also where distance 0 falls on row y (x0 + slope * y) and the ramp's half
