@@ -2,6 +2,7 @@
 #include "app/GameRun.h"
 
 #include "app/GameScene.h"
+#include "app/InterimPuzzleFlow.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,8 @@ int RunGame(const CommandLine& options) {
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
     auto game = GameScene::Build(engine->scene(), sceneOptions);
+    // Until the menus exist, a banner stands in for the puzzle-complete popup and leads on.
+    engine->scene().CreateObject("InterimPuzzleFlow")->AddComponent<InterimPuzzleFlow>()->Game = game.get();
 
     constexpr float kStep = 1.0f / 60.0f;
     // The Start hooks, before the first puzzle.
@@ -53,6 +56,11 @@ int RunGame(const CommandLine& options) {
         game->PlayRandom();
     } else if (options.daily > 0) {
         game->PlayDaily(options.daily - 1);
+    } else if (auto next = FindNextWorldLevel(*game->gameData, false)) {
+        // No puzzle named: carry on where the player left off.
+        game->PlayLevel(next->first, next->second);
+    } else {
+        game->PlayRandom();
     }
 
     if (options.headless || options.frames > 0) {

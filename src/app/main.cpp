@@ -1,4 +1,4 @@
-// The corvel executable: parse the options, then run the game or the smoke scene.
+// The corvel executable: parse the options, then run the game or the headless smoke scene.
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/SmokeRun.h"
@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return options.playsGame() ? app::RunGame(options) : app::RunSmoke(options);
+    // Headless without a puzzle is the engine's smoke scene; a window always plays.
+    return options.playsGame() || !options.headless ? app::RunGame(options) : app::RunSmoke(options);
 }

@@ -19,6 +19,9 @@ inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 constexpr uint32_t kLanes = 0x00FF00FFu;
 constexpr int kPrefetchRows = 2;
+// Rounding room around each line's band, in pixels: a line looked at on one row too many costs
+// nothing but time.
+constexpr float kBandSlack = 0.05f;
 
 // Source-over of a colour split into two 16-bit lane pairs (bytes 0/2 and 1/3) at coverage a:
 // every channel, alpha included, is (src * a + dst * (255 - a)) / 255 exactly as Div255 rounds,
@@ -263,20 +266,22 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
             l.slope = -l.b * invA;
             l.halfWidth = hw * std::fabs(invA);
         }
-        l.yMin = std::min(p.y, q.y) - reach - 1;
-        l.yMax = std::max(p.y, q.y) + reach + 1;
+        l.yMin = std::min(p.y, q.y);
+        l.yMax = std::max(p.y, q.y);
+        l.endY = q.y;
         l.length = len;
         _lines.push_back(l);
     }
     if (_lines.size() < 3) return;
     // Where every corner is blunt enough and every edge long enough for its ramp, a line shapes
-    // only the rows beside its own edge (its band ends at the corners' bisectors, at most `reach`
-    // past the edge), so each row looks at a few lines. Otherwise every row looks at all of them.
+    // only the rows of its own band: the stretch of the rim between the bisectors of its two
+    // corners, each reaching hw / cos(turn / 2) to either side of the corner. So each row looks at
+    // a line or two per side. Otherwise every row looks at all of them.
     bool local = true;
     const int n = static_cast<int>(_lines.size());
     for (int i = 0; i < n && local; ++i) {
-        const EdgeLine& l = _lines[i];
-        const EdgeLine& m = _lines[(i + 1) % n];
+        EdgeLine& l = _lines[i];
+        EdgeLine& m = _lines[(i + 1) % n];
         // Turn at the shared corner, from the inward normals (perpendicular to the directions).
         const float cosTurn = l.a * m.a + l.b * m.b, sinTurn = std::fabs(l.a * m.b - l.b * m.a);
         if (cosTurn < -0.875f) {
@@ -284,11 +289,28 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
             break;
         }
         const float cut = hw * sinTurn / (1 + cosTurn); // how far the inner ramp edge shortens
-        _lines[i].cutEnd = cut;
-        _lines[(i + 1) % n].cutStart = cut;
+        l.cutEnd = cut;
+        m.cutStart = cut;
+        // The bisector runs along the normals' sum; its ends lie this far above and below the corner.
+        const float bisectorY = hw * std::fabs(l.b + m.b) / (1 + cosTurn) + kBandSlack;
+        const float cornerY = l.endY;
+        l.yMin = std::min(l.yMin, cornerY - bisectorY);
+        l.yMax = std::max(l.yMax, cornerY + bisectorY);
+        m.yMin = std::min(m.yMin, cornerY - bisectorY);
+        m.yMax = std::max(m.yMax, cornerY + bisectorY);
     }
     for (const EdgeLine& l : _lines) local = local && l.cutStart + l.cutEnd <= l.length;
-    if (!local) {
+    int firstRow = rowBegin, lastRow = rowEnd;
+    if (local) {
+        // No pixel above or below every band is touched.
+        float top = _lines[0].yMin, bottom = _lines[0].yMax;
+        for (const EdgeLine& l : _lines) {
+            top = std::min(top, l.yMin);
+            bottom = std::max(bottom, l.yMax);
+        }
+        firstRow = std::max(rowBegin, static_cast<int>(std::ceil(top - 0.5f)));
+        lastRow = std::min(rowEnd, static_cast<int>(std::ceil(bottom - 0.5f)));
+    } else {
         for (EdgeLine& l : _lines) {
             l.yMin = -std::numeric_limits<float>::infinity();
             l.yMax = std::numeric_limits<float>::infinity();
@@ -324,9 +346,10 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
     // Shapes land all over a surface far larger than the caches, and each row starts on a cold
     // line: ask for the rows ahead while this one is blended.
     const int firstByte = static_cast<int>(left) * 4, lastByte = (static_cast<int>(std::ceil(right)) - 1) * 4;
-    for (int row = rowBegin; row < rowEnd; ++row) {
+    const uint32_t keep = _channelMask;
+    for (int row = firstRow; row < lastRow; ++row) {
         const float yc = row + 0.5f;
-        if (row + kPrefetchRows < rowEnd) {
+        if (row + kPrefetchRows < lastRow) {
             const uint8_t* ahead = pixels + (row + kPrefetchRows) * pitch;
             __builtin_prefetch(ahead + firstByte, 1);
             __builtin_prefetch(ahead + lastByte, 1);
@@ -335,15 +358,21 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
         while (leftBegin < leftEnd && lines[leftBegin].yMax < yc) ++leftBegin;
         while (rightEnd < rightLimit && lines[rightEnd].yMin <= yc) ++rightEnd;
         while (rightBegin < rightEnd && lines[rightBegin].yMax < yc) ++rightBegin;
+        // A row between bands of one side (never seen on a convex outline, but rounding may make
+        // one) takes every line of that side rather than none.
+        const bool leftNone = leftBegin == leftEnd && leftCount > 0;
+        const bool rightNone = rightBegin == rightEnd && rightCount > 0;
+        const int lb = leftNone ? 0 : leftBegin, le = leftNone ? leftCount : leftEnd;
+        const int rb = rightNone ? leftCount : rightBegin, re = rightNone ? rightLimit : rightEnd;
         // Pixel centres with every distance > -hw are touched; with every distance >= hw, fully
         // covered. Each line bounds both from one side.
         float lo = left, hi = right, innerLo = left, innerHi = right;
-        for (int e = leftBegin; e < leftEnd; ++e) {
+        for (int e = lb; e < le; ++e) {
             const float x0 = lines[e].x0 + lines[e].slope * yc;
             lo = std::max(lo, x0 - lines[e].halfWidth);
             innerLo = std::max(innerLo, x0 + lines[e].halfWidth);
         }
-        for (int e = rightBegin; e < rightEnd; ++e) {
+        for (int e = rb; e < re; ++e) {
             const float x0 = lines[e].x0 + lines[e].slope * yc;
             hi = std::min(hi, x0 + lines[e].halfWidth);
             innerHi = std::min(innerHi, x0 - lines[e].halfWidth);
@@ -375,31 +404,34 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
             for (int e = from; e < to; ++e) rimLines[rimCount++] = {lines[e].a, lines[e].b * yc + lines[e].c};
         };
         auto rim = [&](int from, int to) {
+            // Locals, so that the stores into the row need not reload them.
+            const int count = rimCount;
+            const RimLine* rims = rimLines;
             for (int x = from; x < to; ++x) {
                 const float xc = x + 0.5f;
                 float d = hw;
-                for (int k = 0; k < rimCount; ++k) d = std::min(d, rimLines[k].a * xc + rimLines[k].base);
+                for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
                 const float t = std::clamp(0.5f + d * invFeather, 0.0f, 1.0f);
                 // Coverage 0 blends back the same pixel, so no branch on it.
                 const uint32_t a = static_cast<uint32_t>(alphaScale * t);
-                line[x] = BlendLanes(line[x], srcLo, srcHi, a) & _channelMask;
+                line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
             }
         };
         const bool split = fullBegin < fullEnd;
         if (colBegin < fullBegin) {
-            take(leftBegin, leftEnd);
+            take(lb, le);
             take(rightLimit, lineCount);
-            if (!split) take(rightBegin, rightEnd);
+            if (!split) take(rb, re);
         }
         rim(colBegin, fullBegin);
         if (ca == 255) {
             std::fill(line + fullBegin, line + fullEnd, packed);
         } else {
-            BlendRun(line + fullBegin, fullEnd - fullBegin, preLo, preHi, inv, _channelMask);
+            BlendRun(line + fullBegin, fullEnd - fullBegin, preLo, preHi, inv, keep);
         }
         if (fullEnd < colEnd && split) {
             rimCount = 0;
-            take(rightBegin, rightEnd);
+            take(rb, re);
             take(rightLimit, lineCount);
         }
         rim(fullEnd, colEnd);

@@ -42,6 +42,7 @@ private:
         float a = 0, b = 0, c = 0;
         float x0 = 0, slope = 0, halfWidth = 0;
         float yMin = 0, yMax = 0;    // the rows whose rim it can shape
+        float endY = 0;              // of its edge's end, the corner it shares with the next line
         float length = 0;            // of its edge
         float cutStart = 0, cutEnd = 0; // how much of the edge the corners' ramps take
     };
