@@ -1,18 +1,44 @@
-// The smoke run's demonstration scene.
+// The smoke run's demonstration scene: world renderers on the left (shapes, gradients, world text,
+// a line, a trail, particles) and a user-interface panel on the right (texts in several scripts,
+// a button, a slider and a toggle), so one screenshot shows whether each part draws.
 #include "app/DemoScene.h"
 
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <cmath>
 
 namespace app {
 
 namespace {
 
 using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
 using engine::ShapeRenderer;
+using engine::TextAnchor;
+using engine::Vector2;
+using engine::Vector3;
+
+const Color kBackground(0.08f, 0.09f, 0.12f);
+const Color kPanel(0.16f, 0.19f, 0.25f);
+const Color kLabel(0.72f, 0.76f, 0.84f);
+const Color kAccent(0.28f, 0.56f, 0.98f);
 
 // Turns its object slowly so that consecutive frames differ.
 class Spin : public engine::Cloneable<Spin> {
@@ -21,11 +47,52 @@ public:
     void Update() override { transform().localRotation += degreesPerSecond * engine::Time::deltaTime(); }
 };
 
-ShapeRenderer* AddShape(engine::Scene& scene, const char* name, ShapeRenderer::Shape shape, engine::Vector3 position,
-                        engine::Vector2 size, Color color, int order) {
-    engine::GameObject* object = scene.CreateObject(name);
-    object->transform().localPosition = position;
-    auto* renderer = object->AddComponent<ShapeRenderer>();
+// Moves its object along a figure of eight, so the trail behind it has something to draw.
+class FigureEight : public engine::Cloneable<FigureEight> {
+public:
+    Vector2 center;
+    Vector2 radius{1.6f, 0.7f};
+    float speed = 3.2f;
+    void Update() override {
+        const float t = _phase + engine::Time::time() * speed;
+        transform().localPosition = {center.x + radius.x * std::sin(t), center.y + radius.y * std::sin(2 * t), 0};
+    }
+
+private:
+    float _phase = 0.4f;
+};
+
+// Bursts its particle effect at once and then every `interval` seconds.
+class Fountain : public engine::Cloneable<Fountain> {
+public:
+    float interval = 0.5f;
+    void Start() override { Burst(); }
+    void Update() override {
+        _elapsed += engine::Time::deltaTime();
+        if (_elapsed >= interval) {
+            _elapsed -= interval;
+            Burst();
+        }
+    }
+
+private:
+    void Burst() {
+        if (auto* effect = GetComponent<engine::ParticleEffect>()) {
+            effect->Emit(24);
+        }
+    }
+    float _elapsed = 0;
+};
+
+GameObject* AddObject(engine::Scene& scene, const char* name, Vector2 position, GameObject* parent = nullptr) {
+    GameObject* object = scene.CreateObject(name, parent);
+    object->transform().localPosition = {position.x, position.y, 0};
+    return object;
+}
+
+ShapeRenderer* AddShape(engine::Scene& scene, const char* name, ShapeRenderer::Shape shape, Vector2 position,
+                        Vector2 size, Color color, int order) {
+    auto* renderer = AddObject(scene, name, position)->AddComponent<ShapeRenderer>();
     renderer->shape = shape;
     renderer->size = size;
     renderer->SetColor(color);
@@ -33,25 +100,241 @@ ShapeRenderer* AddShape(engine::Scene& scene, const char* name, ShapeRenderer::S
     return renderer;
 }
 
-} // namespace
+engine::TextMesh* AddWorldText(engine::Scene& scene, const char* text, Vector2 position, float size, Color color,
+                               TextAnchor anchor = TextAnchor::MiddleCenter) {
+    auto* mesh = AddObject(scene, text, position)->AddComponent<engine::TextMesh>();
+    mesh->text = text;
+    mesh->characterSize = size;
+    mesh->color = color;
+    mesh->anchor = anchor;
+    mesh->sortingOrder = 20;
+    return mesh;
+}
 
-void BuildDemoScene(engine::Scene& scene) {
-    engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
+void BuildWorld(engine::Scene& scene) {
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform().localPosition = {0, 0, -10};
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 5;
-    camera->backgroundColor = Color(0.08f, 0.09f, 0.12f);
+    camera->backgroundColor = kBackground;
 
-    AddShape(scene, "Panel", ShapeRenderer::Shape::RoundedRect, {0, 0, 0}, {12, 7}, Color(0.2f, 0.24f, 0.32f), 0)
-        ->cornerRadius = 0.6f;
-    AddShape(scene, "Red", ShapeRenderer::Shape::Quad, {-3, 0, 0}, {3, 3}, Color(0.9f, 0.2f, 0.2f), 1)
+    // The world half sits left of the interface panel; columns are 2.05 units apart.
+    constexpr float kLeft = -7.0f;
+    constexpr float kColumn = 2.05f;
+    AddShape(scene, "World Panel", ShapeRenderer::Shape::RoundedRect, {-3.0f, 0}, {10.8f, 9.1f}, kPanel, 0)
+        ->cornerRadius = 0.4f;
+    AddWorldText(scene, "World renderers", {kLeft - 1.0f, 3.94f}, 0.38f, Color::White(), TextAnchor::MiddleLeft);
+
+    // Row 1: the plain shapes.
+    constexpr float kShapesY = 2.2f;
+    AddShape(scene, "Quad", ShapeRenderer::Shape::Quad, {kLeft, kShapesY}, {1.3f, 1.3f}, Color(0.92f, 0.3f, 0.3f), 2)
         ->gameObject()
         ->AddComponent<Spin>();
-    AddShape(scene, "Green", ShapeRenderer::Shape::Circle, {-1.5f, 0, 0}, {3, 3}, Color(0.2f, 0.8f, 0.3f), 2);
-    AddShape(scene, "Blue", ShapeRenderer::Shape::RoundedRect, {2.5f, 0.5f, 0}, {3, 2}, Color(0.2f, 0.4f, 0.95f), 3);
-    AddShape(scene, "Ring", ShapeRenderer::Shape::Ring, {2.5f, -2, 0}, {2, 2}, Color(1, 0.85f, 0.2f), 4)
-        ->ringThickness = 0.25f;
+    AddShape(scene, "Circle", ShapeRenderer::Shape::Circle, {kLeft + kColumn, kShapesY}, {1.6f, 1.6f},
+             Color(0.25f, 0.8f, 0.4f), 2);
+    AddShape(scene, "Rounded", ShapeRenderer::Shape::RoundedRect, {kLeft + 2 * kColumn, kShapesY}, {1.7f, 1.3f},
+             kAccent, 2)
+        ->cornerRadius = 0.35f;
+    AddShape(scene, "Ring", ShapeRenderer::Shape::Ring, {kLeft + 3 * kColumn, kShapesY}, {1.6f, 1.6f},
+             Color(1, 0.82f, 0.25f), 2)
+        ->ringThickness = 0.22f;
+    auto* hexagon = AddShape(scene, "Polygon", ShapeRenderer::Shape::Polygon, {kLeft + 4 * kColumn, kShapesY},
+                             {1, 1}, Color(0.72f, 0.45f, 0.95f), 2);
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / 3.0f;
+        hexagon->points.push_back({0.85f * std::cos(angle), 0.85f * std::sin(angle)});
+    }
+    const char* shapeNames[] = {"quad", "circle", "rounded", "ring", "polygon"};
+    for (int i = 0; i < 5; ++i) {
+        AddWorldText(scene, shapeNames[i], {kLeft + static_cast<float>(i) * kColumn, kShapesY - 1.2f}, 0.32f, kLabel);
+    }
+
+    // Row 2: both gradient materials, and a line running from one colour to another.
+    constexpr float kGradientY = -0.5f;
+    auto* four = AddShape(scene, "Gradient4", ShapeRenderer::Shape::RoundedRect, {kLeft + 0.5f, kGradientY},
+                          {2.6f, 1.5f}, Color::White(), 2);
+    four->material().shader = engine::Material::Shader::Gradient4;
+    four->cornerRadius = 0.25f;
+    four->SetColor("_TopColor", Color(1, 0.85f, 0.3f));
+    four->SetColor("_BottomColor", Color(0.95f, 0.3f, 0.45f));
+    four->SetColor("_LeftColor", Color(0.3f, 0.75f, 1));
+    four->SetColor("_RightColor", Color(1, 1, 1));
+    auto* two = AddShape(scene, "Gradient2", ShapeRenderer::Shape::Circle, {kLeft + 3.3f, kGradientY},
+                         {1.6f, 1.6f}, Color::White(), 2);
+    two->material().shader = engine::Material::Shader::Gradient2;
+    two->SetColor("_TopColor", Color(0.45f, 0.95f, 0.75f));
+    two->SetColor("_BottomColor", Color(0.15f, 0.35f, 0.85f));
+    auto* line = AddObject(scene, "Line", {0, 0})->AddComponent<engine::LineRenderer>();
+    line->SetPosition(0, {kLeft + 5.2f, kGradientY - 0.7f, 0});
+    line->SetPosition(1, {kLeft + 8.9f, kGradientY + 0.7f, 0});
+    line->startWidth = 0.08f;
+    line->endWidth = 0.3f;
+    line->roundCaps = true;
+    line->SetColors(Color(0.3f, 0.75f, 1), Color(1, 0.45f, 0.6f));
+    line->sortingOrder = 2;
+    AddWorldText(scene, "gradient 4", {kLeft + 0.5f, kGradientY - 1.2f}, 0.32f, kLabel);
+    AddWorldText(scene, "gradient 2", {kLeft + 3.3f, kGradientY - 1.2f}, 0.32f, kLabel);
+    AddWorldText(scene, "line", {kLeft + 7.05f, kGradientY - 1.2f}, 0.32f, kLabel);
+
+    // Row 3: a trail behind a moving dot and a particle fountain.
+    constexpr float kMotionY = -2.9f;
+    GameObject* runner = AddObject(scene, "Runner", {kLeft + 1.8f, kMotionY});
+    runner->AddComponent<FigureEight>()->center = {kLeft + 1.8f, kMotionY};
+    auto* dot = runner->AddComponent<ShapeRenderer>();
+    dot->shape = ShapeRenderer::Shape::Circle;
+    dot->size = {0.32f, 0.32f};
+    dot->SetColor(Color::White());
+    dot->sortingOrder = 4;
+    auto* trail = runner->AddComponent<engine::TrailRenderer>();
+    trail->time = 0.8f;
+    trail->startWidth = 0.26f;
+    trail->endWidth = 0;
+    trail->startColor = Color(1, 0.8f, 0.3f);
+    trail->endColor = Color(0.95f, 0.3f, 0.45f, 0);
+    trail->sortingOrder = 3;
+
+    GameObject* fountain = AddObject(scene, "Particles", {kLeft + 6.6f, kMotionY});
+    auto* effect = fountain->AddComponent<engine::ParticleEffect>();
+    effect->startSpeed = 1.0f;
+    effect->startSize = 0.2f;
+    effect->startLifetime = 0.9f;
+    effect->startColor = Color(0.55f, 0.85f, 1);
+    effect->sortingOrder = 3;
+    fountain->AddComponent<Fountain>();
+    AddWorldText(scene, "trail", {kLeft + 1.8f, kMotionY - 1.2f}, 0.32f, kLabel);
+    AddWorldText(scene, "particles", {kLeft + 6.6f, kMotionY - 1.2f}, 0.32f, kLabel);
+}
+
+// A child element of `parent` anchored at its top-left corner: `topLeft` is the offset of the
+// element's top-left corner from there (y down), `size` its size.
+RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft, Vector2 size) {
+    GameObject* object = scene.CreateObject(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 1};
+    rect->pivot = {0, 1};
+    rect->anchoredPosition = {topLeft.x, -topLeft.y};
+    rect->sizeDelta = size;
+    return rect;
+}
+
+engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft, Vector2 size,
+                        Color color, engine::Image::Shape shape = engine::Image::Shape::RoundedRect) {
+    auto* image = AddElement(scene, name, parent, topLeft, size)->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    image->shape = shape;
+    return image;
+}
+
+engine::Text* AddText(engine::Scene& scene, const char* text, GameObject* parent, Vector2 topLeft, Vector2 size,
+                      int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleLeft) {
+    auto* label = AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    return label;
+}
+
+engine::Text* FillWithText(engine::Scene& scene, const char* text, GameObject* parent, int fontSize, Color color) {
+    GameObject* object = scene.CreateObject("Text", parent);
+    object->AddComponent<RectTransform>()->StretchToParent();
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = TextAnchor::MiddleCenter;
+    return label;
+}
+
+void BuildInterface(engine::Scene& scene) {
+    scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    GameObject* root = scene.CreateObject("Canvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1280, 720};
+    canvas->matchWidthOrHeight = 1;
+
+    // A panel along the right edge, 32 units from the top, bottom and right.
+    GameObject* panel = scene.CreateObject("Panel", root);
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->anchorMin = {1, 0};
+    panelRect->anchorMax = {1, 1};
+    panelRect->pivot = {1, 0.5f};
+    panelRect->anchoredPosition = {-32, 0};
+    panelRect->sizeDelta = {400, -64};
+    auto* panelImage = panel->AddComponent<engine::Image>();
+    panelImage->color = kPanel;
+    panelImage->shape = engine::Image::Shape::RoundedRect;
+    panelImage->cornerRadius = 18;
+
+    constexpr float kPad = 28;
+    constexpr float kWidth = 400 - 2 * kPad;
+    AddText(scene, "Interface widgets", panel, {kPad, 24}, {kWidth, 40}, 26, Color::White());
+    // One line per script, so a missing fallback font shows as an empty or boxed line.
+    AddText(scene, "Русский · 日本語 · 한국어", panel, {kPad, 80}, {kWidth, 34}, 22, kLabel);
+    AddText(scene, "Longer text wraps at the edge of its rectangle, line by line.", panel,
+            {kPad, 128}, {kWidth, 60}, 19, kLabel, TextAnchor::UpperLeft);
+
+    // A button with a centred label.
+    auto* buttonImage = AddImage(scene, "Button", panel, {kPad, 212}, {kWidth, 58}, kAccent);
+    buttonImage->cornerRadius = 12;
+    buttonImage->gameObject()->AddComponent<engine::Button>();
+    FillWithText(scene, "Play", buttonImage->gameObject(), 24, Color::White());
+
+    // A slider: track, fill to the value, round handle.
+    AddText(scene, "Volume", panel, {kPad, 300}, {kWidth, 28}, 19, kLabel);
+    auto* track = AddImage(scene, "Slider", panel, {kPad, 344}, {kWidth, 12}, Color(0.3f, 0.34f, 0.42f));
+    track->cornerRadius = 6;
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    GameObject* fill = scene.CreateObject("Fill", track->gameObject());
+    auto* fillRect = fill->AddComponent<RectTransform>();
+    fillRect->anchorMin = {0, 0};
+    fillRect->anchorMax = {0, 1};
+    fillRect->sizeDelta = {0, 0};
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->color = kAccent;
+    fillImage->shape = engine::Image::Shape::RoundedRect;
+    fillImage->cornerRadius = 6;
+    fillImage->raycastTarget = false;
+    GameObject* handle = scene.CreateObject("Handle", track->gameObject());
+    auto* handleRect = handle->AddComponent<RectTransform>();
+    handleRect->sizeDelta = {30, 30};
+    auto* handleImage = handle->AddComponent<engine::Image>();
+    handleImage->shape = engine::Image::Shape::Circle;
+    handleImage->color = Color::White();
+    slider->fillRect = fillRect;
+    slider->handleRect = handleRect;
+    slider->targetGraphic = handleImage;
+    slider->SetValue(0.65f, false);
+
+    // A toggle: a box with a check mark, and its label.
+    auto* box = AddImage(scene, "Toggle", panel, {kPad, 396}, {36, 36}, Color(0.3f, 0.34f, 0.42f));
+    box->cornerRadius = 8;
+    auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
+    GameObject* check = scene.CreateObject("Checkmark", box->gameObject());
+    auto* checkRect = check->AddComponent<RectTransform>();
+    checkRect->sizeDelta = {20, 20};
+    auto* checkImage = check->AddComponent<engine::Image>();
+    checkImage->color = kAccent;
+    checkImage->shape = engine::Image::Shape::RoundedRect;
+    checkImage->cornerRadius = 4;
+    checkImage->raycastTarget = false;
+    toggle->graphic = checkImage;
+    toggle->SetIsOn(true, false);
+    AddText(scene, "Sound effects", panel, {kPad + 52, 396}, {kWidth - 52, 36}, 19, kLabel);
+
+    // A button that is not interactable shows the disabled tint.
+    auto* lockedImage = AddImage(scene, "Locked Button", panel, {kPad, 460}, {kWidth, 58}, kAccent);
+    lockedImage->cornerRadius = 12;
+    lockedImage->gameObject()->AddComponent<engine::Button>()->interactable = false;
+    FillWithText(scene, "Locked", lockedImage->gameObject(), 24, Color::White());
+}
+
+} // namespace
+
+void BuildDemoScene(engine::Scene& scene) {
+    BuildWorld(scene);
+    BuildInterface(scene);
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
+#include "puzzle/GridCommandController.h"
 #include "puzzle/LevelFile.h"
 
 namespace {
@@ -49,6 +50,11 @@ GameGrid* GridCreator::InitLevel(const GameGridData& data) {
     const engine::GameObject* cornerTemplate = CornerTemplate.Get();
     if (tileTemplate == nullptr || sideTemplate == nullptr || cornerTemplate == nullptr) {
         engine::Log::Error("GridCreator has no view templates; the board is built without views");
+        // The views' set-up clears the history; without it the old commands would point into the
+        // board just freed.
+        if (GridCommandController* history = OptionalInstance<GridCommandController>()) {
+            history->ClearAllCommands();
+        }
     } else {
         _views.InitialiseGrid(*_grid, BackgroundContainer.Get(), *tileTemplate, TileContainer.Get(), *sideTemplate,
                               SideContainer.Get(), *cornerTemplate, CornerContainer.Get());

@@ -51,8 +51,11 @@ void LoopAnimator::Init(const std::vector<std::unique_ptr<Corner>>& CornerList,
 
     _firstCorner = GetFirstCorner(SideList);
     if (_firstCorner == nullptr) {
-        // A board without a solution has no loop to show.
+        // A board without a solution has no loop to show; nothing of an earlier loop may keep running.
         engine::Log::Info("LoopAnimator: the board has no solution sides, nothing to animate");
+        _cornerPositions.clear();
+        _isInited = false;
+        _isFinished = false;
         return;
     }
     _firstCornerIndex = GetCornerIndex(_firstCorner, CornerList);

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace {
-float ClampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
+float ClampVolume(float volume) { return zoSoundManager::ClampVolume(volume); }
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 } // namespace
 

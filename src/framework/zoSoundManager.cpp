@@ -4,6 +4,7 @@
 #include "framework/zoPrefs.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +20,11 @@ std::vector<zoSoundManager::Player*>& Players() {
 }
 
 } // namespace
+
+float zoSoundManager::ClampVolume(float volume) {
+    // std::clamp lets a NaN through; silence is the safe reading of it.
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 zoSoundManager* zoSoundManager::Instance() {
     static zoSoundManager manager;
@@ -42,14 +48,14 @@ float zoSoundManager::GetSfxVolume() const {
     if (const Player* player = GetPlayer()) {
         return player->GetSfxVolume();
     }
-    return zoPrefs::GetFloat(zoPrefs::SFX_VOLUME, _defaultSfxVolume);
+    return ClampVolume(zoPrefs::GetFloat(zoPrefs::SFX_VOLUME, _defaultSfxVolume));
 }
 
 float zoSoundManager::GetMusicVolume() const {
     if (const Player* player = GetPlayer()) {
         return player->GetMusicVolume();
     }
-    return zoPrefs::GetFloat(zoPrefs::MUSIC_VOLUME, _defaultMusicVolume);
+    return ClampVolume(zoPrefs::GetFloat(zoPrefs::MUSIC_VOLUME, _defaultMusicVolume));
 }
 
 void zoSoundManager::SetSfxVolume(float volume) {
@@ -57,7 +63,7 @@ void zoSoundManager::SetSfxVolume(float volume) {
         player->SetSfxVolume(volume);
         return;
     }
-    zoPrefs::SetFloat(zoPrefs::SFX_VOLUME, volume);
+    zoPrefs::SetFloat(zoPrefs::SFX_VOLUME, ClampVolume(volume));
 }
 
 void zoSoundManager::SetMusicVolume(float volume) {
@@ -65,7 +71,7 @@ void zoSoundManager::SetMusicVolume(float volume) {
         player->SetMusicVolume(volume);
         return;
     }
-    zoPrefs::SetFloat(zoPrefs::MUSIC_VOLUME, volume);
+    zoPrefs::SetFloat(zoPrefs::MUSIC_VOLUME, ClampVolume(volume));
 }
 
 void zoSoundManager::ResetVolumeDefaults() {

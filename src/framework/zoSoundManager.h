@@ -31,6 +31,10 @@ public:
         virtual void ResetVolumeDefaults() = 0;
     };
 
+    // Volumes are shares 0 to 1; anything else (a value that is not a number included) is brought
+    // into that range, so neither the players nor the preferences ever hold it.
+    static float ClampVolume(float volume);
+
     // Never null: requests are recorded even when no player is in the scene.
     static zoSoundManager* Instance();
     static bool InstanceExists() { return true; }

@@ -14,7 +14,8 @@ class GameGrid;
 
 // Turns a level into a live board. The builder owns the boards it builds and keeps the returned one
 // alive until it builds the next; a failed build returns nullptr and leaves the previous board alive
-// (the controller keeps playing it).
+// (the controller keeps playing it). A successful build clears the undo history, whose commands
+// point into the board it replaces.
 class IBoardBuilder {
 public:
     virtual ~IBoardBuilder() = default;

@@ -3,6 +3,8 @@
 #include "game/ModelBoardBuilder.h"
 
 #include "engine/base/Resources.h"
+#include "engine/scene/Scene.h"
+#include "puzzle/GridCommandController.h"
 #include "puzzle/LevelFile.h"
 
 GameGrid* ModelBoardBuilder::InitLevel(const std::string& levelPath) {
@@ -20,6 +22,13 @@ GameGrid* ModelBoardBuilder::InitLevel(const std::string& levelPath) {
 GameGrid* ModelBoardBuilder::InitLevel(const GameGridData& data) {
     auto board = std::make_unique<GameGrid>();
     board->InitGrid(data);
+    // The history's commands point at the sides of the board being replaced: a new board starts a
+    // new history, or an undo would touch the freed board. A scene without a history is fine.
+    const engine::Scene* scene = engine::Scene::Current();
+    if (GridCommandController::InstanceExists() ||
+        (scene != nullptr && scene->FindFirstActive<GridCommandController>() != nullptr)) {
+        GridCommandController::Instance()->ClearAllCommands();
+    }
     _board = std::move(board);
     return _board.get();
 }

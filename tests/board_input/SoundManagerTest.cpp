@@ -1,4 +1,5 @@
 // The sound manager: effect pool order, pitch, delayed effects, music changes and cross-fades.
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -250,6 +251,32 @@ TEST(zoSoundManager, VolumesAreStoredAndResetToDefaults) {
     zoSoundManager::Instance()->ResetVolumeDefaults();
     EXPECT_FLOAT_EQ(s.sfx[0]->volume(), 0.5f);
     EXPECT_FLOAT_EQ(zoPrefs::GetFloat(zoPrefs::MUSIC_VOLUME), 0.25f);
+}
+
+TEST(zoSoundManager, VolumesOutsideZeroToOneAreClampedWithOrWithoutASceneManager) {
+    const struct {
+        float requested, kept;
+    } rows[] = {{1.5f, 1}, {-0.2f, 0}, {0.3f, 0.3f}, {std::nanf(""), 0}};
+    {
+        SoundScene s(2);
+        for (const auto& row : rows) {
+            zoSoundManager::Instance()->SetSfxVolume(row.requested);
+            zoSoundManager::Instance()->SetMusicVolume(row.requested);
+            EXPECT_FLOAT_EQ(s.sfx[0]->volume(), row.kept) << row.requested;
+            EXPECT_FLOAT_EQ(zoPrefs::GetFloat(zoPrefs::SFX_VOLUME), row.kept) << row.requested;
+            EXPECT_FLOAT_EQ(zoPrefs::GetFloat(zoPrefs::MUSIC_VOLUME), row.kept) << row.requested;
+        }
+    }
+    // The scene is gone: the manager writes the preferences itself, held to the same range.
+    ASSERT_EQ(zoSoundManager::GetPlayer(), nullptr);
+    engine::SettingsStore::DeleteAll();
+    for (const auto& row : rows) {
+        zoSoundManager::Instance()->SetSfxVolume(row.requested);
+        zoSoundManager::Instance()->SetMusicVolume(row.requested);
+        EXPECT_FLOAT_EQ(zoSoundManager::Instance()->GetSfxVolume(), row.kept) << row.requested;
+        EXPECT_FLOAT_EQ(zoPrefs::GetFloat(zoPrefs::MUSIC_VOLUME), row.kept) << row.requested;
+    }
+    engine::SettingsStore::ResetForTests();
 }
 
 TEST(zoSoundManager, RequestsWithoutASceneManagerAreRecordedOnly) {

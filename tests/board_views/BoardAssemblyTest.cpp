@@ -5,13 +5,17 @@
 #include "board/BoardGlobals.h"
 #include "board/GameGridBackgroundGenerator.h"
 #include "board/GameGridViews.h"
+#include "engine/base/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShapeRenderer.h"
+#include "puzzle/Cmd_FillLine.h"
+#include "puzzle/GridCommandController.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <memory>
 
 using namespace board_test;
 
@@ -140,6 +144,22 @@ TEST(BoardAssembly, MissingLevelResourceBuildsNothing) {
     GameGrid* dev = f.board.Creator->InitLevel(std::string("Data/Levels/dev/1"));
     ASSERT_NE(dev, nullptr);
     EXPECT_EQ(dev->GetWidth(), 5);
+}
+
+TEST(BoardAssembly, EveryBuildStartsANewUndoHistoryEvenWithoutViewTemplates) {
+    for (const bool withTemplates : {true, false}) {
+        BoardSceneFixture f;
+        if (!withTemplates) {
+            f.board.Creator->TileTemplate = engine::Handle<engine::GameObject>();
+        }
+        GameGrid& first = f.Build(MakeData({"1."}));
+        f.history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(first.GetSides()[0].get()));
+        ASSERT_EQ(f.history->GetPastCommands().Count(), 1);
+        engine::LogCapture log;
+        f.Build(MakeData({"2"}));
+        EXPECT_EQ(f.history->GetPastCommands().Count(), 0) << "old commands point into the freed board";
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "GridCreator has no view templates; the board is built without views"), !withTemplates);
+    }
 }
 
 TEST(EndingPicture, ScanLineParitySplitsInsideFromOutside) {

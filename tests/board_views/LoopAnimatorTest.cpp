@@ -100,3 +100,36 @@ TEST(LoopAnimatorTest, OnATwoLoopLevelOnlyOneLoopIsWalked) {
     f.board.Loop->InitLoopAnimator(grid);
     EXPECT_EQ(f.board.Loop->GetCornerPositions().size(), 6u);
 }
+
+TEST(LoopAnimatorTest, AutoSolveLeavesSidesThePlayerDrewAndStillEndsSolved) {
+    BoardSceneFixture f;
+    GameGrid& grid = f.Build(LoopLevel({"##", "##"}));
+    LoopAnimator& loop = *f.board.Loop;
+    loop.AutoSolvePuzzleForVideo(grid, 0.8f); // eight corners: 0.1 s a section
+    const auto& sides = loop.GetSidesInLoop();
+    ASSERT_EQ(sides.size(), 8u);
+    sides[1]->IsFilled = true;
+    sides[4]->IsFilled = true;
+    f.Step(0.1f);
+    f.Step(2.0f);
+    EXPECT_TRUE(loop.IsFinished());
+    EXPECT_TRUE(sides[1]->IsFilled && sides[4]->IsFilled) << "toggling them would erase the player's lines";
+    EXPECT_TRUE(grid.IsSolved(false));
+    EXPECT_EQ(f.history->GetPastCommands().Count(), 6);
+}
+
+TEST(LoopAnimatorTest, BoardWithoutSolutionUnloadsTheEarlierLoop) {
+    BoardSceneFixture f;
+    const GameGrid& solvable = f.Build(LoopLevel({"##", "##"}));
+    LoopAnimator& loop = *f.board.Loop;
+    loop.Init(solvable.GetCorners(), solvable.GetSides(), {}, -1);
+    ASSERT_TRUE(loop.IsInited());
+    GameGrid empty; // a model of its own: rebuilding through the creator would reset the trail itself
+    empty.InitGrid(MakeData({"..", ".."}));
+    loop.Init(empty.GetCorners(), empty.GetSides(), {}, -1);
+    EXPECT_FALSE(loop.IsInited());
+    EXPECT_TRUE(loop.GetCornerPositions().empty());
+    const engine::Vector3 head = loop.TrailTransform.Get()->transform().position();
+    f.StepFor(1.0f);
+    EXPECT_EQ(loop.TrailTransform.Get()->transform().position(), head) << "no old loop is walked";
+}

@@ -1,9 +1,11 @@
-// Application services: which links may be opened, the system language from the locale, quality
-// settings, and the command line of the corvel executable.
+// Application services: which links may be opened, the system language from the locale, the
+// identifier setting, quality settings, and the command line of the corvel executable.
 #include "app/CommandLine.h"
 #include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
+#include "framework/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +88,54 @@ TEST(Application, LocaleVariablesAreReadInPrecedenceOrder) {
 }
 
 TEST(Application, DesktopIdentifierNamesNoStore) {
+    TempDataFolder folder;
     const std::string id = Application::identifier();
+    EXPECT_EQ(id, "com.corvel.desktop");
     EXPECT_EQ(id.find("googleplay"), std::string::npos);
     EXPECT_EQ(id.find("amazon"), std::string::npos);
+}
+
+TEST(Application, IdentifierIsReadFromTheSettings) {
+    struct Row {
+        const char* stored;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"com.corvel.googleplay", "com.corvel.googleplay"},
+        {"com.corvel.amazon-edition_2", "com.corvel.amazon-edition_2"},
+        {"", "com.corvel.desktop"},
+        {"com.corvel desktop", "com.corvel.desktop"},
+        {"com.corvel.desktop\n", "com.corvel.desktop"},
+        {".leading.dot", "com.corvel.desktop"},
+    };
+    for (const Row& row : rows) {
+        TempDataFolder folder;
+        SettingsStore::SetString(Application::kIdentifierKey, row.stored);
+        EXPECT_EQ(Application::identifier(), row.expected) << row.stored;
+    }
+}
+
+TEST(Application, StoredIdentifierSurvivesAReloadAndBadOnesAreRefused) {
+    TempDataFolder folder;
+    LogCapture log;
+    Application::SetIdentifier("com.corvel.amazon");
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Reload();
+    EXPECT_EQ(Application::identifier(), "com.corvel.amazon");
+
+    Application::SetIdentifier("bad id");
+    EXPECT_EQ(Application::identifier(), "com.corvel.amazon") << "a refused identifier changes nothing";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Refused the application identifier \"bad id\": not a package name"));
+
+    WriteFile(SettingsStore::FilePath(), "string APPLICATION_IDENTIFIER a/b\n");
+    SettingsStore::Reload();
+    EXPECT_EQ(Application::identifier(), "com.corvel.desktop");
+    EXPECT_EQ(Application::identifier(), "com.corvel.desktop");
+    int warnings = 0;
+    for (const auto& line : log.Lines()) {
+        warnings += line.text.find("malformed application identifier setting \"a/b\"") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1) << "a malformed setting is reported once, not on every read";
 }
 
 TEST(QualitySettings, ValuesAreKeptInRange) {

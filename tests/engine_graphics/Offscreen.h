@@ -21,9 +21,10 @@ struct Rgba {
 
 class Offscreen {
 public:
-    Offscreen(int w, int h, bool direct = true) : width(w), height(h) {
+    // Pixel() reads RGBA32 targets; Raw() any format.
+    Offscreen(int w, int h, bool direct = true, Uint32 format = SDL_PIXELFORMAT_RGBA32) : width(w), height(h) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (direct) engine::GraphicsContext::SetDirectTarget(renderer, surface);
         engine::Screen::SetSize(w, h);
@@ -49,6 +50,9 @@ public:
     Rgba Pixel(int x, int y) const {
         const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
         return {p[0], p[1], p[2], p[3]};
+    }
+    Uint32 Raw(int x, int y) const {
+        return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4);
     }
     void Save(const std::string& name) const {
         const std::string path = ::testing::TempDir() + name;

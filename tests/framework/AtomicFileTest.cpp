@@ -33,6 +33,16 @@ TEST(AtomicFile, FailedReplaceKeepsWhatWasThere) {
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"record.txt"});
 }
 
+TEST(AtomicFile, ReadOfAFolderOrAMissingFileGivesNothing) {
+    TempDataFolder folder;
+    const auto path = folder.Path() / "record.txt";
+    EXPECT_FALSE(AtomicFile::Read(path).has_value());
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(AtomicFile::Read(path).has_value()) << "a folder is not an empty file";
+    WriteFile(folder.Path() / "empty.txt", "");
+    EXPECT_EQ(AtomicFile::Read(folder.Path() / "empty.txt"), std::string());
+}
+
 TEST(AtomicFile, MoveAsideKeepsTheBytesUnderANewName) {
     TempDataFolder folder;
     const auto path = folder.Path() / "save.jsonsav";

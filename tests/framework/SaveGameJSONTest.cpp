@@ -109,10 +109,14 @@ TEST(zoSaveGameSystemJSON, DeleteRemovesTheFile) {
 
 TEST(UtilsJSON, LoadOfAMissingPathLogsItsText) {
     TempDataFolder folder;
-    LogCapture log;
-    const std::string path = (folder.Path() / "absent.json").string();
-    EXPECT_FALSE(zo::Utils::LoadJSON<ProgressSave>(path).has_value());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load file + " + path));
+    std::filesystem::create_directory(folder.Path() / "folder.json");
+    for (const char* name : {"absent.json", "folder.json"}) {
+        LogCapture log;
+        const std::string path = (folder.Path() / name).string();
+        EXPECT_FALSE(zo::Utils::LoadJSON<ProgressSave>(path).has_value()) << name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load file + " + path)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "folder.json")) << "nothing to move aside";
 }
 
 TEST(UtilsJSON, SaveFailureLogsItsText) {

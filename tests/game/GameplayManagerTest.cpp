@@ -44,6 +44,23 @@ TEST_F(GameplayManagerTest, AMissingLevelKeepsThePreviousBoardAndItsName) {
     EXPECT_FALSE(zoSaveGameSystemJSON::DoesSaveGameExist("Data/Levels/normal_4_1/4"));
 }
 
+TEST_F(GameplayManagerTest, EachNewBoardStartsWithAnEmptyHistory) {
+    StartWorldLevel("normal_3_1", 0);
+    Toggle(gameplay->GetGameGrid()->GetSides()[0].get());
+    ASSERT_TRUE(history->CanUndo());
+    // Replaced boards are freed: none of their commands may survive into the next puzzle.
+    StartWorldLevel("normal_3_1", 1);
+    EXPECT_FALSE(history->CanUndo());
+    gameplay->Undo();
+    for (const auto& s : gameplay->GetGameGrid()->GetSides()) {
+        EXPECT_EQ(s->IsFilled, s->IsPermanentlyFilled);
+    }
+    // A start that fails keeps the board on screen, and with it its history.
+    Toggle(gameplay->GetGameGrid()->GetSides()[2].get());
+    EXPECT_FALSE(gameplay->InitLevel("normal_4_1", 0));
+    EXPECT_TRUE(history->CanUndo());
+}
+
 TEST_F(GameplayManagerTest, TheSolveEndsOnlyAfterHalfASecondSolved) {
     StartWorldLevel("normal_3_1", 0);
     Toggle(gameplay->GetGameGrid()->GetSides()[0].get());

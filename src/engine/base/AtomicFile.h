@@ -17,7 +17,7 @@ class AtomicFile {
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
 
-    // The whole file, or nothing when it cannot be opened or read.
+    // The whole file, or nothing when it cannot be opened or read (a folder included).
     static std::optional<std::string> Read(const std::filesystem::path& path);
 
     // Renames an unreadable file to "<name>.corrupt-<UTC timestamp>" in the same folder and logs an

@@ -113,6 +113,8 @@ bool Engine::InitWindow(const EngineOptions& options) {
     if (options.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    _windowedWidth = options.width;
+    _windowedHeight = options.height;
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (_window == nullptr) {
@@ -197,6 +199,10 @@ void Engine::PumpEvents() {
             _windowClosed = true;
             break;
         case SDL_WINDOWEVENT:
+            // Other windows (message boxes, a second window) gaining focus is no resumption of ours.
+            if (_window != nullptr && event.window.windowID != SDL_GetWindowID(_window)) {
+                break;
+            }
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 RefreshSize();
@@ -335,10 +341,22 @@ void Engine::SetFullScreen(bool fullScreen) {
     if (_window == nullptr) {
         return;
     }
+    const bool wasFullScreen = this->fullScreen();
+    if (fullScreen && !wasFullScreen) {
+        SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    }
     if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Error(std::string("Could not change full screen: ") + SDL_GetError());
+    } else if (!fullScreen && wasFullScreen) {
+        RestoreWindowedSize();
     }
     RefreshSize();
+}
+
+void Engine::RestoreWindowedSize() {
+    if (_windowedWidth > 0 && _windowedHeight > 0) {
+        SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
+    }
 }
 
 void Engine::SetResolution(int width, int height, bool fullScreen) {
@@ -356,6 +374,9 @@ void Engine::SetResolution(int width, int height, bool fullScreen) {
         return;
     }
     if (fullScreen) {
+        if (!this->fullScreen()) {
+            SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+        }
         SDL_DisplayMode wanted{0, width, height, 0, nullptr};
         SDL_DisplayMode closest;
         const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);

@@ -74,6 +74,7 @@ private:
     void RunFrame(float deltaTime);
     void Render();
     void SetPaused(bool paused);
+    void RestoreWindowedSize();
 
     // ScreenBackend
     std::vector<Resolution> resolutions() const override;
@@ -93,6 +94,10 @@ private:
     int _pixelHeight = 0;
     float _pixelDensity = 1;
     float _headlessDensity = 1;
+    // The window's size in points before full screen, put back on leaving it: without a window
+    // manager nobody else restores it.
+    int _windowedWidth = 0;
+    int _windowedHeight = 0;
     bool _vsync = true;
     bool _paused = false;
     bool _quitNotified = false;

@@ -3,6 +3,7 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -15,6 +16,8 @@ namespace {
 
 struct AppState {
     std::string identifier = Application::kDefaultIdentifier;
+    // The last malformed stored identifier, so that it is reported once rather than on every read.
+    std::string reportedBadIdentifier;
     std::function<bool(const std::string&)> opener;
     bool quit = false;
 };
@@ -48,14 +51,41 @@ bool LaunchOpener(const std::string& url) {
 
 } // namespace
 
-const std::string& Application::identifier() { return State().identifier; }
+const std::string& Application::identifier() {
+    AppState& s = State();
+    std::string stored = SettingsStore::GetString(kIdentifierKey, kDefaultIdentifier);
+    if (!IsValidIdentifier(stored)) {
+        if (stored != s.reportedBadIdentifier) {
+            Log::Warning("Ignored the malformed application identifier setting \"" + stored + "\"; using " +
+                         kDefaultIdentifier);
+            s.reportedBadIdentifier = stored;
+        }
+        stored = kDefaultIdentifier;
+    }
+    if (stored != s.identifier) {
+        s.identifier = std::move(stored);
+    }
+    return s.identifier;
+}
+
+bool Application::IsValidIdentifier(const std::string& identifier) {
+    if (identifier.empty() || identifier.size() > 255 || identifier.front() == '.' || identifier.back() == '.') {
+        return false;
+    }
+    for (unsigned char c : identifier) {
+        if (std::isalnum(c) == 0 && c != '.' && c != '_' && c != '-') {
+            return false;
+        }
+    }
+    return true;
+}
 
 void Application::SetIdentifier(std::string identifier) {
-    if (identifier.empty()) {
-        Log::Warning("An empty application identifier was ignored");
+    if (!IsValidIdentifier(identifier)) {
+        Log::Warning("Refused the application identifier \"" + identifier + "\": not a package name");
         return;
     }
-    State().identifier = std::move(identifier);
+    SettingsStore::SetString(kIdentifierKey, identifier);
 }
 
 SystemLanguage Application::systemLanguage() {

@@ -12,10 +12,15 @@ namespace engine {
 
 class Application {
 public:
-    // The desktop edition's identifier unless set (from settings or the command line).
+    // The identifier is a setting: the store's "APPLICATION_IDENTIFIER", else the desktop edition's
+    // default. A stored value that is no package name (letters, digits, '.', '_', '-') is ignored.
+    static constexpr const char* kIdentifierKey = "APPLICATION_IDENTIFIER";
     static constexpr const char* kDefaultIdentifier = "com.corvel.desktop";
     static const std::string& identifier();
+    // Stores the identifier in the settings (seen at once, durable on the store's Save()); an
+    // empty or malformed one is refused with a warning.
     static void SetIdentifier(std::string identifier);
+    static bool IsValidIdentifier(const std::string& identifier);
 
     // LC_ALL, then LC_MESSAGES, then LANG (the first one set and not empty).
     static SystemLanguage systemLanguage();

@@ -32,7 +32,8 @@ float SignedArea(const Vector2* p, int n) {
 bool IsConvexOutline(const Vector2* p, int n) {
     int turn = 0, ySign = 0, firstYSign = 0, yFlips = 0;
     for (int i = 0; i < n; ++i) {
-        const Vector2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        const int j = i + 1 < n ? i + 1 : i + 1 - n, k = i + 2 < n ? i + 2 : i + 2 - n; // no divisions
+        const Vector2 a = p[i], b = p[j], c = p[k];
         const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         const int s = cross > 1e-3f ? 1 : (cross < -1e-3f ? -1 : 0);
         if (s != 0) {
@@ -60,6 +61,12 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 float MeanScale(const Affine2D& m) { return std::sqrt(std::fabs(m.Determinant())); }
 
 bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
+
+bool IsSimilarity(const Affine2D& m) {
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    const float tolerance = 1e-4f * std::max(sx, sy);
+    return sx > 0 && std::fabs(sx - sy) <= tolerance && std::fabs(m.a * m.c + m.b * m.d) <= tolerance * sx;
+}
 
 SDL_Color ToSDLColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
@@ -333,6 +340,13 @@ void Painter::FillRing(Vector2 center, float radius, float thickness, Color colo
         FillCircle(center, outerR, color);
         return;
     }
+    if (_direct && IsSimilarity(_m)) {
+        // Circles stay circles: the rasteriser measures each pixel to both of them at once.
+        const float scale = MeanScale(_m);
+        SyncBeforeDirect();
+        _raster.FillRing(_m.Apply(center), outerR * scale, innerR * scale, ToSDLColor(color), _feather);
+        return;
+    }
     const int seg = std::max(CircleSegments(outerR * MeanScale(_m), 2 * kPi), 8);
     BeginPixels();
     const SDL_Color c = ToSDLColor(color);
@@ -493,27 +507,70 @@ bool Painter::DrawTextDirect(SDL_Texture* texture, const SDL_Rect& source, const
     return _raster.BlendCoverage(coverage->pixels, coverage->width, coverage->height, x, y, tint);
 }
 
+namespace {
+// Unit directions of outlines by segment count, made on first use: frames draw many outlines of a
+// few sizes, and their sines and cosines are the same every time.
+constexpr int kCachedSegments = 256;
+
+template <typename Fill>
+const std::vector<Vector2>& CachedDirections(std::vector<std::vector<Vector2>>& cache, std::vector<Vector2>& scratch,
+                                             int seg, Fill fill) {
+    std::vector<Vector2>* out = &scratch;
+    if (seg <= kCachedSegments) {
+        if (cache.empty()) cache.resize(kCachedSegments + 1);
+        out = &cache[static_cast<size_t>(seg)];
+        if (!out->empty()) return *out;
+    }
+    out->clear();
+    fill(*out);
+    return *out;
+}
+
+const std::vector<Vector2>& CornerDirections(int seg) {
+    thread_local std::vector<std::vector<Vector2>> cache;
+    thread_local std::vector<Vector2> scratch;
+    return CachedDirections(cache, scratch, seg, [seg](std::vector<Vector2>& out) {
+        const float startAngles[4] = {-kPi * 0.5f, 0, kPi * 0.5f, kPi};
+        for (float start : startAngles) {
+            for (int s = 0; s <= seg; ++s) {
+                const float t = start + (kPi * 0.5f) * s / seg;
+                out.push_back({std::cos(t), std::sin(t)});
+            }
+        }
+    });
+}
+
+const std::vector<Vector2>& TurnDirections(int seg) {
+    thread_local std::vector<std::vector<Vector2>> cache;
+    thread_local std::vector<Vector2> scratch;
+    return CachedDirections(cache, scratch, seg, [seg](std::vector<Vector2>& out) {
+        for (int s = 0; s < seg; ++s) {
+            const float t = 2 * kPi * s / seg;
+            out.push_back({std::cos(t), std::sin(t)});
+        }
+    });
+}
+} // namespace
+
 void Painter::RoundedRectOutline(std::vector<Vector2>& out, float x, float y, float w, float h, float radius,
                                  int seg) {
     radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
     seg = std::max(seg, 1);
     const Vector2 centers[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
                                 {x + radius, y + h - radius}, {x + radius, y + radius}};
-    const float startAngles[4] = {-kPi * 0.5f, 0, kPi * 0.5f, kPi};
+    const std::vector<Vector2>& directions = CornerDirections(seg);
     for (int corner = 0; corner < 4; ++corner) {
+        const Vector2* d = directions.data() + corner * (seg + 1);
         for (int s = 0; s <= seg; ++s) {
             if (radius <= 0 && s > 0) break;
-            const float t = startAngles[corner] + (kPi * 0.5f) * s / seg;
-            out.push_back(centers[corner] + Vector2{std::cos(t), std::sin(t)} * radius);
+            out.push_back(centers[corner] + d[s] * radius);
         }
     }
 }
 
 void Painter::EllipseOutline(std::vector<Vector2>& out, Vector2 center, float radiusX, float radiusY, int seg) {
-    for (int s = 0; s < seg; ++s) {
-        const float t = 2 * kPi * s / seg;
-        out.push_back(center + Vector2{std::cos(t) * radiusX, std::sin(t) * radiusY});
-    }
+    if (seg <= 0) return;
+    for (const Vector2& d : TurnDirections(seg)) out.push_back(center + Vector2{d.x * radiusX, d.y * radiusY});
 }
 
 bool Painter::IsVisible(float x, float y, float w, float h) const {

@@ -123,5 +123,7 @@ SDL_Color ToSDLColor(Color c);
 // Geometric mean of a map's two axis scales: what a length becomes, on average.
 float MeanScale(const Affine2D& m);
 bool IsAxisAligned(const Affine2D& m);
+// Rotation, uniform scale, mirroring and translation only: circles map to circles.
+bool IsSimilarity(const Affine2D& m);
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #ifdef __SSE2__
@@ -19,6 +20,17 @@ inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 constexpr uint32_t kLanes = 0x00FF00FFu;
 constexpr int kPrefetchRows = 2;
+
+// ceil and floor to int for values well inside int's range, the same results as the library's
+// without its SSE2 emulation of rounding modes (several rows of a shape call them four times).
+inline int CeilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+inline int FloorToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i) ? 1 : 0);
+}
 // Rounding room around each line's band, in pixels: a line looked at on one row too many costs
 // nothing but time.
 constexpr float kBandSlack = 0.05f;
@@ -384,14 +396,14 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
             innerEmpty |= d < hw;
         }
         if (empty || !(lo < hi)) continue;
-        const int colBegin = std::max(static_cast<int>(std::ceil(lo - 0.5f)), _clip.x);
-        const int colEnd = std::min(static_cast<int>(std::ceil(hi - 0.5f)), _clip.x + _clip.w);
+        const int colBegin = std::max(CeilToInt(lo - 0.5f), _clip.x);
+        const int colEnd = std::min(CeilToInt(hi - 0.5f), _clip.x + _clip.w);
         if (colBegin >= colEnd) continue;
         int fullBegin = colEnd, fullEnd = colEnd;
         if (!innerEmpty) {
-            fullBegin = std::clamp(static_cast<int>(std::ceil(std::clamp(innerLo, clipLeft, clipRight) - 0.5f)),
+            fullBegin = std::clamp(CeilToInt(std::clamp(innerLo, clipLeft, clipRight) - 0.5f),
                                    colBegin, colEnd);
-            fullEnd = std::clamp(static_cast<int>(std::floor(std::clamp(innerHi, clipLeft, clipRight) - 0.5f)) + 1,
+            fullEnd = std::clamp(FloorToInt(std::clamp(innerHi, clipLeft, clipRight) - 0.5f) + 1,
                                  fullBegin, colEnd);
         }
 
@@ -401,7 +413,9 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
         // its own side's lines: the far side's are all at least hw away there.
         int rimCount = 0;
         auto take = [&](int from, int to) {
-            for (int e = from; e < to; ++e) rimLines[rimCount++] = {lines[e].a, lines[e].b * yc + lines[e].c};
+            int k = rimCount;
+            for (int e = from; e < to; ++e, ++k) rimLines[k] = {lines[e].a, lines[e].b * yc + lines[e].c};
+            rimCount = k;
         };
         auto rim = [&](int from, int to) {
             // Locals, so that the stores into the row need not reload them.
@@ -438,6 +452,98 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
     }
 }
 
+void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float innerRadius, SDL_Color color,
+                                  float feather) {
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0 || color.a == 0) return;
+    if (!(outerRadius > innerRadius) || !(innerRadius > 0) || !std::isfinite(center.x) || !std::isfinite(center.y)) {
+        return;
+    }
+    feather = std::max(feather, 0.0f);
+    const float hw = feather * 0.5f;
+    const float invFeather = feather > 0 ? 1.0f / feather : 1e6f;
+    const float touch = outerRadius + hw;     // pixel centres nearer than this are touched
+    const float full = outerRadius - hw;      // ... nearer than this, inside the outer ramp
+    const float innerTouch = innerRadius + hw; // ... nearer than this, on the inner ramp or in the hole
+    const float hole = innerRadius - hw;      // ... nearer than this, in the hole
+    const int rowBegin = std::max(CeilToInt(center.y - touch - 0.5f), _clip.y);
+    const int rowEnd = std::min(CeilToInt(center.y + touch - 0.5f), _clip.y + _clip.h);
+    const int clipLeft = _clip.x, clipRight = _clip.x + _clip.w;
+    if (rowBegin >= rowEnd || center.x + touch < clipLeft || center.x - touch > clipRight) return;
+
+    const uint32_t packed = ((uint32_t(color.r) << _rShift) | (uint32_t(color.g) << _gShift) |
+                             (uint32_t(color.b) << _bShift) | (_hasAlpha ? (0xFFu << _aShift) : 0));
+    const uint32_t srcLo = packed & kLanes, srcHi = (packed >> 8) & kLanes;
+    const uint32_t ca = color.a, inv = 255 - ca;
+    const uint32_t preLo = srcLo * ca, preHi = srcHi * ca;
+    const float alphaScale = static_cast<float>(ca);
+    const uint32_t keep = _channelMask;
+    auto* pixels = static_cast<uint8_t*>(_surface->pixels);
+    const int pitch = _surface->pitch;
+    // Columns whose centres lie within `halfWidth` of the centre column: [first, last).
+    auto within = [&](float halfWidth, int& first, int& last) {
+        first = std::clamp(CeilToInt(center.x - halfWidth - 0.5f), clipLeft, clipRight);
+        last = std::clamp(FloorToInt(center.x + halfWidth - 0.5f) + 1, first, clipRight);
+    };
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const float dy = row + 0.5f - center.y, dy2 = dy * dy;
+        if (dy2 >= touch * touch) continue;
+        auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
+        auto ramp = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const float dx = x + 0.5f - center.x;
+                const float r = std::sqrt(dx * dx + dy2);
+                const float d = std::min(outerRadius - r, r - innerRadius);
+                const float t = std::clamp(0.5f + d * invFeather, 0.0f, 1.0f);
+                const uint32_t a = static_cast<uint32_t>(alphaScale * t);
+                if (a != 0) line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
+            }
+        };
+        auto solid = [&](int from, int to) {
+            if (from >= to) return;
+            if (ca == 255) {
+                std::fill(line + from, line + to, packed);
+            } else {
+                BlendRun(line + from, to - from, preLo, preHi, inv, keep);
+            }
+        };
+        // One half of the row: ramps around a fully covered run [fullFrom, fullTo).
+        auto half = [&](int from, int to, int fullFrom, int fullTo) {
+            fullFrom = std::clamp(fullFrom, from, to);
+            fullTo = std::clamp(fullTo, fullFrom, to);
+            ramp(from, fullFrom);
+            solid(fullFrom, fullTo);
+            ramp(fullTo, to);
+        };
+        int colBegin, colEnd;
+        within(std::sqrt(touch * touch - dy2), colBegin, colEnd);
+        if (colBegin >= colEnd) continue;
+        int fullBegin = colEnd, fullEnd = colEnd; // inside the outer ramp
+        if (full > 0 && dy2 < full * full) within(std::sqrt(full * full - dy2), fullBegin, fullEnd);
+        int innerBegin = colEnd, innerEnd = colEnd; // on the inner ramp or in the hole
+        if (dy2 < innerTouch * innerTouch) within(std::sqrt(innerTouch * innerTouch - dy2), innerBegin, innerEnd);
+        int holeBegin = colEnd, holeEnd = colEnd; // untouched middle
+        if (hole > 0 && dy2 < hole * hole) within(std::sqrt(hole * hole - dy2), holeBegin, holeEnd);
+        if (fullBegin >= fullEnd) {
+            ramp(colBegin, holeBegin < holeEnd ? holeBegin : colEnd);
+            if (holeBegin < holeEnd) ramp(holeEnd, colEnd);
+            continue;
+        }
+        if (innerBegin >= innerEnd) {
+            half(colBegin, colEnd, fullBegin, fullEnd);
+            continue;
+        }
+        // Left of the inner circle, its ramp and hole, then right of it.
+        half(colBegin, innerBegin, fullBegin, fullEnd);
+        if (holeBegin < holeEnd) {
+            ramp(innerBegin, holeBegin);
+            ramp(holeEnd, innerEnd);
+        } else {
+            ramp(innerBegin, innerEnd);
+        }
+        half(innerEnd, colEnd, fullBegin, fullEnd);
+    }
+}
+
 bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int height, int x, int y,
                                        SDL_Color tint) {
     if (!_surface) return false;
@@ -469,6 +575,16 @@ bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
         const uint8_t* src = coverage + static_cast<size_t>(row - y) * static_cast<size_t>(width) + (colBegin - x);
         auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
         for (int col = colBegin; col < colEnd; ++col) {
+            // Most of a text's box is empty: step over blank texels eight at a time.
+            if (col + 8 <= colEnd) {
+                uint64_t eight;
+                std::memcpy(&eight, src, sizeof eight);
+                if (eight == 0) {
+                    src += 8;
+                    col += 7;
+                    continue;
+                }
+            }
             const uint32_t c = *src++;
             if (c == 0) continue;
             const uint32_t d = line[col];

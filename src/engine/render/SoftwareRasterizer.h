@@ -28,6 +28,10 @@ public:
     // outline, the look of the painter's feathered triangles without their per-triangle cost.
     void FillConvex(const Vector2* points, int count, SDL_Color color, float feather);
 
+    // Blends a circular ring (pixel centre and radii, inner > 0) of one colour: coverage ramps
+    // across a band `feather` pixels wide centred on each circle, measured to the true circles.
+    void FillRing(Vector2 center, float outerRadius, float innerRadius, SDL_Color color, float feather);
+
     // Blends white glyph coverage (one byte per texel, `width` bytes a row) tinted by `tint`, its
     // top-left texel on pixel (x, y), clipped. The arithmetic is that of SDL's software blit of the
     // same glyphs as an ARGB8888 texture, so a frame looks the same whichever path drew its text.
