@@ -1,5 +1,6 @@
 // Catalogue queries and the recording of solves, unlocks and hints, each followed by a save.
 #include "game/GameDataManager.h"
+#include "game/zoCloudSave.h"
 
 #include <algorithm>
 
@@ -62,6 +63,14 @@ void GameDataManager::UseHint() {
 
 void GameDataManager::AddHints(int numHints) {
     GetUserGameData().NumHints += numHints;
+    SaveUserGameData();
+}
+
+void GameDataManager::OverwriteFromCloud(const zoCloudSave& cloudSave) {
+    UserGameData& user = GetUserGameData();
+    user.NumPoints = cloudSave.HighScore;
+    user.NumStars = cloudSave.NumStars;
+    user.NumHints = cloudSave.NumHints;
     SaveUserGameData();
 }
 

@@ -10,6 +10,8 @@
 #include "game/PermanentGameData.h"
 #include "game/UserGameData.h"
 
+class zoCloudSave;
+
 class GameDataManager : public zoSingleton<GameDataManager> {
 public:
     static constexpr const char* GameDataResourcePath = "Data/GameData";
@@ -29,6 +31,8 @@ public:
     int GetNumHints();
     void UseHint();
     void AddHints(int numHints);
+    // Takes the cloud record's totals (points, stars, hints) over the device's, then saves.
+    void OverwriteFromCloud(const zoCloudSave& cloudSave);
     // Spends the world's cost (never below 0 stars) unless it is unlocked already; then saves.
     void UnlockWorld(const std::string& worldName);
 

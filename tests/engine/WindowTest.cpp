@@ -1,13 +1,17 @@
-// The engine in a real window: it opens at the requested size, full screen and resolution changes
-// take effect, focus loss and minimising pause the application, and closing the window sends the
-// last pause once. The window-manager events are made the way a window manager makes them. Needs
-// an X display (e.g. Xvfb): without one, or without X11 support in the build, these are skipped.
+// The engine in a window: only its own window's focus, minimise and close events pause, resume and
+// quit (on SDL's dummy driver, everywhere), and, on a real X display (e.g. Xvfb), the window opens at
+// the requested size, follows full screen and resolution changes, and pauses on the events a window
+// manager sends. Without a display, or without Xlib in the build, the X tests are skipped.
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Screen.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -154,6 +158,13 @@ protected:
             GTEST_SKIP() << "no X display";
         }
         const char* display = std::getenv("DISPLAY");
+        // Test runners start tests as parallel processes; windows of two of them on one display
+        // would take each other's focus, so these tests take turns.
+        const std::string lockName = std::string("/tmp/corvel-window-test") + display + ".lock";
+        _lock = ::open(lockName.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        if (_lock >= 0) {
+            ::flock(_lock, LOCK_EX);
+        }
         _driver.emplace("x11");
         engine = Engine::Create(WindowOptions(kWidth, kHeight));
         if (engine == nullptr) {
@@ -171,6 +182,10 @@ protected:
     void TearDown() override {
         engine.reset();
         _driver.reset();
+        if (_lock >= 0) {
+            ::close(_lock);
+            _lock = -1;
+        }
     }
 
     // Stepped frames with a short wait between, so the X server's replies arrive.
@@ -226,6 +241,7 @@ protected:
 private:
     static inline Display* s_keepAlive = nullptr;
     std::optional<VideoDriver> _driver;
+    int _lock = -1;
 };
 
 TEST_F(WindowTest, OpensAtTheRequestedSizeAndFollowsFullScreenAndResolution) {

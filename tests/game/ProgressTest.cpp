@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemXML.h"
+#include "game/zoCloudSave.h"
 
 namespace gameflowtest {
 namespace {
@@ -129,6 +130,19 @@ TEST_F(ProgressTest, HintsAreSpentAndEarnedAndSaved) {
     EXPECT_EQ(gameData->GetNumHints(), 27);
     BuildScene();
     EXPECT_EQ(gameData->GetNumHints(), 27);
+}
+
+TEST_F(ProgressTest, TheCloudRecordReplacesTheTotalsAndIsSaved) {
+    // Missing members read as 0, unknown ones are ignored.
+    const zoCloudSave cloud = nlohmann::json::parse(R"({"HighScore": 1234, "NumStars": 17, "Extra": 5})");
+    RecordWorldSolve(*gameData, "tutorial", 0);
+    gameData->OverwriteFromCloud(cloud);
+    BuildScene();
+    const UserGameData& user = gameData->GetUserGameData();
+    EXPECT_EQ(user.NumPoints, 1234);
+    EXPECT_EQ(user.NumStars, 17);
+    EXPECT_EQ(user.NumHints, 0);
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 1) << "world progress is not part of the record";
 }
 
 TEST_F(ProgressTest, LevelPathsAndCatalogueQueries) {

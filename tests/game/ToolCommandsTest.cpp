@@ -9,7 +9,7 @@
 #include "puzzle/LevelFile.h"
 
 int RunProgress(const std::vector<std::string>& args);
-int RunDailyUnique(const std::vector<std::string>& args);
+int RunDaily(const std::vector<std::string>& args);
 
 namespace gameflowtest {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(ToolCommandsTest, ProgressRefusesWhatIsNotAProgressRecord) {
 
 TEST(DailyCommandTest, PrintsTheUniqueDailyPuzzleOfTheDate) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunDailyUnique({"--date", "2024-01-01", "--size", "3"}), 0);
+    EXPECT_EQ(RunDaily({"--date", "2024-01-01", "--size", "3"}), 0);
     const std::optional<GameGridData> printed = ParseLevelJson(testing::internal::GetCapturedStdout());
     ASSERT_TRUE(printed);
     EXPECT_EQ(*printed, GeneratedPuzzles::GenerateDailyPuzzleForDay(13030, 3));
@@ -67,7 +67,7 @@ TEST(DailyCommandTest, PrintsTheUniqueDailyPuzzleOfTheDate) {
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--date", "2024-02-30", "--size", "1"}, {"--date", "2024-01-01", "--size", "4"}, {"--size", "1"}}) {
         testing::internal::CaptureStderr();
-        EXPECT_EQ(RunDailyUnique(bad), 2);
+        EXPECT_EQ(RunDaily(bad), 2);
         testing::internal::GetCapturedStderr();
     }
 }

@@ -9,6 +9,4 @@ int RunCheck(const std::vector<std::string>& args);
 int RunGenerate(const std::vector<std::string>& args);
 int RunDaily(const std::vector<std::string>& args);
 int RunSolve(const std::vector<std::string>& args);
-// Built on the game layer (DailyUniqueCommand.cpp, ProgressCommand.cpp), when present.
-int RunDailyUnique(const std::vector<std::string>& args);
 int RunProgress(const std::vector<std::string>& args);

@@ -19,17 +19,9 @@ struct Subcommand {
 const Subcommand subcommands[] = {
     {"check", RunCheck, "validate level files and whether their stored solutions solve them"},
     {"generate", RunGenerate, "generate level files with the loop generator"},
-#if defined(CORVEL_LEVELS_HAS_DAILY_UNIQUE)
-    {"daily", RunDailyUnique, "print the daily puzzle of a date and size as level JSON"},
-#elif defined(CORVEL_LEVELS_HAS_DAILY)
     {"daily", RunDaily, "print the daily puzzle of a date and size as level JSON"},
-#endif
-#ifdef CORVEL_LEVELS_HAS_PROGRESS
     {"progress", RunProgress, "print a player's progress file as JSON"},
-#endif
-#ifdef CORVEL_LEVELS_HAS_SOLVE
     {"solve", RunSolve, "solve level files"},
-#endif
 };
 
 void PrintUsage(std::FILE* out) {

@@ -80,6 +80,16 @@ void BlendRun(uint32_t* dst, int n, uint32_t preLo, uint32_t preHi, uint32_t inv
     for (; x < n; ++x) dst[x] = BlendLanesPremultiplied(dst[x], preLo, preHi, inv) & keep;
 }
 
+// One opaque colour over a run of pixels, four at a time where SSE2 is there.
+inline void FillRun(uint32_t* dst, int n, uint32_t packed) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i v = _mm_set1_epi32(static_cast<int>(packed));
+    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), v);
+#endif
+    for (; x < n; ++x) dst[x] = packed;
+}
+
 } // namespace
 
 bool SoftwareRasterizer::SetTarget(SDL_Surface* surface) {
@@ -439,7 +449,7 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
         }
         rim(colBegin, fullBegin);
         if (ca == 255) {
-            std::fill(line + fullBegin, line + fullEnd, packed);
+            FillRun(line + fullBegin, fullEnd - fullBegin, packed);
         } else {
             BlendRun(line + fullBegin, fullEnd - fullBegin, preLo, preHi, inv, keep);
         }
@@ -501,7 +511,7 @@ void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float inner
         auto solid = [&](int from, int to) {
             if (from >= to) return;
             if (ca == 255) {
-                std::fill(line + from, line + to, packed);
+                FillRun(line + from, to - from, packed);
             } else {
                 BlendRun(line + from, to - from, preLo, preHi, inv, keep);
             }
