@@ -42,29 +42,30 @@ const Color kAccent(0.28f, 0.56f, 0.98f);
 
 // Turns its object slowly so that consecutive frames differ.
 class Spin : public engine::Cloneable<Spin> {
-public:
+  public:
     float degreesPerSecond = 45;
     void Update() override { transform().localRotation += degreesPerSecond * engine::Time::deltaTime(); }
 };
 
 // Moves its object along a figure of eight, so the trail behind it has something to draw.
 class FigureEight : public engine::Cloneable<FigureEight> {
-public:
+  public:
     Vector2 center;
     Vector2 radius{1.6f, 0.7f};
     float speed = 3.2f;
     void Update() override {
         const float t = _phase + engine::Time::time() * speed;
-        transform().localPosition = {center.x + radius.x * std::sin(t), center.y + radius.y * std::sin(2 * t), 0};
+        transform().localPosition = {center.x + radius.x * std::sin(t), center.y + radius.y * std::sin(2 * t),
+                                     0};
     }
 
-private:
+  private:
     float _phase = 0.4f;
 };
 
 // Bursts its particle effect at once and then every `interval` seconds.
 class Fountain : public engine::Cloneable<Fountain> {
-public:
+  public:
     float interval = 0.5f;
     void Start() override { Burst(); }
     void Update() override {
@@ -75,7 +76,7 @@ public:
         }
     }
 
-private:
+  private:
     void Burst() {
         if (auto* effect = GetComponent<engine::ParticleEffect>()) {
             effect->Emit(24);
@@ -84,7 +85,8 @@ private:
     float _elapsed = 0;
 };
 
-GameObject* AddObject(engine::Scene& scene, const char* name, Vector2 position, GameObject* parent = nullptr) {
+GameObject* AddObject(engine::Scene& scene, const char* name, Vector2 position,
+                      GameObject* parent = nullptr) {
     GameObject* object = scene.CreateObject(name, parent);
     object->transform().localPosition = {position.x, position.y, 0};
     return object;
@@ -100,8 +102,8 @@ ShapeRenderer* AddShape(engine::Scene& scene, const char* name, ShapeRenderer::S
     return renderer;
 }
 
-engine::TextMesh* AddWorldText(engine::Scene& scene, const char* text, Vector2 position, float size, Color color,
-                               TextAnchor anchor = TextAnchor::MiddleCenter) {
+engine::TextMesh* AddWorldText(engine::Scene& scene, const char* text, Vector2 position, float size,
+                               Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
     auto* mesh = AddObject(scene, text, position)->AddComponent<engine::TextMesh>();
     mesh->text = text;
     mesh->characterSize = size;
@@ -124,17 +126,19 @@ void BuildWorld(engine::Scene& scene) {
     constexpr float kColumn = 2.05f;
     AddShape(scene, "World Panel", ShapeRenderer::Shape::RoundedRect, {-3.0f, 0}, {10.8f, 9.1f}, kPanel, 0)
         ->cornerRadius = 0.4f;
-    AddWorldText(scene, "World renderers", {kLeft - 1.0f, 3.94f}, 0.38f, Color::White(), TextAnchor::MiddleLeft);
+    AddWorldText(scene, "World renderers", {kLeft - 1.0f, 3.94f}, 0.38f, Color::White(),
+                 TextAnchor::MiddleLeft);
 
     // Row 1: the plain shapes.
     constexpr float kShapesY = 2.2f;
-    AddShape(scene, "Quad", ShapeRenderer::Shape::Quad, {kLeft, kShapesY}, {1.3f, 1.3f}, Color(0.92f, 0.3f, 0.3f), 2)
+    AddShape(scene, "Quad", ShapeRenderer::Shape::Quad, {kLeft, kShapesY}, {1.3f, 1.3f},
+             Color(0.92f, 0.3f, 0.3f), 2)
         ->gameObject()
         ->AddComponent<Spin>();
     AddShape(scene, "Circle", ShapeRenderer::Shape::Circle, {kLeft + kColumn, kShapesY}, {1.6f, 1.6f},
              Color(0.25f, 0.8f, 0.4f), 2);
-    AddShape(scene, "Rounded", ShapeRenderer::Shape::RoundedRect, {kLeft + 2 * kColumn, kShapesY}, {1.7f, 1.3f},
-             kAccent, 2)
+    AddShape(scene, "Rounded", ShapeRenderer::Shape::RoundedRect, {kLeft + 2 * kColumn, kShapesY},
+             {1.7f, 1.3f}, kAccent, 2)
         ->cornerRadius = 0.35f;
     AddShape(scene, "Ring", ShapeRenderer::Shape::Ring, {kLeft + 3 * kColumn, kShapesY}, {1.6f, 1.6f},
              Color(1, 0.82f, 0.25f), 2)
@@ -147,7 +151,8 @@ void BuildWorld(engine::Scene& scene) {
     }
     const char* shapeNames[] = {"quad", "circle", "rounded", "ring", "polygon"};
     for (int i = 0; i < 5; ++i) {
-        AddWorldText(scene, shapeNames[i], {kLeft + static_cast<float>(i) * kColumn, kShapesY - 1.2f}, 0.32f, kLabel);
+        AddWorldText(scene, shapeNames[i], {kLeft + static_cast<float>(i) * kColumn, kShapesY - 1.2f}, 0.32f,
+                     kLabel);
     }
 
     // Row 2: both gradient materials, and a line running from one colour to another.
@@ -208,7 +213,8 @@ void BuildWorld(engine::Scene& scene) {
 
 // A child element of `parent` anchored at its top-left corner: `topLeft` is the offset of the
 // element's top-left corner from there (y down), `size` its size.
-RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft, Vector2 size) {
+RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
+                          Vector2 size) {
     GameObject* object = scene.CreateObject(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0, 1};
@@ -218,17 +224,20 @@ RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* pa
     return rect;
 }
 
-engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft, Vector2 size,
-                        Color color, engine::Image::Shape shape = engine::Image::Shape::RoundedRect) {
+engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
+                        Vector2 size, Color color,
+                        engine::Image::Shape shape = engine::Image::Shape::RoundedRect) {
     auto* image = AddElement(scene, name, parent, topLeft, size)->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     image->shape = shape;
     return image;
 }
 
-engine::Text* AddText(engine::Scene& scene, const char* text, GameObject* parent, Vector2 topLeft, Vector2 size,
-                      int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleLeft) {
-    auto* label = AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
+engine::Text* AddText(engine::Scene& scene, const char* text, GameObject* parent, Vector2 topLeft,
+                      Vector2 size, int fontSize, Color color,
+                      TextAnchor alignment = TextAnchor::MiddleLeft) {
+    auto* label =
+        AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
@@ -236,7 +245,8 @@ engine::Text* AddText(engine::Scene& scene, const char* text, GameObject* parent
     return label;
 }
 
-engine::Text* FillWithText(engine::Scene& scene, const char* text, GameObject* parent, int fontSize, Color color) {
+engine::Text* FillWithText(engine::Scene& scene, const char* text, GameObject* parent, int fontSize,
+                           Color color) {
     GameObject* object = scene.CreateObject("Text", parent);
     object->AddComponent<RectTransform>()->StretchToParent();
     auto* label = object->AddComponent<engine::Text>();
@@ -272,8 +282,8 @@ void BuildInterface(engine::Scene& scene) {
     AddText(scene, "Interface widgets", panel, {kPad, 24}, {kWidth, 40}, 26, Color::White());
     // One line per script, so a missing fallback font shows as an empty or boxed line.
     AddText(scene, "Русский · 日本語 · 한국어", panel, {kPad, 80}, {kWidth, 34}, 22, kLabel);
-    AddText(scene, "Longer text wraps at the edge of its rectangle, line by line.", panel,
-            {kPad, 128}, {kWidth, 60}, 19, kLabel, TextAnchor::UpperLeft);
+    AddText(scene, "Longer text wraps at the edge of its rectangle, line by line.", panel, {kPad, 128},
+            {kWidth, 60}, 19, kLabel, TextAnchor::UpperLeft);
 
     // A button with a centred label.
     auto* buttonImage = AddImage(scene, "Button", panel, {kPad, 212}, {kWidth, 58}, kAccent);

@@ -1,8 +1,8 @@
 // Textures: the quality setting's size reduction reaches display-only textures (halved per level,
 // area filtered) while readable ones, such as the colour palette, keep every pixel exact.
+#include "engine/resources/Texture.h"
 #include "engine/base/Resources.h"
 #include "engine/platform/QualitySettings.h"
-#include "engine/resources/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -20,7 +20,7 @@ namespace {
 // A resource root in a fresh temporary folder; restores the roots, the cache and the quality
 // setting afterwards.
 class TextureRoot {
-public:
+  public:
     TextureRoot() {
         std::string pattern = (std::filesystem::temp_directory_path() / "corvel-texture-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
@@ -41,7 +41,8 @@ public:
     TextureRoot& operator=(const TextureRoot&) = delete;
 
     // Writes "Textures/<name>.png" of the given size; `pixel(x, y)` gives RGBA bytes, rows from the top.
-    void WritePng(const std::string& name, int width, int height, const std::function<Uint32(int, int)>& pixel) {
+    void WritePng(const std::string& name, int width, int height,
+                  const std::function<Uint32(int, int)>& pixel) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface, nullptr);
         for (int y = 0; y < height; ++y) {
@@ -58,7 +59,7 @@ public:
         SDL_FreeSurface(surface);
     }
 
-private:
+  private:
     std::filesystem::path _path;
     int _limit = QualitySettings::masterTextureLimit();
 };

@@ -32,14 +32,14 @@ using namespace engine;
 namespace {
 
 class PauseLog : public Cloneable<PauseLog> {
-public:
+  public:
     std::vector<bool> pauses;
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
 
 // Ends a real-time run after `frames` frames, so that a close that never arrives cannot hang.
 class FrameLimit : public Cloneable<FrameLimit> {
-public:
+  public:
     int frames = 120;
     void Update() override {
         if (--frames <= 0) {
@@ -50,7 +50,7 @@ public:
 
 // Points SDL at a video driver for one test and puts the previous choice back afterwards.
 class VideoDriver {
-public:
+  public:
     explicit VideoDriver(const char* name) {
         if (const char* old = std::getenv("SDL_VIDEODRIVER")) {
             _old = old;
@@ -67,7 +67,7 @@ public:
     VideoDriver(const VideoDriver&) = delete;
     VideoDriver& operator=(const VideoDriver&) = delete;
 
-private:
+  private:
     std::optional<std::string> _old;
 };
 
@@ -117,8 +117,8 @@ TEST(WindowEvents, OnlyTheEnginesOwnWindowPausesResumesAndCloses) {
     for (const Row& row : rows) {
         PushWindowEvent(row.window, row.event);
         engine->Step(1 / 60.f);
-        EXPECT_EQ(log->pauses, row.pausesAfter) << "event " << static_cast<int>(row.event) << " of window "
-                                                << row.window;
+        EXPECT_EQ(log->pauses, row.pausesAfter)
+            << "event " << static_cast<int>(row.event) << " of window " << row.window;
     }
 
     engine->scene().CreateObject("limit")->AddComponent<FrameLimit>();
@@ -134,7 +134,7 @@ TEST(WindowEvents, OnlyTheEnginesOwnWindowPausesResumesAndCloses) {
 #ifdef CORVEL_TEST_X11
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 400;
 
@@ -238,7 +238,7 @@ protected:
     Display* x = nullptr;
     Window xwindow = 0;
 
-private:
+  private:
     static inline Display* s_keepAlive = nullptr;
     std::optional<VideoDriver> _driver;
     int _lock = -1;

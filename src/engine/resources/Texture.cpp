@@ -34,7 +34,8 @@ void ResampleLine(const float* in, int count, int stride, float* out, int outCou
         const double end = begin + scale;
         float sum[4] = {0, 0, 0, 0};
         for (int i = static_cast<int>(begin); i < count && i < end; ++i) {
-            const float weight = static_cast<float>(std::min<double>(i + 1, end) - std::max<double>(i, begin));
+            const float weight =
+                static_cast<float>(std::min<double>(i + 1, end) - std::max<double>(i, begin));
             for (int c = 0; c < 4; ++c) {
                 sum[c] += weight * in[i * stride + c];
             }
@@ -64,13 +65,13 @@ SDL_Surface* Downsample(const SDL_Surface* source, int width, int height) {
     }
     std::vector<float> narrow(static_cast<size_t>(width) * h * 4);
     for (int y = 0; y < h; ++y) {
-        ResampleLine(&pixels[static_cast<size_t>(y) * w * 4], w, 4, &narrow[static_cast<size_t>(y) * width * 4],
-                     width, 4);
+        ResampleLine(&pixels[static_cast<size_t>(y) * w * 4], w, 4,
+                     &narrow[static_cast<size_t>(y) * width * 4], width, 4);
     }
     std::vector<float> small(static_cast<size_t>(width) * height * 4);
     for (int x = 0; x < width; ++x) {
-        ResampleLine(&narrow[static_cast<size_t>(x) * 4], h, width * 4, &small[static_cast<size_t>(x) * 4], height,
-                     width * 4);
+        ResampleLine(&narrow[static_cast<size_t>(x) * 4], h, width * 4, &small[static_cast<size_t>(x) * 4],
+                     height, width * 4);
     }
     SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (result == nullptr) {
@@ -93,9 +94,13 @@ SDL_Surface* Downsample(const SDL_Surface* source, int width, int height) {
 
 } // namespace
 
-Texture::~Texture() { SDL_FreeSurface(_surface); }
+Texture::~Texture() {
+    SDL_FreeSurface(_surface);
+}
 
-int Texture::ReducedExtent(int extent, int reduction) { return std::max(extent >> std::max(reduction, 0), 1); }
+int Texture::ReducedExtent(int extent, int reduction) {
+    return std::max(extent >> std::max(reduction, 0), 1);
+}
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name, Use use) {
     if (surface == nullptr) {
@@ -135,7 +140,8 @@ const Texture* Texture::Load(std::string_view path, Use use) {
     if (auto file = Resources::ResolvePath(path, {".png"})) {
         const std::string full = file->string();
         const size_t slash = path.find_last_of('/');
-        texture = FromFile(full, std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), use);
+        texture =
+            FromFile(full, std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), use);
     }
     const Texture* result = texture.get();
     // A missing texture is remembered too, so repeated asks do not touch the disk again.
@@ -143,10 +149,16 @@ const Texture* Texture::Load(std::string_view path, Use use) {
     return result;
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache() {
+    Cache().clear();
+}
 
-int Texture::width() const { return _surface->w; }
-int Texture::height() const { return _surface->h; }
+int Texture::width() const {
+    return _surface->w;
+}
+int Texture::height() const {
+    return _surface->h;
+}
 
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, _surface->w - 1);
