@@ -7,7 +7,11 @@ function(corvel_add_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE CORVEL_SOURCE_DATA="${CORVEL_DATA_DIR}")
+  set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORVEL_RESOURCES=${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
+  if(CORVEL_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORVEL_RESOURCES=${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
+    PROPERTIES ENVIRONMENT "${env}")
 endfunction()

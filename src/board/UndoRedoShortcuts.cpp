@@ -6,7 +6,10 @@
 #include "ui/zoMenuMessenger.h"
 
 namespace {
-bool Held(engine::KeyCode a, engine::KeyCode b) { return engine::Input::GetKey(a) || engine::Input::GetKey(b); }
+// A modifier released in the same frame still counts: a quick chord, or one during a long frame,
+// can press and release Ctrl between two frames.
+bool Held(engine::KeyCode key) { return engine::Input::GetKey(key) || engine::Input::GetKeyUp(key); }
+bool Held(engine::KeyCode a, engine::KeyCode b) { return Held(a) || Held(b); }
 } // namespace
 
 void UndoRedoShortcuts::Update() {

@@ -64,3 +64,42 @@ TEST_F(UndoRedoShortcutsTest, KeysUndoAndRedoDuringPlayOnly) {
     Chord({KeyCode::LeftControl}, KeyCode::Z);
     EXPECT_TRUE(side->IsFilled);
 }
+
+TEST_F(UndoRedoShortcutsTest, AChordPressedAndReleasedBetweenTwoFramesStillCounts) {
+    ASSERT_TRUE(game->PlayLevel("normal_5_1", 0));
+    Side* side = nullptr;
+    for (const auto& s : Grid()->GetSides()) {
+        if (!s->IsPermanentlyFilled && !s->IsFilled) {
+            side = s.get();
+            break;
+        }
+    }
+    ASSERT_NE(side, nullptr);
+    game->history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
+
+    const struct {
+        std::initializer_list<KeyCode> modifiers;
+        KeyCode key;
+        bool filledAfter;
+    } rows[] = {
+        {{KeyCode::LeftControl}, KeyCode::Z, false},
+        {{KeyCode::RightControl}, KeyCode::Y, true},
+        {{KeyCode::LeftControl}, KeyCode::Z, false},
+        {{KeyCode::LeftControl, KeyCode::RightShift}, KeyCode::Z, true},
+    };
+    for (const auto& row : rows) {
+        const int frame = Next();
+        for (KeyCode m : row.modifiers) {
+            script.PressKey(frame, m);
+        }
+        script.TapKey(frame, row.key);
+        for (KeyCode m : row.modifiers) {
+            script.ReleaseKey(frame, m);
+        }
+        Step();
+        EXPECT_EQ(side->IsFilled, row.filledAfter);
+    }
+    // The shortcut fires once, not again on the frame after.
+    Step();
+    EXPECT_TRUE(side->IsFilled);
+}

@@ -142,6 +142,47 @@ TEST(TileView, BackgroundShapeFollowsTheEnabledCorners) {
     EXPECT_FALSE(TileView(f, 0).TileRenderer->IsEnabled()) << "no enabled corner, nothing shown";
 }
 
+namespace {
+bool MeshCovers(const engine::Mesh& mesh, engine::Vector2 p) {
+    const auto cross = [](engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const engine::Vector2 a = mesh.vertices[static_cast<size_t>(mesh.triangles[t])];
+        const engine::Vector2 b = mesh.vertices[static_cast<size_t>(mesh.triangles[t + 1])];
+        const engine::Vector2 c = mesh.vertices[static_cast<size_t>(mesh.triangles[t + 2])];
+        const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+// In each art's base orientation (one corner at BL, opposite corners at TL and BR), the board near an
+// enabled corner ends where the neighbours' bites reach the tile edges; the bites of two cut corners
+// that face each other across the tile must not leave a needle or a hairline of board between them.
+TEST(TileView, CutTileBacksLeaveNoSliverBetweenTheBites) {
+    const struct {
+        const char* art;
+        float x, y;
+        bool covered;
+    } rows[] = {
+        {"Tile_1_Corner", -0.45f, -0.45f, true},   {"Tile_1_Corner", -0.3f, -0.3f, true},
+        {"Tile_1_Corner", -0.22f, -0.49f, true},   {"Tile_1_Corner", -0.1f, -0.1f, false},
+        {"Tile_1_Corner", 0.0f, 0.0f, false},      {"Tile_2_Corners_Opposite", -0.4f, 0.4f, true},
+        {"Tile_2_Corners_Opposite", 0.4f, -0.4f, true}, {"Tile_2_Corners_Opposite", 0.0f, 0.0f, false},
+        {"Tile_2_Corners_Opposite", -0.1f, 0.1f, false}, {"Tile_2_Corners", 0.0f, 0.1f, true},
+        {"Tile_3_Corners", 0.0f, 0.0f, true},
+    };
+    for (const auto& row : rows) {
+        const engine::Mesh* mesh = engine::Mesh::Load(std::string("Meshes/TileBacks/") + row.art);
+        ASSERT_NE(mesh, nullptr) << row.art;
+        EXPECT_EQ(MeshCovers(*mesh, {row.x, row.y}), row.covered) << row.art << " at (" << row.x << ", " << row.y << ")";
+    }
+}
+
 TEST(SideView, LineGrowsWithOvershootAndShrinksAway) {
     BoardSceneFixture f;
     GameGrid& grid = f.Build(MakeData({"."}));

@@ -19,8 +19,7 @@ using graphics_test::Rgba;
 namespace {
 
 // Clears to `background`, paints with the target's painter (feathered; pixels, y down), lands it.
-template <typename Draw>
-void Paint(Offscreen& target, Draw draw, Rgba background = {0, 0, 0, 255}) {
+template <typename Draw> void Paint(Offscreen& target, Draw draw, Rgba background = {0, 0, 0, 255}) {
     target.Clear(background);
     Painter& p = GraphicsContext::For(target.renderer).BeginDraw(0, 4);
     draw(p);
@@ -29,7 +28,9 @@ void Paint(Offscreen& target, Draw draw, Rgba background = {0, 0, 0, 255}) {
 }
 
 // The feathered look: coverage ramps from 0 to 1 across one pixel centred on the outline.
-int RampValue(float distanceInside) { return static_cast<int>(std::clamp(0.5f + distanceInside, 0.0f, 1.0f) * 255); }
+int RampValue(float distanceInside) {
+    return static_cast<int>(std::clamp(0.5f + distanceInside, 0.0f, 1.0f) * 255);
+}
 
 // A background with every channel varying, so blends show their rounding.
 void FillPattern(Offscreen& target) {
@@ -37,8 +38,9 @@ void FillPattern(Offscreen& target) {
     for (int y = 0; y < target.height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(pixels + y * target.surface->pitch);
         for (int x = 0; x < target.width; ++x) {
-            row[x] = SDL_MapRGBA(target.surface->format, static_cast<Uint8>(x * 7 + y), static_cast<Uint8>(y * 5),
-                                 static_cast<Uint8>(255 - x * 3), static_cast<Uint8>(128 + (x + y) % 128));
+            row[x] =
+                SDL_MapRGBA(target.surface->format, static_cast<Uint8>(x * 7 + y), static_cast<Uint8>(y * 5),
+                            static_cast<Uint8>(255 - x * 3), static_cast<Uint8>(128 + (x + y) % 128));
         }
     }
 }
@@ -52,7 +54,8 @@ TEST(DirectPath, RotatedRectangleEdgeRampsWithDistanceToItsOutline) {
     Vector2 corners[4];
     const Vector2 local[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
     for (int i = 0; i < 4; ++i) {
-        corners[i] = {center.x + cs * local[i].x - sn * local[i].y, center.y + sn * local[i].x + cs * local[i].y};
+        corners[i] = {center.x + cs * local[i].x - sn * local[i].y,
+                      center.y + sn * local[i].x + cs * local[i].y};
     }
     Paint(target, [&](Painter& p) { p.FillPolygon(corners, 4, Color::White()); });
     int ramped = 0;
@@ -62,7 +65,8 @@ TEST(DirectPath, RotatedRectangleEdgeRampsWithDistanceToItsOutline) {
             const float dx = x + 0.5f - center.x, dy = y + 0.5f - center.y;
             const float u = cs * dx + sn * dy, v = -sn * dx + cs * dy;
             const float du = half - std::fabs(u), dv = half - std::fabs(v);
-            if (std::fabs(du) < 2 && std::fabs(dv) < 2) continue;
+            if (std::fabs(du) < 2 && std::fabs(dv) < 2)
+                continue;
             const int expected = RampValue(std::min(du, dv)), got = target.Pixel(x, y).r;
             ASSERT_NEAR(got, expected, 2) << "pixel " << x << "," << y;
             ramped += (got > 0 && got < 255) ? 1 : 0;
@@ -75,7 +79,12 @@ TEST(DirectPath, ClippedDiscKeepsItsPixelsInsideTheClipAndNoneOutside) {
     Offscreen whole(64, 64), clipped(64, 64);
     const SDL_Rect clip{20, 9, 30, 25};
     const Rgba background{10, 20, 30, 255};
-    Paint(whole, [](Painter& p) { p.FillCircle({32, 32}, 20.3f, Color(0.9f, 0.4f, 0.1f, 1)); }, background);
+    Paint(
+        whole,
+        [](Painter& p) {
+            p.FillCircle({32, 32}, 20.3f, Color(0.9f, 0.4f, 0.1f, 1));
+        },
+        background);
     Paint(
         clipped,
         [&](Painter& p) {
@@ -105,7 +114,8 @@ TEST(DirectPath, TranslucentFillsBlendOverTheBackground) {
     };
     for (const Case& c : cases) {
         Offscreen target(48, 48);
-        Paint(target, [&](Painter& p) { p.FillRoundedRect(6, 6, 36, 36, 8, c.color); }, c.background);
+        Paint(
+            target, [&](Painter& p) { p.FillRoundedRect(6, 6, 36, 36, 8, c.color); }, c.background);
         const SDL_Color s = ToSDLColor(c.color);
         auto blend = [&](int src, int dst) { return (src * s.a + dst * (255 - s.a)) / 255.0; };
         const Rgba mid = target.Pixel(24, 24);
@@ -126,15 +136,16 @@ TEST(DirectPath, TranslucentFillsBlendOverTheBackground) {
 TEST(DirectPath, RingCoverageFollowsBothCircles) {
     // Straight in pixels, then turned, scaled and mirrored: circles stay circles either way.
     const Affine2D identity = Affine2D::Identity();
-    const Affine2D similar = Affine2D::Translation({32, 32}) * Affine2D::Rotation(37) * Affine2D::Scale({-2, 2}) *
-                             Affine2D::Translation({-32, -32});
+    const Affine2D similar = Affine2D::Translation({32, 32}) * Affine2D::Rotation(37) *
+                             Affine2D::Scale({-2, 2}) * Affine2D::Translation({-32, -32});
     struct Case {
         const char* name;
         Affine2D transform;
         Vector2 center;
         float radius, thickness, pixelScale;
     };
-    const Case cases[] = {{"pixels", identity, {32, 32}, 16, 6, 1}, {"similar", similar, {33, 31}, 8, 3.2f, 2}};
+    const Case cases[] = {{"pixels", identity, {32, 32}, 16, 6, 1},
+                          {"similar", similar, {33, 31}, 8, 3.2f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Offscreen target(64, 64);
@@ -197,8 +208,8 @@ TEST(DirectPath, TextBlendedFromCoverageMatchesSdlsCopy) {
                                   static_cast<float>(text.height), tint.color);
                 }
                 p.PushClip({10, 0, 30, 48});
-                p.DrawTexture(text.texture, 0, 2, static_cast<float>(text.width), static_cast<float>(text.height),
-                              tint.color);
+                p.DrawTexture(text.texture, 0, 2, static_cast<float>(text.width),
+                              static_cast<float>(text.height), tint.color);
                 p.PopClip();
                 p.End();
                 SDL_RenderFlush(target->renderer);
@@ -208,11 +219,45 @@ TEST(DirectPath, TextBlendedFromCoverageMatchesSdlsCopy) {
                 for (int x = 0; x < direct.width; ++x) {
                     const Uint32 a = direct.Raw(x, y), b = viaSdl.Raw(x, y);
                     for (int shift = 0; shift < 32; shift += 8) {
-                        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+                        worst =
+                            std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
                     }
                 }
             }
             EXPECT_LE(worst, 1);
         }
     }
+}
+
+TEST(DirectPath, GradientMixesItsFourCornersAtEveryPixel) {
+    const Color bottomLeft(1, 0, 0, 1), bottomRight(0, 1, 0, 1), topLeft(0, 0, 1, 1), topRight(1, 1, 1, 0.5f);
+    Offscreen target(64, 64), viaSdl(64, 64, false);
+    auto draw = [&](Painter& p) {
+        p.SetTransform({1, 0, 0, -1, 0, 64}); // local y up
+        p.FillGradientRect(8, 8, 48, 48, bottomLeft, bottomRight, topLeft, topRight);
+    };
+    Paint(target, draw);
+    Paint(viaSdl, draw);
+    double differenceFromSdl = 0;
+    for (int y = 10; y < 54; ++y) {
+        for (int x = 10; x < 54; ++x) {
+            // The local point of this pixel's centre, as fractions of the rectangle.
+            const float u = (x + 0.5f - 8) / 48, v = (64 - (y + 0.5f) - 8) / 48;
+            const Color mix =
+                Color::Lerp(Color::Lerp(bottomLeft, bottomRight, u), Color::Lerp(topLeft, topRight, u), v);
+            const Rgba got = target.Pixel(x, y);
+            // Over black: each channel is the mix weighted by its alpha.
+            ASSERT_NEAR(got.r, mix.r * mix.a * 255, 2) << "pixel " << x << "," << y;
+            ASSERT_NEAR(got.g, mix.g * mix.a * 255, 2) << "pixel " << x << "," << y;
+            ASSERT_NEAR(got.b, mix.b * mix.a * 255, 2) << "pixel " << x << "," << y;
+            const Rgba sdl = viaSdl.Pixel(x, y);
+            differenceFromSdl += std::abs(got.r - sdl.r) + std::abs(got.g - sdl.g) + std::abs(got.b - sdl.b);
+        }
+    }
+    // SDL interpolates over a grid of triangles: the same picture up to a level or two.
+    EXPECT_LT(differenceFromSdl / (44 * 44 * 3), 2.0);
+    // Its edges lie on pixel boundaries: the first row in is whole, the one outside untouched.
+    EXPECT_EQ(target.Pixel(30, 7).g, 0);
+    EXPECT_EQ(target.Pixel(7, 30).r, 0);
+    EXPECT_GT(target.Pixel(30, 8).g, 0);
 }

@@ -116,7 +116,7 @@ TEST(RenderFrame, WorldTextAndTrailDrawInk) {
     WorldScene w;
     GameObject* digit = w.scene.CreateObject("Digit");
     auto* text = digit->AddComponent<TextMesh>();
-    text->text = "3";
+    text->text = std::string(1, '3'); // a plain literal trips a false -Wrestrict in GCC 12
     text->characterSize = 4;
     text->color = Color(1, 1, 0, 1);
     GameObject* head = w.scene.CreateObject("Head");

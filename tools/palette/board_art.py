@@ -4,7 +4,9 @@
 The board reads as one panel: the playable area grown by a margin MARGIN. A disabled corner bites a
 circle of radius 1 - MARGIN out of each tile around it, so a bite meets a tile edge exactly where the
 frame's rounded cap (a quarter disc of radius MARGIN at the enabled corner) ends, and the outline
-flows on without a kink. Base orientations: one corner at BL, two adjacent at TL+TR, two opposite at
+flows on without a kink. Where
+bites would leave only a needle or a hairline of tile (one enabled corner, or two opposite ones),
+the piece is that cap alone. Base orientations: one corner at BL, two adjacent at TL+TR, two opposite at
 TL+BR, three = all but BL; the straight frame piece lies below the board, the corner piece is the
 frame's top-right corner.
 
@@ -60,23 +62,27 @@ def tile_two_adjacent():
     return grow(pts)
 
 
+def corner_cap(cx, cy, a0):
+    """The land around an enabled corner whose neighbours along both tile edges are cut: a quarter disc
+    of radius MARGIN, meeting the neighbours' bites where they reach the edges, tangent to them."""
+    return [(cx, cy)] + arc(cx, cy, MARGIN, a0, a0 + 90)
+
+
 def tile_two_opposite():
-    # TL and BR enabled: bites at TR and BL leave a band along the diagonal.
-    pts = [(-0.5, 0.5)]
-    pts += arc(-0.5, -0.5, BITE, 90, 0)
-    pts += [(0.5, -0.5)]
-    pts += arc(0.5, 0.5, BITE, 270, 180)
-    return grow(pts)
+    # TL and BR enabled: the bites at TR and BL would leave only a hairline along the diagonal, so
+    # the piece is two separate caps (triangle fans, as the mesh is no single outline).
+    vertices, triangles = [], []
+    for lobe in (grow(corner_cap(-0.5, 0.5, 270)), grow(corner_cap(0.5, -0.5, 90))):
+        start = len(vertices)
+        vertices += lobe
+        triangles += [i for k in range(1, len(lobe) - 1) for i in (start, start + k, start + k + 1)]
+    return vertices, triangles
 
 
 def tile_one():
-    # BL enabled: bites at BR, TR and TL.
-    m = meet_angle()
-    pts = [(-0.5, -0.5)]
-    pts += arc(0.5, -0.5, BITE, 180, 90 + m)
-    pts += arc(0.5, 0.5, BITE, 270 - m, 180 + m)[1:]
-    pts += arc(-0.5, 0.5, BITE, -m, -90)[1:]
-    return grow(pts)
+    # BL enabled: the bites at BR, TR and TL would leave a needle reaching to the tile's centre, so
+    # the piece is only the cap around BL.
+    return grow(corner_cap(-0.5, -0.5, 0))
 
 
 def frame_straight():
@@ -135,11 +141,14 @@ def main():
         "Frame/Frame_Straight": frame_straight(),
         "Frame/Frame_Corner": frame_corner(),
     }
-    for name, pts in shapes.items():
-        if signed_area(pts) <= 0:
+    for name, shape in shapes.items():
+        pts, triangles = shape if isinstance(shape, tuple) else (shape, None)
+        mesh = {"vertices": [[round(x, 5), round(y, 5)] for x, y in pts]}
+        if triangles is not None:
+            mesh["triangles"] = triangles
+        elif signed_area(pts) <= 0:
             raise SystemExit(name + ": outline is not counter-clockwise")
-        write_json(os.path.join(data, "Meshes", name + ".json"),
-                   {"vertices": [[round(x, 5), round(y, 5)] for x, y in pts]})
+        write_json(os.path.join(data, "Meshes", name + ".json"), mesh)
         write_json(os.path.join(data, "Materials", name + ".json"),
                    {"shader": "Solid", "colors": {"_Color": [1, 1, 1, 1]}, "mesh": "Meshes/" + name})
     vertices, triangles = hint_dots()

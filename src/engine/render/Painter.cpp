@@ -276,6 +276,16 @@ void Painter::FillRect(float x, float y, float w, float h, Color color) {
 
 void Painter::FillGradientRect(float x, float y, float w, float h, Color bottomLeft, Color bottomRight,
                                Color topLeft, Color topRight) {
+    if (_direct) {
+        // The rasteriser mixes the four corners at every pixel, rim and all, in one pass.
+        const Vector2 corners[4] = {_m.Apply({x, y}), _m.Apply({x + w, y}), _m.Apply({x + w, y + h}),
+                                    _m.Apply({x, y + h})};
+        const SDL_Color colors[4] = {ToSDLColor(bottomLeft), ToSDLColor(bottomRight), ToSDLColor(topRight),
+                                     ToSDLColor(topLeft)};
+        SyncBeforeDirect();
+        _raster.FillGradient(corners, colors, _feather);
+        return;
+    }
     // Triangles interpolate linearly, so a gradient varying along both axes gets a grid.
     const bool alongX = !(bottomLeft == bottomRight && topLeft == topRight);
     const bool alongY = !(bottomLeft == topLeft && bottomRight == topRight);

@@ -1,5 +1,6 @@
-// Scan-line filling for the offscreen target: triangles with per-vertex colour, one-colour
-// convex polygons with their feathered rim in a single pass, and tinted glyph coverage.
+// Scan-line filling for the offscreen target: triangles with per-vertex colour, convex polygons
+// (one colour or a four-corner gradient) with their feathered rim in a single pass, rings, and
+// tinted glyph coverage.
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
@@ -245,8 +246,133 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
     }
 }
 
+// How FillConvexWith colours what it covers: one colour, or a gradient across a parallelogram.
+struct SoftwareRasterizer::SolidPaint {
+    uint32_t packed, srcLo, srcHi, ca, inv, preLo, preHi, keep;
+    float alphaScale;
+
+    void Rim(uint32_t* line, int x, int, float t) const {
+        // Coverage 0 blends back the same pixel, so no branch on it.
+        const uint32_t a = static_cast<uint32_t>(alphaScale * t);
+        line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
+    }
+    void Run(uint32_t* line, int from, int to, int) const {
+        if (ca == 255) {
+            FillRun(line + from, to - from, packed);
+        } else {
+            BlendRun(line + from, to - from, preLo, preHi, inv, keep);
+        }
+    }
+};
+
+struct SoftwareRasterizer::GradientPaint {
+    // u and v of a pixel centre: u = ux x + uy y + u0 (and v alike); corner colours as floats.
+    float ux, uy, u0, vx, vy, v0;
+    float c00[4], c10[4], c01[4], c11[4];
+    int rShift, gShift, bShift;
+    uint32_t alphaBits, keep;
+
+    // Colour (alpha apart) packed for the target, and its alpha.
+    uint32_t At(int x, int row, uint32_t& alpha) const {
+        const float xc = x + 0.5f, yc = row + 0.5f;
+        const float u = std::clamp(ux * xc + uy * yc + u0, 0.0f, 1.0f);
+        const float v = std::clamp(vx * xc + vy * yc + v0, 0.0f, 1.0f);
+        uint32_t ch[4];
+        for (int k = 0; k < 4; ++k) {
+            const float bottom = c00[k] + (c10[k] - c00[k]) * u, top = c01[k] + (c11[k] - c01[k]) * u;
+            ch[k] = static_cast<uint32_t>(bottom + (top - bottom) * v + 0.5f);
+        }
+        alpha = ch[3];
+        return (ch[0] << rShift) | (ch[1] << gShift) | (ch[2] << bShift) | alphaBits;
+    }
+    void Rim(uint32_t* line, int x, int row, float t) const {
+        uint32_t alpha = 0;
+        const uint32_t packed = At(x, row, alpha);
+        const uint32_t a = static_cast<uint32_t>(static_cast<float>(alpha) * t);
+        if (a != 0) line[x] = BlendLanes(line[x], packed & kLanes, (packed >> 8) & kLanes, a) & keep;
+    }
+    // Along a row the mix is a quadratic in x (linear when the gradient runs along the row or
+    // across it): stepped by forward differences with 32 fraction bits, so drift stays far below
+    // a level over any row.
+    void Run(uint32_t* line, int from, int to, int row) const {
+        const double yc = row + 0.5;
+        const double uA = ux * (from + 0.5) + uy * yc + u0, vA = vx * (from + 0.5) + vy * yc + v0;
+        constexpr double kOne = 4294967296.0;
+        int64_t value[4], step[4], bend[4];
+        for (int k = 0; k < 4; ++k) {
+            const double p = c10[k] - c00[k], q = c01[k] - c00[k], r = c11[k] - c10[k] - c01[k] + c00[k];
+            const double a = c00[k] + p * uA + q * vA + r * uA * vA + 0.5;
+            const double b = p * ux + q * vx + r * (uA * vx + vA * ux), g = r * ux * vx;
+            value[k] = static_cast<int64_t>(a * kOne);
+            step[k] = static_cast<int64_t>((b + g) * kOne); // f(x + 1) - f(x) at the run's start
+            bend[k] = static_cast<int64_t>(2 * g * kOne);
+        }
+        for (int x = from; x < to; ++x) {
+            uint32_t ch[4];
+            for (int k = 0; k < 4; ++k) {
+                ch[k] = static_cast<uint32_t>(std::clamp<int64_t>(value[k] >> 32, 0, 255));
+                value[k] += step[k];
+                step[k] += bend[k];
+            }
+            const uint32_t packed = (ch[0] << rShift) | (ch[1] << gShift) | (ch[2] << bShift) | alphaBits;
+            if (ch[3] == 255) {
+                line[x] = packed & keep;
+            } else if (ch[3] != 0) {
+                line[x] = BlendLanes(line[x], packed & kLanes, (packed >> 8) & kLanes, ch[3]) & keep;
+            }
+        }
+    }
+};
+
 void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color color, float feather) {
     if (!_surface || _clip.w <= 0 || _clip.h <= 0 || count < 3 || color.a == 0) return;
+    SolidPaint paint;
+    paint.packed = ((uint32_t(color.r) << _rShift) | (uint32_t(color.g) << _gShift) |
+                    (uint32_t(color.b) << _bShift) | (_hasAlpha ? (0xFFu << _aShift) : 0));
+    paint.srcLo = paint.packed & kLanes;
+    paint.srcHi = (paint.packed >> 8) & kLanes;
+    paint.ca = color.a;
+    paint.inv = 255 - paint.ca;
+    paint.preLo = paint.srcLo * paint.ca;
+    paint.preHi = paint.srcHi * paint.ca;
+    paint.keep = _channelMask;
+    paint.alphaScale = static_cast<float>(paint.ca);
+    FillConvexWith(points, count, feather, paint);
+}
+
+void SoftwareRasterizer::FillGradient(const Vector2 corners[4], const SDL_Color colors[4], float feather) {
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0) return;
+    if (colors[0].a == 0 && colors[1].a == 0 && colors[2].a == 0 && colors[3].a == 0) return;
+    const Vector2 o = corners[0], u = corners[1] - corners[0], v = corners[3] - corners[0];
+    const float det = u.x * v.y - u.y * v.x;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    GradientPaint paint;
+    paint.ux = v.y / det;
+    paint.uy = -v.x / det;
+    paint.u0 = -(paint.ux * o.x + paint.uy * o.y);
+    paint.vx = -u.y / det;
+    paint.vy = u.x / det;
+    paint.v0 = -(paint.vx * o.x + paint.vy * o.y);
+    auto channels = [](SDL_Color c, float* out) {
+        out[0] = c.r;
+        out[1] = c.g;
+        out[2] = c.b;
+        out[3] = c.a;
+    };
+    channels(colors[0], paint.c00);
+    channels(colors[1], paint.c10);
+    channels(colors[2], paint.c11);
+    channels(colors[3], paint.c01);
+    paint.rShift = _rShift;
+    paint.gShift = _gShift;
+    paint.bShift = _bShift;
+    paint.alphaBits = _hasAlpha ? (0xFFu << _aShift) : 0;
+    paint.keep = _channelMask;
+    FillConvexWith(corners, 4, feather, paint);
+}
+
+template <typename Paint>
+void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float feather, const Paint& paint) {
     feather = std::max(feather, 0.0f);
     const float hw = feather * 0.5f;
 
@@ -352,12 +478,6 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
     // Without a feather the ramp is a step at the outline (pixel centres decide).
     const float invFeather = feather > 0 ? 1.0f / feather : 1e6f;
 
-    const uint32_t packed = ((uint32_t(color.r) << _rShift) | (uint32_t(color.g) << _gShift) |
-                             (uint32_t(color.b) << _bShift) | (_hasAlpha ? (0xFFu << _aShift) : 0));
-    const uint32_t srcLo = packed & kLanes, srcHi = (packed >> 8) & kLanes;
-    const uint32_t ca = color.a, inv = 255 - ca;
-    const uint32_t preLo = srcLo * ca, preHi = srcHi * ca;
-    const float alphaScale = static_cast<float>(ca);
     auto* pixels = static_cast<uint8_t*>(_surface->pixels);
     const int pitch = _surface->pitch;
     const EdgeLine* lines = _lines.data();
@@ -368,7 +488,8 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
     // Shapes land all over a surface far larger than the caches, and each row starts on a cold
     // line: ask for the rows ahead while this one is blended.
     const int firstByte = static_cast<int>(left) * 4, lastByte = (static_cast<int>(std::ceil(right)) - 1) * 4;
-    const uint32_t keep = _channelMask;
+    // Members are reread after every store into the row (an int may alias the pixels): locals.
+    const int clipX = _clip.x, clipEnd = _clip.x + _clip.w;
     for (int row = firstRow; row < lastRow; ++row) {
         const float yc = row + 0.5f;
         if (row + kPrefetchRows < lastRow) {
@@ -406,8 +527,8 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
             innerEmpty |= d < hw;
         }
         if (empty || !(lo < hi)) continue;
-        const int colBegin = std::max(CeilToInt(lo - 0.5f), _clip.x);
-        const int colEnd = std::min(CeilToInt(hi - 0.5f), _clip.x + _clip.w);
+        const int colBegin = std::max(CeilToInt(lo - 0.5f), clipX);
+        const int colEnd = std::min(CeilToInt(hi - 0.5f), clipEnd);
         if (colBegin >= colEnd) continue;
         int fullBegin = colEnd, fullEnd = colEnd;
         if (!innerEmpty) {
@@ -435,10 +556,7 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
                 const float xc = x + 0.5f;
                 float d = hw;
                 for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
-                const float t = std::clamp(0.5f + d * invFeather, 0.0f, 1.0f);
-                // Coverage 0 blends back the same pixel, so no branch on it.
-                const uint32_t a = static_cast<uint32_t>(alphaScale * t);
-                line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
+                paint.Rim(line, x, row, std::clamp(0.5f + d * invFeather, 0.0f, 1.0f));
             }
         };
         const bool split = fullBegin < fullEnd;
@@ -448,11 +566,7 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
             if (!split) take(rb, re);
         }
         rim(colBegin, fullBegin);
-        if (ca == 255) {
-            FillRun(line + fullBegin, fullEnd - fullBegin, packed);
-        } else {
-            BlendRun(line + fullBegin, fullEnd - fullBegin, preLo, preHi, inv, keep);
-        }
+        if (fullBegin < fullEnd) paint.Run(line, fullBegin, fullEnd, row);
         if (fullEnd < colEnd && split) {
             rimCount = 0;
             take(rb, re);

@@ -1,6 +1,7 @@
-// Fills coloured triangles and feathered convex polygons straight into a 32-bit surface. SDL's
-// software renderer spends a temporary surface on every blended triangle, far too slow for
-// feathered shapes, so offscreen frames rasterise the painter's geometry here instead.
+// Fills coloured triangles, feathered convex polygons (one colour or a four-corner gradient) and
+// rings straight into a 32-bit surface, and blends tinted glyph coverage. SDL's software renderer
+// spends a temporary surface on every blended triangle and a generic blitter on every text, far
+// too slow for a full frame, so offscreen frames rasterise the painter's work here instead.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -27,6 +28,10 @@ public:
     // coverage ramps linearly from full to none across a band `feather` pixels wide centred on the
     // outline, the look of the painter's feathered triangles without their per-triangle cost.
     void FillConvex(const Vector2* points, int count, SDL_Color color, float feather);
+
+    // Blends a parallelogram (corners in order: the colours' bottom-left, bottom-right, top-right,
+    // top-left) whose colour is the bilinear mix of its corners' at every pixel, rim as FillConvex.
+    void FillGradient(const Vector2 corners[4], const SDL_Color colors[4], float feather);
 
     // Blends a circular ring (pixel centre and radii, inner > 0) of one colour: coverage ramps
     // across a band `feather` pixels wide centred on each circle, measured to the true circles.
@@ -56,6 +61,11 @@ private:
     };
 
     void FillTriangle(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2);
+    struct SolidPaint;
+    struct GradientPaint;
+    // FillConvex's scan with the colouring left to `paint` (its Rim and Run).
+    template <typename Paint>
+    void FillConvexWith(const Vector2* points, int count, float feather, const Paint& paint);
 
     SDL_Surface* _surface = nullptr;
     SDL_Rect _clip{0, 0, 0, 0};
