@@ -5,9 +5,12 @@
 #include "app/InterimPuzzleFlow.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Engine.h"
+#include "framework/zoPrefs.h"
 #include "game/GameplayManager.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace app {
@@ -29,6 +32,9 @@ int RunGame(const CommandLine& options) {
         }
         return 1;
     }
+    // The random puzzle must differ from player to player; daily puzzles reseed from the date.
+    engine::Random::InitState(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                               std::chrono::system_clock::now().time_since_epoch().count()));
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
     auto game = GameScene::Build(engine->scene(), sceneOptions);
@@ -71,6 +77,8 @@ int RunGame(const CommandLine& options) {
     } else {
         engine->Run();
     }
+    // Preferences written since the last flush (such as the random puzzle's palette) would be lost.
+    zoPrefs::Save();
     if (!options.screenshot.empty()) {
         if (!engine->SaveScreenshot(options.screenshot)) {
             return 1;

@@ -89,46 +89,6 @@ void RemoveStaleLevels(const std::string& folder, int count) {
     }
 }
 
-void AddToReport(WorldReport& report, const GameGridData& level, LevelGrade grade, bool shaped) {
-    ++report.Levels;
-    ++report.GradeCounts[static_cast<int>(grade)];
-    int shown = 0;
-    int permanent = 0;
-    for (int i = 0; i < static_cast<int>(level.Cells.size()); ++i) {
-        const GameGridDataCell& cell = level.Cells[i];
-        shown += cell.NumberIsVisible;
-        // Each side once: the Up and Left copies, plus the board's bottom and right edges.
-        permanent += cell.PermanentlyFilled[0] + cell.PermanentlyFilled[2];
-        permanent += i / level.Width == level.Height - 1 && cell.PermanentlyFilled[1];
-        permanent += i % level.Width == level.Width - 1 && cell.PermanentlyFilled[3];
-    }
-    report.AverageShown += shown;
-    report.ShapedLevels += shaped;
-    report.PermanentSides += permanent;
-    const std::pair<int, int> size(level.Width, level.Height);
-    if (std::find(report.Sizes.begin(), report.Sizes.end(), size) == report.Sizes.end()) {
-        report.Sizes.push_back(size);
-    }
-}
-
-void FinishReport(WorldReport& report) {
-    if (report.Levels > 0) {
-        report.AverageShown /= report.Levels;
-    }
-    std::sort(report.Sizes.begin(), report.Sizes.end(),
-              [](const auto& a, const auto& b) { return a.first * a.second < b.first * b.second; });
-}
-
-bool HasDisabledCorner(const GameGridData& level) {
-    for (const GameGridDataCell& cell : level.Cells) {
-        for (bool d : cell.DisabledCorners) {
-            if (d) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 bool BuildHandMadeWorld(const ContentRecipes& recipes, const WorldRecipe& recipe, const std::string& outDir,
                         WorldReport& report) {
@@ -305,6 +265,47 @@ bool BuildWorldsInChildren(const ContentRecipes& recipes, const std::string& out
 }
 
 } // namespace
+
+void AddToReport(WorldReport& report, const GameGridData& level, LevelGrade grade, bool shaped) {
+    ++report.Levels;
+    ++report.GradeCounts[static_cast<int>(grade)];
+    int shown = 0;
+    int permanent = 0;
+    for (int i = 0; i < static_cast<int>(level.Cells.size()); ++i) {
+        const GameGridDataCell& cell = level.Cells[i];
+        shown += cell.NumberIsVisible;
+        // Each side once: the Up and Left copies, plus the board's bottom and right edges.
+        permanent += cell.PermanentlyFilled[0] + cell.PermanentlyFilled[2];
+        permanent += i / level.Width == level.Height - 1 && cell.PermanentlyFilled[1];
+        permanent += i % level.Width == level.Width - 1 && cell.PermanentlyFilled[3];
+    }
+    report.AverageShown += shown;
+    report.ShapedLevels += shaped;
+    report.PermanentSides += permanent;
+    const std::pair<int, int> size(level.Width, level.Height);
+    if (std::find(report.Sizes.begin(), report.Sizes.end(), size) == report.Sizes.end()) {
+        report.Sizes.push_back(size);
+    }
+}
+
+void FinishReport(WorldReport& report) {
+    if (report.Levels > 0) {
+        report.AverageShown /= report.Levels;
+    }
+    std::sort(report.Sizes.begin(), report.Sizes.end(),
+              [](const auto& a, const auto& b) { return a.first * a.second < b.first * b.second; });
+}
+
+bool HasDisabledCorner(const GameGridData& level) {
+    for (const GameGridDataCell& cell : level.Cells) {
+        for (bool d : cell.DisabledCorners) {
+            if (d) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 bool BuildContent(const ContentRecipes& recipes, const std::string& outDir, int jobs, ContentReport& report) {
     const auto start = std::chrono::steady_clock::now();

@@ -31,6 +31,11 @@ struct ContentReport {
     double Seconds = 0;
 };
 
+// Adds one level to a world's table row; FinishReport turns the sums into averages.
+void AddToReport(WorldReport& report, const GameGridData& level, LevelGrade grade, bool shaped);
+void FinishReport(WorldReport& report);
+bool HasDisabledCorner(const GameGridData& level);
+
 // Rebuilds DIR/GameData.xml and DIR/Levels/<world>/<n>.json for every world of the recipes; stale
 // numbered files beyond a world's count are removed, other folders are left alone. With jobs > 1
 // the worlds are built in that many child processes; the output is the same either way.

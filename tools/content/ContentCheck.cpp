@@ -350,26 +350,10 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
             if (!levelKeys.insert(LevelKey(*level)).second) {
                 problems.push_back(where + "level " + std::to_string(index + 1) + " repeats an earlier level");
             }
-            ++wr.Levels;
             wr.CrossChecked += crossChecked;
-            ++wr.GradeCounts[static_cast<int>(grade)];
-            int shown = 0;
-            bool shaped = false;
-            for (const GameGridDataCell& cell : level->Cells) {
-                shown += cell.NumberIsVisible;
-                shaped = shaped || std::find(cell.DisabledCorners.begin(), cell.DisabledCorners.end(), true) !=
-                                       cell.DisabledCorners.end();
-            }
-            wr.AverageShown += shown;
-            wr.ShapedLevels += shaped;
-            const std::pair<int, int> size(level->Width, level->Height);
-            if (std::find(wr.Sizes.begin(), wr.Sizes.end(), size) == wr.Sizes.end()) {
-                wr.Sizes.push_back(size);
-            }
+            AddToReport(wr, *level, grade, HasDisabledCorner(*level));
         }
-        if (wr.Levels > 0) {
-            wr.AverageShown /= wr.Levels;
-        }
+        FinishReport(wr);
         report.Worlds.push_back(wr);
     }
     // An in-order player must always afford the next world.
