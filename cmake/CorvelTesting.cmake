@@ -1,5 +1,6 @@
 # corvel_add_tests(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable per area; every test runs headless (SDL dummy drivers).
+# One GoogleTest executable per area; every test runs headless (SDL dummy drivers) with the source
+# tree's resources and the build's generated sounds (tests/TestEnvironment.cpp).
 include(GoogleTest)
 function(corvel_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -7,11 +8,8 @@ function(corvel_add_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE CORVEL_SOURCE_DATA="${CORVEL_DATA_DIR}")
-  set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORVEL_RESOURCES=${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
-  if(CORVEL_SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
-  endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}")
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE
+    CORVEL_TEST_RESOURCES="${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

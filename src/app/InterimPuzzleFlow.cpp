@@ -60,17 +60,17 @@ std::optional<std::pair<std::string, int>> FindNextWorldLevel(GameDataManager& d
 void InterimPuzzleFlow::Awake() {
     // A banner across the bottom of the screen, hidden until a puzzle is solved.
     engine::GameObject* canvasObject = gameObject()->scene()->CreateObject("InterimBannerCanvas", gameObject());
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->referenceResolution = {1280, 720};
-    canvas->sortingOrder = 100;
+    _canvas = canvasObject->AddComponent<engine::Canvas>();
+    _canvas->referenceResolution = {1280, 720};
+    _canvas->sortingOrder = 100;
 
     engine::GameObject* panelObject = gameObject()->scene()->CreateObject("Banner", canvasObject);
-    auto* panelRect = panelObject->AddComponent<engine::RectTransform>();
-    panelRect->anchorMin = {0.5f, 0.0f};
-    panelRect->anchorMax = {0.5f, 0.0f};
-    panelRect->pivot = {0.5f, 0.0f};
-    panelRect->anchoredPosition = {0, 24};
-    panelRect->sizeDelta = {820, 60};
+    _panelRect = panelObject->AddComponent<engine::RectTransform>();
+    _panelRect->anchorMin = {0.5f, 0.0f};
+    _panelRect->anchorMax = {0.5f, 0.0f};
+    _panelRect->pivot = {0.5f, 0.0f};
+    _panelRect->anchoredPosition = {0, 24};
+    _panelRect->sizeDelta = {BannerWidth, 60};
     _panel = panelObject->AddComponent<engine::Image>();
     _panel->shape = engine::Image::Shape::RoundedRect;
     _panel->cornerRadius = 20;
@@ -81,11 +81,15 @@ void InterimPuzzleFlow::Awake() {
     auto* textRect = textObject->AddComponent<engine::RectTransform>();
     textRect->anchorMin = {0, 0};
     textRect->anchorMax = {1, 1};
-    textRect->sizeDelta = {-32, 0};
+    textRect->sizeDelta = {-2 * BannerPadding, 0};
     _text = textObject->AddComponent<engine::Text>();
     _text->fontSize = 24;
     _text->alignment = engine::TextAnchor::MiddleCenter;
     _text->wrap = false;
+    // On a narrow screen the text shrinks rather than run past the panel.
+    _text->bestFit = true;
+    _text->maxSize = 24;
+    _text->minSize = 12;
     _text->color = engine::Color(1, 1, 1, 0.95f);
     ShowBanner(false);
 }
@@ -97,6 +101,20 @@ void InterimPuzzleFlow::ShowBanner(bool visible) {
     if (!visible) {
         _bannerText.clear();
     }
+}
+
+void InterimPuzzleFlow::FitBanner() {
+    // Wide enough for the text (a world's completion says more), but never past the screen's edges.
+    // The canvas's own rectangle is the screen in canvas units as of its last layout.
+    const auto* canvasRect = _canvas->gameObject()->GetComponent<engine::RectTransform>();
+    const float canvasWidth = canvasRect != nullptr ? canvasRect->sizeDelta.x : 0;
+    if (canvasWidth <= 0 || canvasWidth == _fittedCanvasWidth) {
+        return;
+    }
+    _fittedCanvasWidth = canvasWidth;
+    const float textWidth = _text->PreferredSize().x + 2 * BannerPadding;
+    const float room = canvasWidth - 2 * BannerScreenMargin;
+    _panelRect->sizeDelta.x = std::max(0.0f, std::min(std::max(BannerWidth, textWidth), room));
 }
 
 void InterimPuzzleFlow::Update() {
@@ -121,7 +139,9 @@ void InterimPuzzleFlow::Update() {
     if (!_panel->gameObject()->activeSelf()) {
         ShowBanner(true);
         _text->text = _bannerText;
+        _fittedCanvasWidth = 0;
     }
+    FitBanner();
     if (_continuePending) {
         _continuePending = false;
         Continue();

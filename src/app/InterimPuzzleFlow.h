@@ -11,8 +11,10 @@
 #include <utility>
 
 namespace engine {
+class Canvas;
 class Text;
 class Image;
+class RectTransform;
 } // namespace engine
 
 class GameDataManager;
@@ -31,6 +33,11 @@ public:
     // The popup waits this long so that the board's ending picture plays first.
     static constexpr float BannerDelay = 1.8f;
     static constexpr int HintsPerWorldCompletion = 3;
+    // The banner's usual width, its text's inner padding and its least distance from the screen's
+    // sides, in canvas units.
+    static constexpr float BannerWidth = 820;
+    static constexpr float BannerPadding = 16;
+    static constexpr float BannerScreenMargin = 16;
 
     GameScene* Game = nullptr;
 
@@ -39,18 +46,24 @@ public:
 
     // The banner's text while it is up (empty otherwise); for tests.
     const std::string& BannerText() const { return _bannerText; }
+    // The banner panel, whose width follows its text and the screen; for tests.
+    const engine::RectTransform* BannerRect() const { return _panelRect; }
 
 private:
     void RecordSolve();
     void Continue();
     void ShowBanner(bool visible);
+    void FitBanner();
 
     bool _recorded = false;
     bool _continuePending = false;
     float _sinceSolve = 0;
     std::string _bannerText;
+    engine::Canvas* _canvas = nullptr;
+    engine::RectTransform* _panelRect = nullptr;
     engine::Text* _text = nullptr;
     engine::Image* _panel = nullptr;
+    float _fittedCanvasWidth = 0;
 };
 
 } // namespace app

@@ -3,6 +3,9 @@
 #include "board_input/GameSceneFixture.h"
 
 #include "app/InterimPuzzleFlow.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameDataManager.h"
 #include "game/UserGameData.h"
 #include "ui/zoMenuController.h"
@@ -70,6 +73,18 @@ TEST_F(InterimPuzzleFlowTest, CompletingAWorldGivesHintsAndUnlocksTheNextWorldWh
     EXPECT_EQ(Progress().NumStars, 46);
     EXPECT_EQ(Progress().NumHints, 28);
     EXPECT_NE(flow->BannerText().find("world complete"), std::string::npos);
+    // The longer text widens the banner to hold it; on a narrow screen the banner stays inside the
+    // screen and the text shrinks to fit.
+    auto* text = engine->scene().Find("BannerText")->GetComponent<engine::Text>();
+    auto* canvas = engine->scene().Find("InterimBannerCanvas")->GetComponent<engine::Canvas>();
+    const float wideBanner = flow->BannerRect()->sizeDelta.x;
+    EXPECT_GT(wideBanner, app::InterimPuzzleFlow::BannerWidth);
+    EXPECT_GE(wideBanner, text->PreferredSize().x);
+    canvas->SetScreenSize(720, 1280);
+    Steps(2);
+    const float canvasWidth = canvas->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.x;
+    EXPECT_LE(flow->BannerRect()->sizeDelta.x, canvasWidth - 2 * app::InterimPuzzleFlow::BannerScreenMargin);
+    EXPECT_LT(text->shownSize(), text->fontSize);
 
     ClickAndSettle();
     const std::string next = game->gameData->GetGameData().Worlds.at(1).Identifier;
