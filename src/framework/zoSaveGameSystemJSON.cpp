@@ -1,5 +1,6 @@
 // JSON save store: naming and the file operations shared with the XML store.
 #include "framework/zoSaveGameSystemJSON.h"
+#include "framework/SaveFileOps.h"
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -19,18 +20,6 @@ std::string zoSaveGameSystemJSON::GetSavePath(const std::string& name) {
     return (engine::DataFolder::Path() / SaveFileName(name, Extension)).string();
 }
 
-bool zoSaveGameSystemJSON::DoesSaveGameExist(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(GetSavePath(name), ec);
-}
+bool zoSaveGameSystemJSON::DoesSaveGameExist(const std::string& name) { return zo::SaveFileExists(GetSavePath(name)); }
 
-bool zoSaveGameSystemJSON::DeleteSaveGame(const std::string& name) {
-    const std::string path = GetSavePath(name);
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) {
-        engine::Log::Error("Failed to delete save file " + path + ": " + ec.message());
-        return false;
-    }
-    return true;
-}
+bool zoSaveGameSystemJSON::DeleteSaveGame(const std::string& name) { return zo::DeleteSaveFile(GetSavePath(name)); }

@@ -1,5 +1,6 @@
 // XML save store: paths and failure reporting.
 #include "framework/zoSaveGameSystemXML.h"
+#include "framework/SaveFileOps.h"
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -12,21 +13,9 @@ std::string zoSaveGameSystemXML::GetSavePath(const std::string& name) {
     return (engine::DataFolder::Path() / zoSaveGameSystemJSON::SaveFileName(name, Extension)).string();
 }
 
-bool zoSaveGameSystemXML::DoesSaveGameExist(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(GetSavePath(name), ec);
-}
+bool zoSaveGameSystemXML::DoesSaveGameExist(const std::string& name) { return zo::SaveFileExists(GetSavePath(name)); }
 
-bool zoSaveGameSystemXML::DeleteSaveGame(const std::string& name) {
-    const std::string path = GetSavePath(name);
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) {
-        engine::Log::Error("Failed to delete save file " + path + ": " + ec.message());
-        return false;
-    }
-    return true;
-}
+bool zoSaveGameSystemXML::DeleteSaveGame(const std::string& name) { return zo::DeleteSaveFile(GetSavePath(name)); }
 
 void zoSaveGameSystemXML::LogSaveFailure(const std::string& name, const std::string& reason) {
     engine::Log::Error("Exception thrown in SaveGame. name = " + name);
