@@ -1,9 +1,9 @@
 // The game run.
 #include "app/GameRun.h"
 
+#include "app/EngineRun.h"
 #include "app/GameScene.h"
 #include "app/InterimPuzzleFlow.h"
-#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -16,20 +16,8 @@
 namespace app {
 
 int RunGame(const CommandLine& options) {
-    if (!options.dataDir.empty()) {
-        engine::DataFolder::SetOverride(options.dataDir);
-    }
-    engine::EngineOptions engineOptions;
-    engineOptions.headless = options.headless;
-    engineOptions.width = options.width;
-    engineOptions.height = options.height;
-    auto engine = engine::Engine::Create(engineOptions);
+    auto engine = StartEngine(options);
     if (!engine) {
-        if (!options.headless) {
-            std::fprintf(stderr, "corvel: no display was found, so no window can open.\n"
-                                 "Run it headless instead, for example:\n"
-                                 "  corvel --headless --level Data/Levels/tutorial/1 --frames 60 --screenshot frame.png\n");
-        }
         return 1;
     }
     // The random puzzle must differ from player to player; daily puzzles reseed from the date.
@@ -69,23 +57,8 @@ int RunGame(const CommandLine& options) {
         game->PlayRandom();
     }
 
-    if (options.headless || options.frames > 0) {
-        for (int frame = 0; frame < options.frames && !engine->quitRequested(); ++frame) {
-            engine->Step(kStep);
-        }
-        engine->NotifyQuit();
-    } else {
-        engine->Run();
-    }
     // Preferences written since the last flush (such as the random puzzle's palette) would be lost.
-    zoPrefs::Save();
-    if (!options.screenshot.empty()) {
-        if (!engine->SaveScreenshot(options.screenshot)) {
-            return 1;
-        }
-        engine::Log::Info("Saved the last frame to " + options.screenshot);
-    }
-    return 0;
+    return RunToEnd(*engine, options, [] { zoPrefs::Save(); });
 }
 
 } // namespace app

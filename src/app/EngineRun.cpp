@@ -1,0 +1,51 @@
+// Engine start and run shared by the game and the smoke scene; see EngineRun.h.
+#include "app/EngineRun.h"
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+#include <cstdio>
+
+namespace app {
+
+std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options) {
+    if (!options.dataDir.empty()) {
+        engine::DataFolder::SetOverride(options.dataDir);
+    }
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.width = options.width;
+    engineOptions.height = options.height;
+    auto engine = engine::Engine::Create(engineOptions);
+    if (!engine && !options.headless) {
+        std::fprintf(stderr, "corvel: no display was found, so no window can open.\n"
+                             "Run it headless instead, for example:\n"
+                             "  corvel --headless --level Data/Levels/tutorial/1 --frames 60 --screenshot frame.png\n");
+    }
+    return engine;
+}
+
+int RunToEnd(engine::Engine& engine, const CommandLine& options, const std::function<void()>& beforeScreenshot) {
+    constexpr float kStep = 1.0f / 60.0f;
+    if (options.headless || options.frames > 0) {
+        for (int frame = 0; frame < options.frames && !engine.quitRequested(); ++frame) {
+            engine.Step(kStep);
+        }
+        engine.NotifyQuit();
+    } else {
+        engine.Run();
+    }
+    if (beforeScreenshot) {
+        beforeScreenshot();
+    }
+    if (!options.screenshot.empty()) {
+        if (!engine.SaveScreenshot(options.screenshot)) {
+            return 1;
+        }
+        engine::Log::Info("Saved the last frame to " + options.screenshot);
+    }
+    return 0;
+}
+
+} // namespace app
