@@ -28,15 +28,8 @@ void DestroyChildren(engine::GameObject* container) {
 } // namespace
 
 GameGrid* GridCreator::InitLevel(const std::string& filename) {
-    const std::optional<std::string> text = engine::Resources::ReadText(filename);
-    if (!text) {
-        return nullptr;
-    }
-    const std::optional<GameGridData> data = ParseLevelJson(*text);
-    if (!data) {
-        return nullptr;
-    }
-    return InitLevel(*data);
+    const std::optional<GameGridData> data = LoadLevelResource(filename);
+    return data ? InitLevel(*data) : nullptr;
 }
 
 GameGrid* GridCreator::InitLevel(const GameGridData& data) {

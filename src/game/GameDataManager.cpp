@@ -139,8 +139,7 @@ int GameDataManager::EnsureNoMissingLevels() {
     int missing = 0;
     for (const PermanentWorldData& world : GetGameData().Worlds) {
         for (int level = 0; level < world.NumberOfLevels; ++level) {
-            const std::optional<std::string> text = engine::Resources::ReadText(GetLevelPath(world.Identifier, level));
-            if (!text || !ParseLevelJson(*text)) {
+            if (!LoadLevelResource(GetLevelPath(world.Identifier, level))) {
                 engine::Log::Error("Missing LEVEL!!!! : World: " + world.Identifier + "  Level: " + std::to_string(level));
                 ++missing;
             }

@@ -8,15 +8,8 @@
 #include "puzzle/LevelFile.h"
 
 GameGrid* ModelBoardBuilder::InitLevel(const std::string& levelPath) {
-    const std::optional<std::string> text = engine::Resources::ReadText(levelPath);
-    if (!text) {
-        return nullptr;
-    }
-    const std::optional<GameGridData> data = ParseLevelJson(*text);
-    if (!data) {
-        return nullptr;
-    }
-    return InitLevel(*data);
+    const std::optional<GameGridData> data = LoadLevelResource(levelPath);
+    return data ? InitLevel(*data) : nullptr;
 }
 
 GameGrid* ModelBoardBuilder::InitLevel(const GameGridData& data) {

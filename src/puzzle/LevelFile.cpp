@@ -3,6 +3,7 @@
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 #include "puzzle/CompactGameGridData.h"
 #include "puzzle/LevelJsonReader.h"
 
@@ -73,4 +74,12 @@ bool SaveLevelFile(const GameGridData& data, const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::optional<GameGridData> LoadLevelResource(const std::string& resourcePath) {
+    const std::optional<std::string> text = engine::Resources::ReadText(resourcePath);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ParseLevelJson(*text);
 }

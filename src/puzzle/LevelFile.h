@@ -21,3 +21,7 @@ std::optional<GameGridData> LoadLevelFile(const std::string& path, std::string* 
 
 // Writes the level atomically (temporary file, flush, rename); logs and returns false on failure.
 bool SaveLevelFile(const GameGridData& data, const std::string& path);
+
+// A shipped level by resource path without extension ("Data/Levels/normal_5_2/1"): nothing, silently,
+// when no such resource exists; nothing after the parser's log line when it is not a level.
+std::optional<GameGridData> LoadLevelResource(const std::string& resourcePath);
