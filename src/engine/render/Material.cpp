@@ -35,6 +35,7 @@ void Material::SetColor(std::string_view property, Color color) {
             return;
         }
     }
+    if (property == "_Color") _mainSlot = static_cast<int>(_colors.size());
     _colors.emplace_back(std::string(property), color);
 }
 

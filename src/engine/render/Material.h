@@ -37,7 +37,7 @@ public:
     Color GetColor(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
 
-    Color color() const { return GetColor("_Color"); }
+    Color color() const { return _mainSlot >= 0 ? _colors[static_cast<size_t>(_mainSlot)].second : Color::White(); }
     void SetColor(Color c) { SetColor("_Color", c); }
 
     // The gradient colour at (u, v) in [0, 1]² of the shape's bounds (v up), times "_Color".
@@ -50,6 +50,9 @@ public:
 
 private:
     std::vector<std::pair<std::string, Color>> _colors;
+    // Where "_Color" sits in _colors (-1: not set): renderers read it every frame, by name it costs
+    // a string compare each time. Entries are never removed, so the slot stays valid.
+    int _mainSlot = -1;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -81,15 +82,99 @@ void BlendRun(uint32_t* dst, int n, uint32_t preLo, uint32_t preHi, uint32_t inv
     for (; x < n; ++x) dst[x] = BlendLanesPremultiplied(dst[x], preLo, preHi, inv) & keep;
 }
 
-// One opaque colour over a run of pixels, four at a time where SSE2 is there.
+// One opaque colour over a run of pixels, four at a time where SSE2 is there; a run of four or
+// more ends on one store overlapping the last group (same value) instead of a loop of singles.
 inline void FillRun(uint32_t* dst, int n, uint32_t packed) {
     int x = 0;
 #ifdef __SSE2__
-    const __m128i v = _mm_set1_epi32(static_cast<int>(packed));
-    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), v);
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(packed));
+        for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), v);
+        if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 4), v);
+        return;
+    }
 #endif
     for (; x < n; ++x) dst[x] = packed;
 }
+
+#ifdef __SSE2__
+// floor(x / 255) in every 16-bit lane, exact for all of 0..65535.
+inline __m128i Div255Floor16(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Tinted glyph coverage over the whole groups of four pixels in [from, to), in the integer steps of
+// BlendCoverage's texel loop (every byte of the pixel as src + dst * (255 - sa) / 255, src the tint
+// byte * sa / 255), so the same bytes; texels whose alpha rounds to 0 keep their pixel. Returns the
+// column after the last group.
+int BlendTintedGroups(uint32_t* line, const uint8_t* src, int from, int to, uint32_t tintBytes, uint32_t ta,
+                      uint32_t keep) {
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
+    const __m128i vta = _mm_set1_epi16(static_cast<short>(ta)), vkeep = _mm_set1_epi32(static_cast<int>(keep));
+    const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tintBytes)), zero);
+    auto blend = [&](__m128i dst, __m128i sa) {
+        return _mm_add_epi16(Div255Floor16(_mm_mullo_epi16(tint, sa)),
+                             Div255Floor16(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, sa))));
+    };
+    int x = from;
+    for (; x + 4 <= to; x += 4, src += 4) {
+        uint32_t four;
+        std::memcpy(&four, src, sizeof four);
+        if (four == 0) continue;
+        const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i sa = Div255Floor16(_mm_mullo_epi16(c, vta)); // one per pixel, lanes 0-3
+        const __m128i pairs = _mm_unpacklo_epi16(sa, sa);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+        __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
+                                       blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs)));
+        out = _mm_and_si128(out, vkeep);
+        const __m128i untouched = _mm_cmpeq_epi32(_mm_unpacklo_epi16(sa, zero), zero);
+        out = _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), out);
+    }
+    return x;
+}
+
+// Untinted glyph coverage over whole groups of four, in the shift-by-8 steps of BlendCoverage's
+// two untinted routes (`swizzled`: colour bytes d + (255 - d) c / 256, the alpha byte (byte 3)
+// c + d (255 - c) / 256; otherwise every byte 255 c / 256 + d (255 - c) / 256); full coverage is
+// `white`, none keeps the pixel. Returns the column after the last group.
+int BlendPlainGroups(uint32_t* line, const uint8_t* src, int from, int to, bool swizzled, uint32_t white,
+                     uint32_t keep) {
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
+    const __m128i vwhite = _mm_set1_epi32(static_cast<int>(white)), vkeep = _mm_set1_epi32(static_cast<int>(keep));
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    auto blend = [&](__m128i d, __m128i c) {
+        const __m128i inv = _mm_sub_epi16(c255, c);
+        if (swizzled) {
+            const __m128i colour = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(c255, d), c), 8), d);
+            const __m128i alpha = _mm_add_epi16(c, _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
+            return _mm_or_si128(_mm_and_si128(alphaLanes, alpha), _mm_andnot_si128(alphaLanes, colour));
+        }
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(c255, c), 8), _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
+    };
+    int x = from;
+    for (; x + 4 <= to; x += 4, src += 4) {
+        uint32_t four;
+        std::memcpy(&four, src, sizeof four);
+        if (four == 0) continue;
+        const __m128i c8 = _mm_cvtsi32_si128(static_cast<int>(four));
+        const __m128i c = _mm_unpacklo_epi8(c8, zero);
+        const __m128i pairs = _mm_unpacklo_epi16(c, c);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+        __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(pairs, pairs)),
+                                       blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(pairs, pairs)));
+        out = _mm_and_si128(out, vkeep);
+        const __m128i perPixel = _mm_unpacklo_epi16(c, zero);
+        const __m128i full = _mm_cmpeq_epi32(perPixel, _mm_set1_epi32(255));
+        const __m128i none = _mm_cmpeq_epi32(perPixel, zero);
+        out = _mm_or_si128(_mm_and_si128(full, vwhite), _mm_andnot_si128(full, out));
+        out = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), out);
+    }
+    return x;
+}
+#endif
 
 } // namespace
 
@@ -256,6 +341,55 @@ struct SoftwareRasterizer::SolidPaint {
         const uint32_t a = static_cast<uint32_t>(alphaScale * t);
         line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
     }
+    // The rim over [from, to): coverage from the nearest of `count` lines, as Rim per pixel. With
+    // SSE2, four pixels at a time with the same float steps (so the same bytes); a short span's
+    // last group also loads pixels past `to` and stores them back untouched, as long as they lie
+    // before `limit` (the clip's right end).
+    void RimSpan(uint32_t* line, int from, int to, int row, const RimLine* rims, int count, float hw,
+                 float invFeather, int limit) const {
+        int x = from;
+#ifdef __SSE2__
+        const __m128 half = _mm_set1_ps(0.5f), vhw = _mm_set1_ps(hw), vinvF = _mm_set1_ps(invFeather);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), scale = _mm_set1_ps(alphaScale);
+        const __m128i lanes = _mm_set1_epi32(static_cast<int>(kLanes)), c255 = _mm_set1_epi16(255);
+        const __m128i vlo = _mm_set1_epi32(static_cast<int>(srcLo)), vhi = _mm_set1_epi32(static_cast<int>(srcHi));
+        const __m128i unit = _mm_set1_epi16(1), vkeep = _mm_set1_epi32(static_cast<int>(keep));
+        const __m128i ramp = _mm_setr_epi32(0, 1, 2, 3);
+        for (; x < to && x + 4 <= limit; x += 4) {
+            const __m128i cols = _mm_add_epi32(_mm_set1_epi32(x), ramp);
+            const __m128 xc = _mm_add_ps(_mm_cvtepi32_ps(cols), half);
+            __m128 d = vhw;
+            for (int k = 0; k < count; ++k) {
+                const __m128 dk = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(rims[k].a), xc), _mm_set1_ps(rims[k].base));
+                d = _mm_min_ps(dk, d);
+            }
+            const __m128 t = _mm_max_ps(_mm_min_ps(_mm_add_ps(half, _mm_mul_ps(d, vinvF)), one), zero);
+            __m128i a = _mm_cvttps_epi32(_mm_mul_ps(scale, t));
+            a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+            const __m128i inv = _mm_sub_epi16(c255, a);
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(dst, lanes), inv), _mm_mullo_epi16(vlo, a));
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(dst, 8), lanes), inv),
+                                       _mm_mullo_epi16(vhi, a));
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, unit), _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, unit), _mm_srli_epi16(hi, 8)), 8);
+            __m128i out = _mm_and_si128(_mm_or_si128(lo, _mm_slli_epi32(hi, 8)), vkeep);
+            if (x + 4 > to) {
+                const __m128i inside = _mm_cmplt_epi32(cols, _mm_set1_epi32(to));
+                out = _mm_or_si128(_mm_and_si128(inside, out), _mm_andnot_si128(inside, dst));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + x), out);
+        }
+#else
+        (void)limit;
+#endif
+        for (; x < to; ++x) {
+            const float xc = x + 0.5f;
+            float d = hw;
+            for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
+            Rim(line, x, row, std::clamp(0.5f + d * invFeather, 0.0f, 1.0f));
+        }
+    }
     void Run(uint32_t* line, int from, int to, int) const {
         if (ca == 255) {
             FillRun(line + from, to - from, packed);
@@ -284,6 +418,15 @@ struct SoftwareRasterizer::GradientPaint {
         }
         alpha = ch[3];
         return (ch[0] << rShift) | (ch[1] << gShift) | (ch[2] << bShift) | alphaBits;
+    }
+    void RimSpan(uint32_t* line, int from, int to, int row, const RimLine* rims, int count, float hw,
+                 float invFeather, int) const {
+        for (int x = from; x < to; ++x) {
+            const float xc = x + 0.5f;
+            float d = hw;
+            for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
+            Rim(line, x, row, std::clamp(0.5f + d * invFeather, 0.0f, 1.0f));
+        }
     }
     void Rim(uint32_t* line, int x, int row, float t) const {
         uint32_t alpha = 0;
@@ -397,7 +540,10 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
 
     // Lines sorted by the side they bound: rising distance to the right (left side of the shape),
     // falling (right side), or flat. For a sloped line, distance 0 on row y lies at x0 + slope * y.
-    _lines.clear();
+    // Grown, never shrunk: the scratch holds at least `count` lines without clearing each time.
+    if (_lines.size() < static_cast<size_t>(count)) _lines.resize(static_cast<size_t>(count));
+    EdgeLine* const edges = _lines.data();
+    int n = 0;
     const float inward = area > 0 ? 1.0f : -1.0f;
     for (int i = 0; i < count; ++i) {
         const Vector2 p = points[i], q = points[i + 1 < count ? i + 1 : 0];
@@ -418,18 +564,17 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
         l.yMax = std::max(p.y, q.y);
         l.endY = q.y;
         l.length = len;
-        _lines.push_back(l);
+        edges[n++] = l;
     }
-    if (_lines.size() < 3) return;
+    if (n < 3) return;
     // Where every corner is blunt enough and every edge long enough for its ramp, a line shapes
     // only the rows of its own band: the stretch of the rim between the bisectors of its two
     // corners, each reaching hw / cos(turn / 2) to either side of the corner. So each row looks at
     // a line or two per side. Otherwise every row looks at all of them.
     bool local = true;
-    const int n = static_cast<int>(_lines.size());
     for (int i = 0; i < n && local; ++i) {
-        EdgeLine& l = _lines[i];
-        EdgeLine& m = _lines[(i + 1) % n];
+        EdgeLine& l = edges[i];
+        EdgeLine& m = edges[(i + 1) % n];
         // Turn at the shared corner, from the inward normals (perpendicular to the directions).
         const float cosTurn = l.a * m.a + l.b * m.b, sinTurn = std::fabs(l.a * m.b - l.b * m.a);
         if (cosTurn < -0.875f) {
@@ -447,40 +592,40 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
         m.yMin = std::min(m.yMin, cornerY - bisectorY);
         m.yMax = std::max(m.yMax, cornerY + bisectorY);
     }
-    for (const EdgeLine& l : _lines) local = local && l.cutStart + l.cutEnd <= l.length;
+    for (int i = 0; i < n; ++i) local = local && edges[i].cutStart + edges[i].cutEnd <= edges[i].length;
     int firstRow = rowBegin, lastRow = rowEnd;
     if (local) {
         // No pixel above or below every band is touched.
-        float top = _lines[0].yMin, bottom = _lines[0].yMax;
-        for (const EdgeLine& l : _lines) {
+        float top = edges[0].yMin, bottom = edges[0].yMax;
+        for (const EdgeLine& l : std::span(edges, n)) {
             top = std::min(top, l.yMin);
             bottom = std::max(bottom, l.yMax);
         }
         firstRow = std::max(rowBegin, static_cast<int>(std::ceil(top - 0.5f)));
         lastRow = std::min(rowEnd, static_cast<int>(std::ceil(bottom - 0.5f)));
     } else {
-        for (EdgeLine& l : _lines) {
+        for (EdgeLine& l : std::span(edges, n)) {
             l.yMin = -std::numeric_limits<float>::infinity();
             l.yMax = std::numeric_limits<float>::infinity();
         }
     }
     // Order: left lines (distance rising to the right) and right lines, each by their rows, then
     // flat lines. Along a convex outline each side is monotone in y.
-    auto rightFirst = std::partition(_lines.begin(), _lines.end(), [](const EdgeLine& l) { return l.a >= 1e-6f; });
-    auto flatFirst = std::partition(rightFirst, _lines.end(), [](const EdgeLine& l) { return l.a <= -1e-6f; });
+    auto rightFirst = std::partition(edges, edges + n, [](const EdgeLine& l) { return l.a >= 1e-6f; });
+    auto flatFirst = std::partition(rightFirst, edges + n, [](const EdgeLine& l) { return l.a <= -1e-6f; });
     auto byRow = [](const EdgeLine& l, const EdgeLine& m) { return l.yMin < m.yMin; };
-    std::sort(_lines.begin(), rightFirst, byRow);
+    std::sort(edges, rightFirst, byRow);
     std::sort(rightFirst, flatFirst, byRow);
-    const int leftCount = static_cast<int>(rightFirst - _lines.begin());
+    const int leftCount = static_cast<int>(rightFirst - edges);
     const int rightCount = static_cast<int>(flatFirst - rightFirst);
-    const int lineCount = static_cast<int>(_lines.size());
-    _rimLines.resize(_lines.size());
+    const int lineCount = n;
+    if (_rimLines.size() < static_cast<size_t>(n)) _rimLines.resize(static_cast<size_t>(n));
     // Without a feather the ramp is a step at the outline (pixel centres decide).
     const float invFeather = feather > 0 ? 1.0f / feather : 1e6f;
 
     auto* pixels = static_cast<uint8_t*>(_surface->pixels);
     const int pitch = _surface->pitch;
-    const EdgeLine* lines = _lines.data();
+    const EdgeLine* lines = edges;
     RimLine* rimLines = _rimLines.data();
 
     int leftBegin = 0, leftEnd = 0, rightBegin = leftCount, rightEnd = leftCount;
@@ -549,15 +694,7 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
             rimCount = k;
         };
         auto rim = [&](int from, int to) {
-            // Locals, so that the stores into the row need not reload them.
-            const int count = rimCount;
-            const RimLine* rims = rimLines;
-            for (int x = from; x < to; ++x) {
-                const float xc = x + 0.5f;
-                float d = hw;
-                for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
-                paint.Rim(line, x, row, std::clamp(0.5f + d * invFeather, 0.0f, 1.0f));
-            }
+            if (from < to) paint.RimSpan(line, from, to, row, rimLines, rimCount, hw, invFeather, clipEnd);
         };
         const bool split = fullBegin < fullEnd;
         if (colBegin < fullBegin) {
@@ -695,10 +832,20 @@ bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
     const uint32_t keep = _channelMask, alphaBits = _hasAlpha ? (0xFFu << as) : 0u;
     const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
     const uint32_t white = ((0xFFu << rs) | (0xFFu << gs) | (0xFFu << bs) | alphaBits) & keep;
+    [[maybe_unused]] const uint32_t tintBytes = (tr << rs) | (tg << gs) | (tb << bs) | alphaBits;
     for (int row = rowBegin; row < rowEnd; ++row) {
         const uint8_t* src = coverage + static_cast<size_t>(row - y) * static_cast<size_t>(width) + (colBegin - x);
         auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
-        for (int col = colBegin; col < colEnd; ++col) {
+        int col = colBegin;
+#ifdef __SSE2__
+        if (route == Route::Tinted) {
+            col = BlendTintedGroups(line, src, colBegin, colEnd, tintBytes, ta, keep);
+        } else {
+            col = BlendPlainGroups(line, src, colBegin, colEnd, route == Route::PlainSwizzled, white, keep);
+        }
+        src += col - colBegin;
+#endif
+        for (; col < colEnd; ++col) {
             // Most of a text's box is empty: step over blank texels eight at a time.
             if (col + 8 <= colEnd) {
                 uint64_t eight;
