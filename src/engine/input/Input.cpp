@@ -165,6 +165,18 @@ void Input::OnKey(KeyCode key, bool pressed) {
     (pressed ? s.keyDown : s.keyUp)[KeyIndex(key)] = true;
 }
 
+namespace {
+
+// A tracked finger reports where it went since the last frame and how long its last step took.
+void MoveTrackedTouch(TrackedTouch& tracked, Vector2 position, float now) {
+    tracked.touch.deltaPosition += position - tracked.touch.position;
+    tracked.touch.position = position;
+    tracked.touch.deltaTime = now - tracked.lastChangeTime;
+    tracked.lastChangeTime = now;
+}
+
+} // namespace
+
 void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
     InputState& s = State();
     const float now = Time::realtimeSinceStartup();
@@ -183,10 +195,7 @@ void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
         if (tracked == nullptr || tracked->endPending) {
             return;
         }
-        tracked->touch.deltaPosition += position - tracked->touch.position;
-        tracked->touch.position = position;
-        tracked->touch.deltaTime = now - tracked->lastChangeTime;
-        tracked->lastChangeTime = now;
+        MoveTrackedTouch(*tracked, position, now);
         if (tracked->touch.phase != TouchPhase::Began) {
             tracked->touch.phase = TouchPhase::Moved;
         }
@@ -196,10 +205,7 @@ void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
         if (tracked == nullptr || tracked->endPending) {
             return;
         }
-        tracked->touch.deltaPosition += position - tracked->touch.position;
-        tracked->touch.position = position;
-        tracked->touch.deltaTime = now - tracked->lastChangeTime;
-        tracked->lastChangeTime = now;
+        MoveTrackedTouch(*tracked, position, now);
         if (tracked->touch.phase == TouchPhase::Began) {
             tracked->endPending = true;
             tracked->pendingPhase = phase;
