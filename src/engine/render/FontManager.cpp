@@ -29,6 +29,22 @@ std::optional<FontFace> FaceOf(FcPattern* match) {
     return FontFace{reinterpret_cast<const char*>(file), index};
 }
 
+// Completes the pattern with the configuration's defaults, asks for the best match and returns its
+// face when `accept` takes it (fontconfig always answers with something). Frees the pattern.
+template <class Accept> std::optional<FontFace> MatchFace(FcPattern* pattern, Accept accept) {
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::optional<FontFace> face;
+    if (match) {
+        if (accept(match)) face = FaceOf(match);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return face;
+}
+
 // The rounded faces first; a wide Latin/Cyrillic/Greek face; then Korean (the CJK fallback lacks
 // most Hangul syllables) and CJK.
 constexpr std::string_view kChain[] = {"Comfortaa",   "Quicksand",        "DejaVu Sans",        "NanumSquareRound",
@@ -59,24 +75,14 @@ std::optional<FontFace> FontManager::FindFamily(std::string_view family) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::optional<FontFace> face;
-    if (match) {
-        // fontconfig always answers with something; only the family asked for counts.
+    return MatchFace(pattern, [&](FcPattern* match) {
+        // Only the family asked for counts.
         FcChar8* got = nullptr;
         for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch; ++i) {
-            if (SameName(reinterpret_cast<const char*>(got), family)) {
-                face = FaceOf(match);
-                break;
-            }
+            if (SameName(reinterpret_cast<const char*>(got), family)) return true;
         }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return face;
+        return false;
+    });
 }
 
 std::optional<FontFace> FontManager::FindCovering(uint32_t cp) {
@@ -86,21 +92,11 @@ std::optional<FontFace> FontManager::FindCovering(uint32_t cp) {
     FcCharSetAddChar(set, cp);
     FcPatternAddCharSet(pattern, FC_CHARSET, set);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::optional<FontFace> face;
-    if (match) {
+    FcCharSetDestroy(set); // the pattern holds its own copy
+    return MatchFace(pattern, [cp](FcPattern* match) {
         FcCharSet* has = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && has && FcCharSetHasChar(has, cp)) {
-            face = FaceOf(match);
-        }
-        FcPatternDestroy(match);
-    }
-    FcCharSetDestroy(set);
-    FcPatternDestroy(pattern);
-    return face;
+        return FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && has && FcCharSetHasChar(has, cp);
+    });
 }
 
 std::vector<FontFace> FontManager::FallbackChain() {
