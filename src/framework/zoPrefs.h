@@ -39,6 +39,8 @@ class zoPrefs {
         RATE_PROMPT_3_SHOWN,
         ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN,
         HAS_ATTEMPTED_GAME_SERVICE_LOGIN,
+        // Over-counted numbers show the error colour; on unless the player turned it off.
+        SHOW_MISTAKES,
     };
 
     enum PrefType_String : int {

@@ -11,6 +11,13 @@ void Cmd_FillLine::SwapLineFill() {
         return;
     }
     _lineToFill->IsFilled = !_lineToFill->IsFilled;
+    if (_lineToFill->IsFilled && _lineToFill->IsCrossed) {
+        _lineToFill->IsCrossed = false;
+        _removedCross = true;
+    } else if (!_lineToFill->IsFilled && _removedCross) {
+        _lineToFill->IsCrossed = true;
+        _removedCross = false;
+    }
     if (zoSoundManager* sounds = zoSoundManager::Instance()) {
         sounds->Play(_lineToFill->IsFilled ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
     }

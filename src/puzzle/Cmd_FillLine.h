@@ -1,4 +1,5 @@
-// Toggles one side: the only command of play. It is its own inverse.
+// Toggles one side: the command of drawing. It is its own inverse, crosses included: drawing a
+// crossed side takes the cross away and undoing that drawing puts it back.
 #pragma once
 
 #include "puzzle/GridCommand.h"
@@ -18,4 +19,5 @@ class Cmd_FillLine : public GridCommand {
 
   private:
     Side* _lineToFill;
+    bool _removedCross = false; // this command's drawing took a cross away
 };

@@ -54,7 +54,7 @@ class GameGrid {
     // In-level progress, stored under the level name (the parameter carries a level name).
     void SaveLevelProgress(const std::string& worldName);
     void LoadLevelProgress(const std::string& worldName);
-    // Removes every drawn side that is not permanent and clears the undo history.
+    // Removes every drawn side that is not permanent and every cross, and clears the undo history.
     void ResetLevel();
 
   private:

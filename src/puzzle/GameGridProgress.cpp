@@ -6,6 +6,8 @@
 #include "puzzle/GameGridSave.h"
 #include "puzzle/GridCommandController.h"
 
+#include <string>
+
 void GameGrid::SaveLevelProgress(const std::string& worldName) {
     GameGridSave save;
     for (int i = 0; i < static_cast<int>(_sides.size()); ++i) {
@@ -14,6 +16,9 @@ void GameGrid::SaveLevelProgress(const std::string& worldName) {
         }
         if (_sides[i]->IsHinted) {
             save.HintedSideIndexes.push_back(i);
+        }
+        if (_sides[i]->IsCrossed) {
+            save.CrossedSideIndexes.push_back(i);
         }
     }
     zoSaveGameSystemJSON::SaveGame(save, worldName);
@@ -42,6 +47,19 @@ void GameGrid::LoadLevelProgress(const std::string& worldName) {
         }
         _sides[index]->IsHinted = true;
     }
+    for (int index : save->CrossedSideIndexes) {
+        if (index < 0 || index >= numSides) {
+            engine::Log::Error("Invalid Save file, crossed index higher than num sides");
+            return;
+        }
+        Side& side = *_sides[index];
+        // A line and a cross never share a side, and permanent sides take no cross.
+        if (side.IsFilled) {
+            engine::Log::Warning("Invalid Save file, crossed side is drawn: " + std::to_string(index));
+            continue;
+        }
+        side.IsCrossed = true;
+    }
 }
 
 void GameGrid::ResetLevel() {
@@ -49,6 +67,10 @@ void GameGrid::ResetLevel() {
     for (const auto& side : _sides) {
         if (side->IsFilled && !side->IsPermanentlyFilled) {
             side->IsFilled = false;
+            removedAny = true;
+        }
+        if (side->IsCrossed) {
+            side->IsCrossed = false;
             removedAny = true;
         }
     }

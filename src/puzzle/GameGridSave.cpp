@@ -37,6 +37,7 @@ template <class Json> void Write(Json& j, const GameGridSave& save) {
     j = Json::object();
     j["FilledSideIndexes"] = save.FilledSideIndexes;
     j["HintedSideIndexes"] = save.HintedSideIndexes;
+    j["CrossedSideIndexes"] = save.CrossedSideIndexes;
 }
 
 template <class Json> void Read(const Json& j, GameGridSave& save) {
@@ -46,6 +47,9 @@ template <class Json> void Read(const Json& j, GameGridSave& save) {
     GameGridSave read;
     read.FilledSideIndexes = ReadIndexes(j, "FilledSideIndexes");
     read.HintedSideIndexes = ReadIndexes(j, "HintedSideIndexes");
+    if (j.contains("CrossedSideIndexes")) {
+        read.CrossedSideIndexes = ReadIndexes(j, "CrossedSideIndexes");
+    }
     save = std::move(read);
 }
 

@@ -1,5 +1,5 @@
-// The in-level progress save: indices (board side order) of the drawn and the hinted sides, stored
-// as JSON under the level name.
+// The in-level progress save: indices (board side order) of the drawn, the hinted and the crossed
+// sides, stored as JSON under the level name.
 #pragma once
 
 #include "framework/zoSaveGame.h"
@@ -12,11 +12,13 @@ class GameGridSave : public zoSaveGame {
   public:
     std::vector<int> FilledSideIndexes; // ascending; permanent sides included
     std::vector<int> HintedSideIndexes; // ascending
+    std::vector<int> CrossedSideIndexes; // ascending; absent from saves older than crosses
 
     bool operator==(const GameGridSave&) const = default;
 };
 
-// Members under their field names; reading refuses anything but two arrays of integers.
+// Members under their field names; reading refuses anything but arrays of integers, and a save
+// without CrossedSideIndexes reads as one without crosses.
 void to_json(nlohmann::json& j, const GameGridSave& save);
 void to_json(nlohmann::ordered_json& j, const GameGridSave& save);
 void from_json(const nlohmann::json& j, GameGridSave& save);

@@ -1,5 +1,5 @@
-// One edge segment of the board between two lattice points: drawn, permanent, hinted and solution
-// flags. Shared by the two tiles it separates; owned by the GameGrid.
+// One edge segment of the board between two lattice points: drawn, permanent, hinted, crossed and
+// solution flags. Shared by the two tiles it separates; owned by the GameGrid.
 #pragma once
 
 #include "engine/base/Vector.h"
@@ -13,6 +13,9 @@ class Side {
     bool IsFilled = false;
     bool IsPermanentlyFilled = false;
     bool IsHinted = false;
+    // The player's mark that no line goes here. Never drawn at the same time; the solve check and
+    // the hints ignore it.
+    bool IsCrossed = false;
     bool ShouldBeFilled = false;
     bool IsVertical = false;
     std::array<Corner*, 2> Ends{};

@@ -64,10 +64,12 @@ bool Tile::HasActiveCorner() const {
 }
 
 bool Tile::ShowHint() {
-    // Prefer a solution side the player has not drawn yet; failing that, confirm a drawn one.
+    // Prefer a solution side the player has not drawn yet; failing that, confirm a drawn one. A
+    // revealed side loses any cross the player put there.
     for (Side* side : Sides) {
         if (side->ShouldBeFilled && !side->IsHinted && !side->IsFilled) {
             side->IsHinted = true;
+            side->IsCrossed = false;
             return true;
         }
     }

@@ -14,6 +14,7 @@ TEST(zoPrefs, KeysAreTheEnumeratorNames) {
     EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::MUSIC_VOLUME), "MUSIC_VOLUME");
     EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::HAS_ATTEMPTED_GAME_SERVICE_LOGIN),
                  "HAS_ATTEMPTED_GAME_SERVICE_LOGIN");
+    EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::SHOW_MISTAKES), "SHOW_MISTAKES");
     EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::LOCALE), "LOCALE");
     EXPECT_STREQ(zoPrefs::BoolEnumName(zoPrefs::BoolEnum::TRUE), "TRUE");
     EXPECT_STREQ(zoPrefs::BoolEnumName(zoPrefs::BoolEnum::FALSE), "FALSE");

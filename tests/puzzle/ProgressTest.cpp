@@ -9,6 +9,7 @@
 #include "framework/Utils.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "framework/zoSoundManager.h"
+#include "puzzle/Cmd_CrossLine.h"
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/GameGridSave.h"
 #include "puzzle/GridCommandController.h"
@@ -102,13 +103,71 @@ TEST_F(Progress, SaveAndLoadRestoreDrawnAndHintedSides) {
     grid->GetSides()[9]->IsHinted = true;
     grid->SaveLevelProgress("Data/Levels/normal_4_1/3");
     EXPECT_EQ(ReadFile(folder / "Data_Levels_normal_4_1_3.jsonsav"),
-              R"({"FilledSideIndexes":[0,9,20],"HintedSideIndexes":[2,9]})");
+              R"({"FilledSideIndexes":[0,9,20],"HintedSideIndexes":[2,9],"CrossedSideIndexes":[]})");
 
     auto fresh = MakeBoard(PermanentLevel());
     fresh->LoadLevelProgress("Data/Levels/normal_4_1/3");
     EXPECT_EQ(Indexes(*fresh, &Side::IsFilled), (std::vector<int>{0, 9, 20}));
     EXPECT_EQ(Indexes(*fresh, &Side::IsHinted), (std::vector<int>{2, 9}));
     EXPECT_TRUE(RecordedSounds().empty());
+}
+
+TEST_F(Progress, CrossesAreSavedAfterTheTwoKeysAndRestored) {
+    auto grid = MakeBoard(PermanentLevel());
+    grid->GetSides()[9]->IsFilled = true;
+    grid->GetSides()[5]->IsCrossed = true;
+    grid->GetSides()[12]->IsCrossed = true;
+    grid->GetSides()[12]->IsHinted = true;
+    grid->SaveLevelProgress("random_2");
+    EXPECT_EQ(ReadFile(folder / "random_2.jsonsav"),
+              R"({"FilledSideIndexes":[0,9],"HintedSideIndexes":[12],"CrossedSideIndexes":[5,12]})");
+
+    auto fresh = MakeBoard(PermanentLevel());
+    fresh->LoadLevelProgress("random_2");
+    EXPECT_EQ(Indexes(*fresh, &Side::IsCrossed), (std::vector<int>{5, 12}));
+    EXPECT_EQ(Indexes(*fresh, &Side::IsFilled), (std::vector<int>{0, 9}));
+    EXPECT_EQ(Indexes(*fresh, &Side::IsHinted), std::vector<int>{12});
+}
+
+TEST_F(Progress, SaveWithoutCrossesReadsAsNoCrosses) {
+    WriteFile(folder / "level.jsonsav", R"({"FilledSideIndexes":[3,7],"HintedSideIndexes":[4]})");
+    auto grid = MakeBoard(GameGridData(5, 5));
+    engine::LogCapture log;
+    grid->LoadLevelProgress("level");
+    EXPECT_EQ(Indexes(*grid, &Side::IsFilled), (std::vector<int>{3, 7}));
+    EXPECT_EQ(Indexes(*grid, &Side::IsHinted), std::vector<int>{4});
+    EXPECT_TRUE(Indexes(*grid, &Side::IsCrossed).empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(Progress, BadCrossedIndicesAreReportedAndSkipped) {
+    struct Row {
+        std::string text;
+        std::vector<int> crossed;
+        LogLevel level;
+        std::string message;
+    };
+    const Row rows[] = {
+        // Out of range: loading stops there, as for the other keys.
+        {R"({"FilledSideIndexes":[],"HintedSideIndexes":[],"CrossedSideIndexes":[2,60,4]})",
+         {2},
+         LogLevel::Error,
+         "Invalid Save file, crossed index higher than num sides"},
+        // A drawn side keeps its line and takes no cross; the rest still load.
+        {R"({"FilledSideIndexes":[3],"HintedSideIndexes":[],"CrossedSideIndexes":[3,4]})",
+         {4},
+         LogLevel::Warning,
+         "Invalid Save file, crossed side is drawn: 3"},
+    };
+    for (const Row& row : rows) {
+        WriteFile(folder / "level.jsonsav", row.text);
+        auto grid = MakeBoard(GameGridData(5, 5));
+        engine::LogCapture log;
+        grid->LoadLevelProgress("level");
+        EXPECT_EQ(Indexes(*grid, &Side::IsCrossed), row.crossed) << row.text;
+        EXPECT_TRUE(log.Contains(row.level, row.message)) << row.text;
+    }
 }
 
 TEST_F(Progress, MissingSaveIsSilent) {
@@ -201,6 +260,21 @@ TEST_F(Progress, ResetPlaysTheRemovedSound) {
     grid->ResetLevel();
     ASSERT_EQ(zoSoundManager::RecordedRequests().size(), 1u);
     EXPECT_EQ(zoSoundManager::RecordedRequests()[0].sound, SND_LINE_REMOVED);
+}
+
+TEST_F(Progress, ResetTakesEveryCrossAway) {
+    engine::Scene scene;
+    auto* history = scene.CreateObject("History")->AddComponent<GridCommandController>();
+    auto grid = MakeBoard(PermanentLevel());
+    history->ExecuteNewCommand(std::make_unique<Cmd_CrossLine>(grid->GetSides()[7].get()));
+    grid->GetSides()[11]->IsCrossed = true;
+    zoSoundManager::ClearRecordedRequests();
+
+    grid->ResetLevel();
+    EXPECT_TRUE(Indexes(*grid, &Side::IsCrossed).empty());
+    EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0}) << "the permanent side stays";
+    EXPECT_FALSE(history->CanUndo());
+    EXPECT_EQ(RecordedSounds(), std::vector<Sounds>{SND_LINE_REMOVED}) << "crosses alone were taken away";
 }
 
 TEST(Shuffle, RulesShuffleMatchesTheFrameworkShuffle) {
