@@ -13,6 +13,7 @@ inline constexpr int RenderOrder_Background = -100;
 inline constexpr int RenderOrder_BoardBack = -1;
 inline constexpr int RenderOrder_Tile = 0;
 inline constexpr int RenderOrder_Hint = 20;
+inline constexpr int RenderOrder_Cross = 30;
 inline constexpr int RenderOrder_Side = 40;
 inline constexpr int RenderOrder_PermanentSide = 41;
 inline constexpr int RenderOrder_DragLine = 50;

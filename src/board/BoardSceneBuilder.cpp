@@ -88,6 +88,18 @@ engine::GameObject* CreateSideTemplate(engine::Scene& scene) {
     fixed->cornerRadius = 0.02f;
     view->PermanentSideRenderer = fixed;
     view->PermanentSideTransform = &fixed->transform();
+
+    // The cross sits at the side's midpoint; the view turns its strokes to the screen's diagonals.
+    engine::GameObject* cross = scene.CreateObject("Cross", root);
+    view->CrossTransform = &cross->transform();
+    for (size_t i = 0; i < view->CrossStrokes.size(); ++i) {
+        engine::ShapeRenderer* stroke = AddShapeChild(scene, cross, "CrossStroke");
+        stroke->shape = engine::ShapeRenderer::Shape::RoundedRect;
+        stroke->size = {BoardArt::CrossStrokeWidth, BoardArt::CrossSize};
+        stroke->cornerRadius = BoardArt::CrossStrokeWidth * 0.5f;
+        stroke->SetEnabled(false);
+        view->CrossStrokes[i] = stroke;
+    }
     for (engine::ShapeRenderer* r : {hint, line, fixed}) {
         r->SetEnabled(false);
     }

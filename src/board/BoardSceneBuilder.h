@@ -30,6 +30,9 @@ struct BoardArt {
     static constexpr float LineWidth = 0.13f;
     static constexpr float FixedLineWidth = 0.19f;
     static constexpr float DotDiameter = 0.21f;
+    // The cross: two strokes this long and wide, a small mark well clear of the dots.
+    static constexpr float CrossSize = 0.24f;
+    static constexpr float CrossStrokeWidth = 0.06f;
     static constexpr float DigitSize = 0.6f;
     static constexpr float CornerTouchRadius = 0.3f;
     static constexpr float TrailWidth = 0.2f;

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
+#include "board/TouchData.h"
+#include "puzzle/Cmd_CrossLine.h"
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
@@ -101,7 +103,8 @@ void DragLineManager::ContinueLine(int index, Corner* corner, int touchID) {
         return;
     }
     if (CornersAreInLine(anchor, corner)) {
-        FillAllSidesBetweenCorners(anchor, corner);
+        // The editor has no crosses: there both buttons draw.
+        FillAllSidesBetweenCorners(anchor, corner, touchID == TouchData::RightMouseFingerId && !_isInLevelEditor);
     }
     // The fill may have ended the drags (a command that clears them); find this one again.
     for (size_t i = 0; i < _trackedDrags.size(); ++i) {
@@ -119,7 +122,7 @@ bool DragLineManager::CornersAreInLine(const Corner* a, const Corner* b) {
     return std::fabs(pa.x - pb.x) < kInLineTolerance || std::fabs(pa.y - pb.y) < kInLineTolerance;
 }
 
-void DragLineManager::FillAllSidesBetweenCorners(Corner* startCorner, Corner* targetCorner) {
+void DragLineManager::FillAllSidesBetweenCorners(Corner* startCorner, Corner* targetCorner, bool crossSides) {
     if (!CornersAreInLine(startCorner, targetCorner)) {
         return;
     }
@@ -151,7 +154,11 @@ void DragLineManager::FillAllSidesBetweenCorners(Corner* startCorner, Corner* ta
         }
         Side* side = current->GetLinkingSide(next);
         if (side != nullptr && !side->IsPermanentlyFilled && !current->IsDisabled && !next->IsDisabled) {
-            history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
+            if (crossSides) {
+                history->ExecuteNewCommand(std::make_unique<Cmd_CrossLine>(side));
+            } else {
+                history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
+            }
         }
         current = next;
         if (next == targetCorner) {
@@ -197,7 +204,7 @@ void DragLineManager::UpdateDragRenders() {
         if (matched) {
             continue;
         }
-        if (touchID == -1000 || touchID == -500) {
+        if (touchID == TouchData::LeftMouseFingerId || touchID == TouchData::RightMouseFingerId) {
             UpdateDragRender(i, engine::Input::mousePosition().xy());
         } else {
             engine::Log::Warning("Removed tracked drag touch as no associated touch id found " + std::to_string(touchID));

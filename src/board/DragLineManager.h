@@ -1,6 +1,7 @@
 // Drag-to-draw: one drag per finger; reaching another corner of the same row or column toggles every
 // side between the two corners (each its own undo step) and re-anchors the drag there. While a drag
-// lives, a rubber-band line runs from its corner to the finger.
+// lives, a rubber-band line runs from its corner to the finger. A drag of the right mouse button
+// crosses the sides it passes instead (each its own undo step as well).
 #pragma once
 
 #include "board/BoardGlobals.h"
@@ -41,7 +42,8 @@ private:
     int GetFreeDragLineIndex() const;
     void ContinueLine(int index, Corner* corner, int touchID);
     static bool CornersAreInLine(const Corner* a, const Corner* b);
-    void FillAllSidesBetweenCorners(Corner* startCorner, Corner* targetCorner);
+    // crossSides: cross the sides out instead of toggling their lines.
+    void FillAllSidesBetweenCorners(Corner* startCorner, Corner* targetCorner, bool crossSides = false);
     void StopTrackingDrag(int index);
     void UpdateDragRenders();
     void UpdateDragRender(int dragIndex, engine::Vector2 touchPosition);

@@ -1,4 +1,5 @@
-// Side view: line grow/shrink, hint mark, fixed line, tap to toggle and the ending fades.
+// Side view: line grow/shrink, hint mark, fixed line, cross, tap to toggle, right-click and long press
+// to cross, and the ending fades.
 #include "board/SideGO.h"
 
 #include "board/BoardGlobals.h"
@@ -6,6 +7,9 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "board/TouchController.h"
+#include "engine/scene/Screen.h"
+#include "puzzle/Cmd_CrossLine.h"
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
@@ -33,7 +37,8 @@ SideGO::SideGO(const SideGO& other)
     : engine::Cloneable<SideGO, Touchable>(other), SideTransform(other.SideTransform),
       HintTransform(other.HintTransform), PermanentSideTransform(other.PermanentSideTransform),
       SideRenderer(other.SideRenderer), HintRenderer(other.HintRenderer),
-      PermanentSideRenderer(other.PermanentSideRenderer), IsLevelEditorMode(other.IsLevelEditorMode),
+      PermanentSideRenderer(other.PermanentSideRenderer), CrossTransform(other.CrossTransform),
+      CrossStrokes(other.CrossStrokes), LongPressTime(other.LongPressTime), IsLevelEditorMode(other.IsLevelEditorMode),
       LevelEditorTapFunctionality(other.LevelEditorTapFunctionality) {}
 
 void SideGO::RemapReferences(const engine::CloneMap& map) {
@@ -44,6 +49,10 @@ void SideGO::RemapReferences(const engine::CloneMap& map) {
     SideRenderer = map.Remap(SideRenderer);
     HintRenderer = map.Remap(HintRenderer);
     PermanentSideRenderer = map.Remap(PermanentSideRenderer);
+    CrossTransform = RemapTransform(map, CrossTransform);
+    for (engine::ShapeRenderer*& stroke : CrossStrokes) {
+        stroke = map.Remap(stroke);
+    }
 }
 
 void SideGO::Init(Side* data, engine::Camera* touchCamera, engine::Color lineColor) {
@@ -55,6 +64,11 @@ void SideGO::Init(Side* data, engine::Camera* touchCamera, engine::Color lineCol
             renderer->SetColor(lineColor);
         }
     }
+    for (engine::ShapeRenderer* stroke : CrossStrokes) {
+        if (stroke != nullptr) {
+            stroke->SetColor(engine::Color(lineColor.r, lineColor.g, lineColor.b, lineColor.a * CrossAlpha));
+        }
+    }
     if (_data == nullptr) {
         return;
     }
@@ -64,6 +78,10 @@ void SideGO::Init(Side* data, engine::Camera* touchCamera, engine::Color lineCol
     SetRendererEnabled(SideRenderer, _wasFilledLastFrame);
     SetRendererEnabled(HintRenderer, _wasHintedLastFrame);
     SetRendererEnabled(PermanentSideRenderer, _wasPermanentLastFrame);
+    _wasCrossedLastFrame = _data->IsCrossed;
+    for (engine::ShapeRenderer* stroke : CrossStrokes) {
+        SetRendererEnabled(stroke, _wasCrossedLastFrame);
+    }
 }
 
 void SideGO::Start() {
@@ -93,6 +111,21 @@ void SideGO::Start() {
     }
     if (PermanentSideTransform != nullptr) {
         _permanentSideFinalScale = PermanentSideTransform->localScale;
+    }
+    for (engine::ShapeRenderer* stroke : CrossStrokes) {
+        if (stroke != nullptr) {
+            stroke->sortingOrder = zoGlobal::RenderOrder_Cross;
+        }
+    }
+    // The cross's strokes lie diagonally on the screen whichever way the side runs.
+    if (CrossStrokes[0] != nullptr) {
+        CrossStrokes[0]->transform().SetRotation(45.0f);
+    }
+    if (CrossStrokes[1] != nullptr) {
+        CrossStrokes[1]->transform().SetRotation(-45.0f);
+    }
+    if (CrossTransform != nullptr) {
+        _crossFinalScale = CrossTransform->localScale;
     }
 }
 
@@ -151,6 +184,89 @@ void SideGO::Update() {
             HintTransform->localScale = ScaleX(_hintFinalScale, zoGlobal::LerpOvershoot_Large(_hintScaleT));
         }
     }
+    UpdateCross(step);
+    UpdateLongPress();
+}
+
+bool SideGO::IsCrossShown() const {
+    return CrossStrokes[0] != nullptr && CrossStrokes[0]->IsEnabled();
+}
+
+void SideGO::UpdateCross(float step) {
+    if (_data->IsCrossed != _wasCrossedLastFrame) {
+        // A cross pops in with the line's overshoot and goes at once: taking it away is the quick edit.
+        _wasCrossedLastFrame = _data->IsCrossed;
+        for (engine::ShapeRenderer* stroke : CrossStrokes) {
+            SetRendererEnabled(stroke, _wasCrossedLastFrame);
+        }
+        _crossIsScaling = _wasCrossedLastFrame;
+        _crossScaleT = 0;
+    }
+    if (!_crossIsScaling || CrossTransform == nullptr) {
+        return;
+    }
+    _crossScaleT += step;
+    if (_crossScaleT >= 1) {
+        _crossIsScaling = false;
+        CrossTransform->localScale = _crossFinalScale;
+        return;
+    }
+    const float factor = zoGlobal::LerpOvershoot_Large(_crossScaleT);
+    CrossTransform->localScale = {_crossFinalScale.x * factor, _crossFinalScale.y * factor, _crossFinalScale.z * factor};
+}
+
+void SideGO::OnTouchBegan_Hit(TouchData& touch) {
+    // Long presses belong to fingers; the mouse crosses with its right button.
+    if (IsLevelEditorMode || touch.fingerId == TouchData::LeftMouseFingerId ||
+        touch.fingerId == TouchData::RightMouseFingerId) {
+        return;
+    }
+    const int frame = engine::Time::frameCount();
+    if (frame == _lastPressFrame && touch.fingerId == _lastPressFingerId) {
+        return;
+    }
+    _lastPressFrame = frame;
+    _lastPressFingerId = touch.fingerId;
+    _pressFingerId = touch.fingerId;
+    _pressCrossed = false;
+}
+
+void SideGO::EndLongPress() {
+    _pressFingerId = INVALID_TOUCH;
+    _pressCrossed = false;
+}
+
+void SideGO::UpdateLongPress() {
+    if (_pressFingerId == INVALID_TOUCH) {
+        return;
+    }
+    const TouchData* press = nullptr;
+    for (const TouchData& touch : TouchController::GetTouchList()) {
+        if (touch.fingerId == _pressFingerId) {
+            press = &touch;
+            break;
+        }
+    }
+    if (press == nullptr || press->HasEnded()) {
+        EndLongPress();
+        return;
+    }
+    if (_pressCrossed) {
+        return;
+    }
+    if (press->totalMovementMagnitude > static_cast<float>(engine::Screen::height()) * LongPressMovementThreshold) {
+        EndLongPress();
+        return;
+    }
+    if (engine::Time::realtimeSinceStartup() - press->startTime < LongPressTime) {
+        return;
+    }
+    // Whether or not the side may be crossed now, this press is spent and its release is no tap.
+    _pressCrossed = true;
+    GridCommandController* history = OptionalInstance<GridCommandController>();
+    if (history != nullptr && PlayerMayChange()) {
+        history->ExecuteNewCommand(std::make_unique<Cmd_CrossLine>(_data));
+    }
 }
 
 bool SideGO::CornersAreBothEnabled() const {
@@ -165,8 +281,23 @@ bool SideGO::CornersAreBothEnabled() const {
     return true;
 }
 
-void SideGO::OnTap_Hit(TouchData&) {
+bool SideGO::PlayerMayChange() const {
+    if (_data == nullptr || _data->IsPermanentlyFilled) {
+        return false;
+    }
+    const zoMenuMessenger* messenger = OptionalInstance<zoMenuMessenger>();
+    if (messenger == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups()) {
+        return false;
+    }
+    return CornersAreBothEnabled();
+}
+
+void SideGO::OnTap_Hit(TouchData& touch) {
     if (_data == nullptr) {
+        return;
+    }
+    if (_pressCrossed && touch.fingerId == _pressFingerId) {
+        EndLongPress();
         return;
     }
     GridCommandController* history = OptionalInstance<GridCommandController>();
@@ -181,23 +312,23 @@ void SideGO::OnTap_Hit(TouchData&) {
         }
         return;
     }
-    if (_data->IsPermanentlyFilled || history == nullptr) {
+    if (history == nullptr || !PlayerMayChange()) {
         return;
     }
-    const zoMenuMessenger* messenger = OptionalInstance<zoMenuMessenger>();
-    if (messenger == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups()) {
-        return;
+    if (touch.isRightClick) {
+        history->ExecuteNewCommand(std::make_unique<Cmd_CrossLine>(_data));
+    } else {
+        history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(_data));
     }
-    if (!CornersAreBothEnabled()) {
-        return;
-    }
-    history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(_data));
 }
 
 void SideGO::StartEndingAnimation(float fadeTime) {
     _hintFadeSequence.Stop();
     _hintFadeSequence = StartSequence(FadeSequence(HintRenderer, nullptr, _hintFinalScale, fadeTime));
     StartSequence(FadeSequence(PermanentSideRenderer, PermanentSideTransform, _permanentSideFinalScale, fadeTime * 0.5f));
+    for (engine::ShapeRenderer* stroke : CrossStrokes) {
+        StartSequence(FadeSequence(stroke, nullptr, {}, fadeTime));
+    }
 }
 
 engine::Sequence SideGO::FadeSequence(engine::ShapeRenderer* renderer, engine::Transform* scaled,

@@ -1,12 +1,16 @@
-// Tile view: met/unmet colours, digit fade and bob, background shapes and the ending picture.
+// Tile view: met/unmet colours, digit fade, bob and mistake colour, background shapes and the ending
+// picture.
 #include "board/TileGO.h"
 
 #include "board/BoardGlobals.h"
+#include "board/ColorManager.h"
+#include "board/OptionalInstance.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "framework/zoPrefs.h"
 #include "framework/zoSoundManager.h"
 #include "puzzle/Corner.h"
 #include "puzzle/Tile.h"
@@ -184,10 +188,17 @@ void TileGO::UpdateNumberAlpha() {
     if (!shouldShow && _numberCurrentAlpha <= 0) {
         return;
     }
-    const bool met = _data->GetCurrentNumber() == _data->TargetNumSides;
+    const int count = _data->GetCurrentNumber();
+    const bool met = count == _data->TargetNumSides;
     _numberTargetAlpha = shouldShow ? (met ? _correctNumberAlpha : 1.0f) : 0.0f;
+    // The preference is read only while a number is over, so that steady play reads nothing.
+    const bool tintChanged =
+        UpdateMistakeT(shouldShow && count > _data->TargetNumSides && zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true));
     if (_numberCurrentAlpha == _numberTargetAlpha) {
         // Written only on change, so the ending's fade-out is not undone afterwards.
+        if (tintChanged) {
+            WriteDigitColor();
+        }
         return;
     }
     const float step = engine::Time::deltaTime() * NumberFadeSpeed;
@@ -196,9 +207,36 @@ void TileGO::UpdateNumberAlpha() {
     } else {
         _numberCurrentAlpha = std::clamp(_numberCurrentAlpha - step, _numberTargetAlpha, 1.0f);
     }
-    if (engine::TextMesh* digit = ActiveDigit()) {
-        digit->color = engine::Color(1, 1, 1, _numberCurrentAlpha);
+    WriteDigitColor();
+}
+
+bool TileGO::UpdateMistakeT(bool overCount) {
+    const float before = _mistakeT;
+    const float step = engine::Time::deltaTime() * MistakeColorSpeed;
+    _mistakeT = std::clamp(_mistakeT + (overCount ? step : -step), 0.0f, 1.0f);
+    return _mistakeT != before;
+}
+
+void TileGO::WriteDigitColor() {
+    engine::TextMesh* digit = ActiveDigit();
+    if (digit == nullptr) {
+        return;
     }
+    engine::Color color = engine::Color::White();
+    if (_mistakeT > 0) {
+        // The error colour of the corners, so that every mistake on the board looks alike.
+        const ColorManager* colors = OptionalInstance<ColorManager>();
+        const engine::Color wrong =
+            colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : engine::Color(0.9f, 0.3f, 0.25f, 1);
+        color = engine::Color::Lerp(color, wrong, _mistakeT);
+    }
+    color.a = _numberCurrentAlpha;
+    digit->color = color;
+}
+
+engine::Color TileGO::GetDigitColor() const {
+    const engine::TextMesh* digit = ActiveDigit();
+    return digit != nullptr ? digit->color : engine::Color::Clear();
 }
 
 void TileGO::UpdateVisibleNumberColors() {

@@ -1,6 +1,8 @@
 // The scene view of one tile: its background (shape chosen by the enabled corners, colour by whether
 // the number is met), its digit (faded when met, bobbing when reached) and its part of the solved
-// board's picture. Taps only matter to the level editor.
+// board's picture. A number with more drawn sides around it than it asks for turns its digit to the
+// error colour while the player's "show mistakes" preference is on. Taps only matter to the level
+// editor.
 #pragma once
 
 #include "board/LevelEditorHooks.h"
@@ -20,6 +22,8 @@ public:
     static constexpr float NumberFadeSpeed = 3.0f;
     static constexpr float ColorTransitionSpeed = 3.0f;
     static constexpr float NumberBobTime = 0.25f;
+    // The digit takes the error colour within 0.2 s, as a wrong corner does.
+    static constexpr float MistakeColorSpeed = 5.0f;
 
     // Scene settings: parts of the view's own subtree (remapped on copies).
     engine::ShapeRenderer* TileRenderer = nullptr;
@@ -45,6 +49,9 @@ public:
     Tile* GetTile() const { return _data; }
     int GetActiveNumberRenderableIndex() const { return _activeNumberRenderableIndex; }
     float GetNumberCurrentAlpha() const { return _numberCurrentAlpha; }
+    // 0 while the digit is white, 1 once it shows the error colour.
+    float GetMistakeT() const { return _mistakeT; }
+    engine::Color GetDigitColor() const;
     engine::Color GetBackgroundColor() const;
 
 private:
@@ -54,6 +61,9 @@ private:
     void SetRenderableBasedOnActiveCorners();
     void LevelEditorUpdate();
     void StartNumberBob();
+    // Moves the error tint toward its target; true when it changed.
+    bool UpdateMistakeT(bool overCount);
+    void WriteDigitColor();
     void SetBackgroundColor(engine::Color color);
     void SetBackgroundMaterial(const char* path, float rotation);
     engine::TextMesh* ActiveDigit() const;
@@ -76,4 +86,5 @@ private:
     // Above 1 so that the first frame writes the digit's colour whatever the target.
     float _numberCurrentAlpha = 1.1f;
     float _numberTargetAlpha = 0;
+    float _mistakeT = 0;
 };

@@ -185,17 +185,17 @@ public:
     Side* SideBetween(int c0, int r0, int c1, int r1) const { return CornerAt(c0, r0)->GetLinkingSide(CornerAt(c1, r1)); }
     engine::Vector2 ScreenOfCorner(int c, int r) const { return ScreenOf({c - 0.5f, 0.5f - r, 0}); }
 
-    // Left button down on the first lattice point, one held frame, then a jump to each further point
-    // (one frame each), then release.
-    void MouseDrag(const std::vector<std::pair<int, int>>& points) {
+    // A button (0 left, 1 right) down on the first lattice point, one held frame, then a jump to each
+    // further point (one frame each), then release.
+    void MouseDrag(const std::vector<std::pair<int, int>>& points, int button = 0) {
         script.MoveMouse(Next(), ScreenOfCorner(points[0].first, points[0].second));
-        script.PressMouse(Next(), 0);
+        script.PressMouse(Next(), button);
         Steps(2);
         for (size_t i = 1; i < points.size(); ++i) {
             script.MoveMouse(Next(), ScreenOfCorner(points[i].first, points[i].second));
             Step();
         }
-        script.ReleaseMouse(Next(), 0);
+        script.ReleaseMouse(Next(), button);
         Step();
     }
 

@@ -165,3 +165,34 @@ TEST(DragLineManager, DragWhoseFingerIsNoLongerReportedIsDroppedWithAWarning) {
     EXPECT_FALSE(s.drags->HasActiveDrags());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Removed tracked drag touch as no associated touch id found 42"));
 }
+
+TEST(DragLineManager, RightButtonDragCrossesTheRunEachSideItsOwnUndoStep) {
+    GameGridData level = MakeLevel({"....", "...."});
+    SetPermanent(level, 1, 0, zoGlobal::Up);
+    DragScene s(level);
+    // A drawn side on the way: the right drag crosses it too, taking its line away.
+    s.MouseDrag({{2, 0}, {3, 0}});
+    Side* drawn = s.SideBetween(2, 0, 3, 0);
+    ASSERT_TRUE(drawn->IsFilled);
+    const int before = s.history->GetPastCommands().Count();
+
+    s.MouseDrag({{0, 0}, {4, 0}}, 1);
+    Side* permanent = s.SideBetween(1, 0, 2, 0);
+    for (int k = 0; k < 4; ++k) {
+        Side* side = s.SideBetween(k, 0, k + 1, 0);
+        EXPECT_EQ(side->IsCrossed, side != permanent) << "side " << k;
+    }
+    EXPECT_TRUE(permanent->IsFilled);
+    EXPECT_FALSE(drawn->IsFilled);
+    EXPECT_EQ(s.history->GetPastCommands().Count(), before + 3);
+    s.history->Undo();
+    EXPECT_FALSE(s.SideBetween(3, 0, 4, 0)->IsCrossed);
+    s.history->Undo();
+    EXPECT_TRUE(drawn->IsFilled) << "the line comes back with the undo of its cross";
+    EXPECT_FALSE(drawn->IsCrossed);
+
+    // Back over crossed sides the right button takes the crosses away, as the left erases lines.
+    s.MouseDrag({{1, 0}, {0, 0}}, 1);
+    EXPECT_FALSE(s.SideBetween(0, 0, 1, 0)->IsCrossed);
+    EXPECT_TRUE(s.DrawnSides().size() == 2u) << "the permanent side and the restored line";
+}

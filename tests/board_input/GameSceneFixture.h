@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,38 @@ protected:
         return engine::Camera::main()->WorldToScreenPoint(world).xy();
     }
     bool DataFileExists(const std::string& name) const { return std::filesystem::exists(_data / name); }
+
+    // Press and release of one mouse button (0 left, 1 right) on a world point, and the frame after.
+    void Click(engine::Vector3 world, int button = 0) {
+        script.Click(Next(), ScreenOf(world), button);
+        Steps(3);
+    }
+    // One button down on the first world point, one held frame, a frame on each further point, release.
+    void MouseDrag(const std::vector<engine::Vector3>& points, int button = 0) {
+        script.MoveMouse(Next(), ScreenOf(points.front()));
+        script.PressMouse(Next(), button);
+        Steps(2);
+        for (size_t i = 1; i < points.size(); ++i) {
+            script.MoveMouse(Next(), ScreenOf(points[i]));
+            Step();
+        }
+        script.ReleaseMouse(Next(), button);
+        Step();
+    }
+    // A finger put down on a world point in the next frame (it then rests there until lifted, or
+    // moves by `screenOffset` pixels), and lifted.
+    void TouchDown(int fingerId, engine::Vector3 world) {
+        script.Touch(Next(), fingerId, engine::TouchPhase::Began, ScreenOf(world));
+        Step();
+    }
+    void TouchMove(int fingerId, engine::Vector3 world, engine::Vector2 screenOffset) {
+        script.Touch(Next(), fingerId, engine::TouchPhase::Moved, ScreenOf(world) + screenOffset);
+        Step();
+    }
+    void TouchUp(int fingerId, engine::Vector3 world) {
+        script.Touch(Next(), fingerId, engine::TouchPhase::Ended, ScreenOf(world));
+        Step();
+    }
 
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::GameScene> game;
