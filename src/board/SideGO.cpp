@@ -10,7 +10,7 @@
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/Side.h"
-#include "ui/zoMenuMessenger.h"
+#include "game/ScreenInterfaces.h"
 
 #include <algorithm>
 #include <memory>
@@ -184,8 +184,8 @@ void SideGO::OnTap_Hit(TouchData&) {
     if (_data->IsPermanentlyFilled || history == nullptr) {
         return;
     }
-    const zoMenuMessenger* messenger = OptionalInstance<zoMenuMessenger>();
-    if (messenger == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups()) {
+    const IMenuState* menus = IMenuState::Current();
+    if (menus == nullptr || !menus->IsOnGameplayMenu() || menus->HasActivePopups()) {
         return;
     }
     if (!CornersAreBothEnabled()) {

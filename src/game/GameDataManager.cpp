@@ -9,9 +9,8 @@
 #include "framework/UtilsXML.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/GameplayManager.h"
+#include "game/ServiceInterfaces.h"
 #include "puzzle/LevelFile.h"
-#include "services/GameServicesManager.h"
-#include "services/zoAnalytics.h"
 
 void GameDataManager::Awake() { LoadPermanentGameData(); }
 
@@ -127,10 +126,10 @@ void GameDataManager::UpdateUserData_PuzzleComplete(const std::string& worldName
     }
     _userData->NumPoints += pointsAwarded;
     SaveUserGameData();
-    if (GameServicesManager* services = GameServicesManager::Instance()) {
+    if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateLeaderboardScore();
     }
-    if (zoAnalytics* analytics = zoAnalytics::Instance()) {
+    if (IAnalyticsListener* analytics = IAnalyticsListener::Current()) {
         analytics->PuzzleCompleted(worldName, puzzleIndex, starWasAwarded);
     }
 }

@@ -15,11 +15,10 @@
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
+#include "game/ScreenInterfaces.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/LevelFile.h"
-#include "ui/UI_TutorialManager.h"
-#include "ui/zoMenuMessenger.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ void GameplayManager::StartPuzzle() {
     if (_gameGrid != nullptr) {
         _gameGrid->GameStateWasAltered();
     }
-    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+    if (ITutorialListener* tutorial = ITutorialListener::Current()) {
         tutorial->StartingLevel(_currentWorldName, _currentLevelIndex);
     }
     // Unused resources are released by the engine's own caches; nothing to ask for here.
@@ -213,13 +212,13 @@ void GameplayManager::OnSolved() {
     if (zoSoundManager* sounds = zoSoundManager::Instance()) {
         sounds->Play(SND_LEVEL_COMPLETE);
     }
-    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+    if (ITutorialListener* tutorial = ITutorialListener::Current()) {
         tutorial->OnEndingOrLeavingLevel();
     }
     if (IsAutoSolvingForVideo) {
         StartSequence(VideoSequence());
-    } else if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
-        messenger->OnPuzzleComplete();
+    } else if (IPuzzleScreens* screens = IPuzzleScreens::Current()) {
+        screens->OnPuzzleComplete();
     }
 }
 
@@ -242,8 +241,8 @@ void GameplayManager::PerformSave() {
     if (_gameGrid == nullptr || _hasBeenSovled) {
         return;
     }
-    zoMenuMessenger* messenger = zoMenuMessenger::Instance();
-    if (messenger != nullptr && messenger->IsOnGameplayMenu()) {
+    const IMenuState* menus = IMenuState::Current();
+    if (menus != nullptr && menus->IsOnGameplayMenu()) {
         _gameGrid->SaveLevelProgress(_levelFilename);
     }
 }
@@ -348,8 +347,8 @@ engine::Sequence GameplayManager::VideoSequence() {
     if (!hasLevel) {
         co_return;
     }
-    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
-        messenger->OnLevelSelected(world, 1);
+    if (IPuzzleScreens* screens = IPuzzleScreens::Current()) {
+        screens->OnLevelSelected(world, 1);
     }
     co_await engine::WaitSeconds(2.0f);
     if (_autoSolveIndex == 0) {

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Progress : public ::testing::Test {
+class InLevelSave : public ::testing::Test {
   protected:
     void SetUp() override {
         folder =
@@ -80,7 +80,7 @@ GameGridData PermanentLevel() {
 
 } // namespace
 
-TEST_F(Progress, SaveFilesAreNamedAfterTheLevel) {
+TEST_F(InLevelSave, SaveFilesAreNamedAfterTheLevel) {
     struct Row {
         std::string levelName, fileName;
     };
@@ -94,7 +94,7 @@ TEST_F(Progress, SaveFilesAreNamedAfterTheLevel) {
     }
 }
 
-TEST_F(Progress, SaveAndLoadRestoreDrawnAndHintedSides) {
+TEST_F(InLevelSave, SaveAndLoadRestoreDrawnAndHintedSides) {
     auto grid = MakeBoard(PermanentLevel());
     grid->GetSides()[9]->IsFilled = true;
     grid->GetSides()[20]->IsFilled = true;
@@ -111,7 +111,7 @@ TEST_F(Progress, SaveAndLoadRestoreDrawnAndHintedSides) {
     EXPECT_TRUE(RecordedSounds().empty());
 }
 
-TEST_F(Progress, MissingSaveIsSilent) {
+TEST_F(InLevelSave, MissingSaveIsSilent) {
     auto grid = MakeBoard(PermanentLevel());
     engine::LogCapture log;
     grid->LoadLevelProgress("random_0");
@@ -119,7 +119,7 @@ TEST_F(Progress, MissingSaveIsSilent) {
     EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
 }
 
-TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
+TEST_F(InLevelSave, BadIndicesStopTheLoadWhereTheyAre) {
     struct Row {
         std::string text;
         std::vector<int> filled, hinted;
@@ -151,7 +151,7 @@ TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
     }
 }
 
-TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
+TEST_F(InLevelSave, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
     for (const std::string text :
          {"{\"FilledSideIndexes\":[1,2", "{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}",
           "{\"HintedSideIndexes\":[]}", "[]"}) {
@@ -165,7 +165,7 @@ TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
     }
 }
 
-TEST_F(Progress, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
+TEST_F(InLevelSave, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
     engine::Scene scene;
     auto* history = scene.CreateObject("History")->AddComponent<GridCommandController>();
     auto grid = MakeBoard(PermanentLevel());
@@ -193,7 +193,7 @@ TEST_F(Progress, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
     EXPECT_EQ(sounds[0].sound, SND_MENU_CLICK);
 }
 
-TEST_F(Progress, ResetPlaysTheRemovedSound) {
+TEST_F(InLevelSave, ResetPlaysTheRemovedSound) {
     engine::Scene scene;
     scene.CreateObject("History")->AddComponent<GridCommandController>();
     auto grid = MakeBoard(PermanentLevel());
