@@ -10,7 +10,7 @@
 #include "framework/zoSingleton.h"
 #include "game/ServiceInterfaces.h"
 #include "services/IPlatformGameService.h"
-#include "board/SupportedPlatforms.h"
+#include "framework/SupportedPlatforms.h"
 
 class GameServicesManager : public zoSingleton<GameServicesManager>, public IAchievementListener {
 public:
