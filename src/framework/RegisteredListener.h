@@ -3,9 +3,8 @@
 // destroying it empties the slot, so a caller never reaches a listener that is gone.
 #pragma once
 
-template <class Interface>
-class RegisteredListener {
-public:
+template <class Interface> class RegisteredListener {
+  public:
     RegisteredListener(const RegisteredListener&) = delete;
     RegisteredListener& operator=(const RegisteredListener&) = delete;
 
@@ -18,12 +17,14 @@ public:
         }
     }
     // The registered listener, or nullptr (headless runs, tests without screens or services).
-    static Interface* Current() { return _registered != nullptr ? static_cast<Interface*>(_registered) : nullptr; }
+    static Interface* Current() {
+        return _registered != nullptr ? static_cast<Interface*>(_registered) : nullptr;
+    }
 
-protected:
+  protected:
     RegisteredListener() = default;
     virtual ~RegisteredListener() { Unregister(this); }
 
-private:
+  private:
     static inline RegisteredListener* _registered = nullptr;
 };

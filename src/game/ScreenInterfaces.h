@@ -9,14 +9,14 @@
 
 // Whether a puzzle is being played: the gameplay menu is current and no popup covers it.
 class IMenuState : public RegisteredListener<IMenuState> {
-public:
+  public:
     virtual bool IsOnGameplayMenu() const = 0;
     virtual bool HasActivePopups() const = 0;
 };
 
 // The screen requests of the game flow.
 class IPuzzleScreens : public RegisteredListener<IPuzzleScreens> {
-public:
+  public:
     // The puzzle-complete popup.
     virtual void OnPuzzleComplete() = 0;
     // The gameplay menu with that world level (the video sequence asks for its levels so).
@@ -25,7 +25,7 @@ public:
 
 // The tutorial overlay: a level starts, or ends or is left.
 class ITutorialListener : public RegisteredListener<ITutorialListener> {
-public:
+  public:
     virtual void StartingLevel(const std::string& worldID, int levelIndex) = 0;
     virtual void OnEndingOrLeavingLevel() = 0;
 };

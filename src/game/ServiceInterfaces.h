@@ -9,7 +9,7 @@
 
 // Achievements and the points leaderboard.
 class IAchievementListener : public RegisteredListener<IAchievementListener> {
-public:
+  public:
     // Whether the player is signed in (a world completed while signed out is replayed later).
     virtual bool IsLoggedIn() const = 0;
     virtual void UpdateLeaderboardScore() = 0;
@@ -20,7 +20,7 @@ public:
 
 // The play events.
 class IAnalyticsListener : public RegisteredListener<IAnalyticsListener> {
-public:
+  public:
     // A world's last level was solved for the first time.
     virtual void AreaCompleted(const std::string& worldID) = 0;
     // After a solve has been recorded and saved.

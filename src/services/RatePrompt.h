@@ -5,6 +5,6 @@
 #include "framework/RegisteredListener.h"
 
 class IRatePrompt : public RegisteredListener<IRatePrompt> {
-public:
+  public:
     virtual void ShowRateAppDialog() = 0;
 };

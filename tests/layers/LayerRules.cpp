@@ -28,10 +28,13 @@ constexpr std::array<Layer, 13> kLayers{{
 }};
 
 bool InFolder(std::string_view path, std::string_view folder) {
-    return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
+    return path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
+           path[folder.size()] == '/';
 }
 
-std::string Describe(const Layer& layer) { return std::string(layer.Folder); }
+std::string Describe(const Layer& layer) {
+    return std::string(layer.Folder);
+}
 
 } // namespace
 
@@ -49,7 +52,8 @@ bool IsSdlHeader(std::string_view included) {
     if (included.substr(0, 5) == "SDL2/") {
         return true;
     }
-    return included.substr(0, 3) == "SDL" && (included.size() > 3 && (included[3] == '.' || included[3] == '_'));
+    return included.substr(0, 3) == "SDL" &&
+           (included.size() > 3 && (included[3] == '.' || included[3] == '_'));
 }
 
 std::optional<std::string> Violation(std::string_view fromFile, std::string_view included) {
