@@ -5,9 +5,7 @@
 #include "puzzle/GameGridGenerator.h"
 #include "puzzle/LevelFile.h"
 
-#ifdef CORVEL_PUZZLE_HAS_SAVES
 #include "engine/base/DataFolder.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +81,6 @@ void BM_BuildBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBoard)->Unit(benchmark::kMicrosecond);
 
-#ifdef CORVEL_PUZZLE_HAS_SAVES
 void BM_SaveLoadProgress(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "corvel_puzzle_bench";
     std::filesystem::create_directories(folder);
@@ -101,7 +98,6 @@ void BM_SaveLoadProgress(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveLoadProgress)->Unit(benchmark::kMicrosecond);
-#endif
 
 } // namespace
 

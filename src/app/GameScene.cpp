@@ -12,7 +12,7 @@
 #include "board/TouchController.h"
 #include "board/UndoRedoShortcuts.h"
 #include "board/zoSafeAreaCalculator.h"
-#include "board/zoSoundManagerComponent.h"
+#include "framework/sound/zoSoundManagerComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -123,10 +123,18 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->menus = root->AddComponent<zoMenuController>();
     game->messenger = root->AddComponent<zoMenuMessenger>();
     game->messenger->Controller = game->menus;
-    root->AddComponent<UI_TutorialManager>();
-    root->AddComponent<GameServicesManager>();
-    root->AddComponent<zoAnalytics>();
+    UI_TutorialManager* tutorial = root->AddComponent<UI_TutorialManager>();
+    GameServicesManager* services = root->AddComponent<GameServicesManager>();
+    zoAnalytics* analytics = root->AddComponent<zoAnalytics>();
     root->AddComponent<RateAppManager>();
+    // The lower layers' listeners: the game flow and the board tell the menus, the progress tells
+    // the services, the rating prompt asks the menus for its popup.
+    IMenuState::Register(game->messenger);
+    IPuzzleScreens::Register(game->messenger);
+    IRatePrompt::Register(game->messenger);
+    ITutorialListener::Register(tutorial);
+    IAchievementListener::Register(services);
+    IAnalyticsListener::Register(analytics);
     game->sound = AddSound(root);
     game->drags = AddDrags(root);
 

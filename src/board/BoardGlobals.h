@@ -2,7 +2,7 @@
 // overshoot easing curves of every pop and swell, the palette image's path and the store edition.
 #pragma once
 
-#include "services/SupportedPlatforms.h"
+#include "framework/SupportedPlatforms.h"
 
 #include <cmath>
 

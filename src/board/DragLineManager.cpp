@@ -10,7 +10,7 @@
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/zoGlobal.h"
-#include "ui/zoMenuMessenger.h"
+#include "game/ScreenInterfaces.h"
 
 #include <cmath>
 #include <memory>
@@ -127,8 +127,8 @@ void DragLineManager::FillAllSidesBetweenCorners(Corner* startCorner, Corner* ta
         return;
     }
     if (!_isInLevelEditor) {
-        zoMenuMessenger* messenger = zoMenuMessenger::Instance();
-        if (messenger == nullptr || !messenger->IsOnGameplayMenu()) {
+        const IMenuState* menus = IMenuState::Current();
+        if (menus == nullptr || !menus->IsOnGameplayMenu()) {
             return;
         }
     }

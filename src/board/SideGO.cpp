@@ -14,7 +14,7 @@
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/Side.h"
-#include "ui/zoMenuMessenger.h"
+#include "game/ScreenInterfaces.h"
 
 #include <algorithm>
 #include <memory>
@@ -285,8 +285,8 @@ bool SideGO::PlayerMayChange() const {
     if (_data == nullptr || _data->IsPermanentlyFilled) {
         return false;
     }
-    const zoMenuMessenger* messenger = OptionalInstance<zoMenuMessenger>();
-    if (messenger == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups()) {
+    const IMenuState* menus = IMenuState::Current();
+    if (menus == nullptr || !menus->IsOnGameplayMenu() || menus->HasActivePopups()) {
         return false;
     }
     return CornersAreBothEnabled();

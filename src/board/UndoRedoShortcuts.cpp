@@ -3,7 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "game/GameplayManager.h"
-#include "ui/zoMenuMessenger.h"
+#include "game/ScreenInterfaces.h"
 
 namespace {
 // A modifier released in the same frame still counts: a quick chord, or one during a long frame,
@@ -24,9 +24,9 @@ void UndoRedoShortcuts::Update() {
         return;
     }
     // Only while a puzzle is being played: not in the menus, not under a popup, not after the solve.
-    zoMenuMessenger* messenger = zoMenuMessenger::Instance();
+    const IMenuState* menus = IMenuState::Current();
     GameplayManager* gameplay = GameplayManager::Instance();
-    if (messenger == nullptr || gameplay == nullptr || !messenger->IsOnGameplayMenu() || messenger->HasActivePopups() ||
+    if (menus == nullptr || gameplay == nullptr || !menus->IsOnGameplayMenu() || menus->HasActivePopups() ||
         gameplay->GetGameGrid() == nullptr || gameplay->HasBeenSolved()) {
         return;
     }

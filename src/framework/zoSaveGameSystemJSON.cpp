@@ -1,6 +1,6 @@
 // JSON save store: naming and the file operations shared with the XML store.
 #include "framework/zoSaveGameSystemJSON.h"
-#include "framework/SaveFileOps.h"
+#include "framework/SaveFilePresence.h"
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"

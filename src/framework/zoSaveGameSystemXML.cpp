@@ -1,6 +1,6 @@
 // XML save store: paths and failure reporting.
 #include "framework/zoSaveGameSystemXML.h"
-#include "framework/SaveFileOps.h"
+#include "framework/SaveFilePresence.h"
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"

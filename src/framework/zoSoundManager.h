@@ -1,6 +1,6 @@
 // The game's one door to sound: zoSoundManager::Instance()->Play(SND_LINE_PLACED). It records every
 // request (tests assert on them) and hands it to the scene's sound player when one is attached (the
-// scene component with the effect and music players, zoSoundManagerComponent in src/board/). Kept
+// scene component with the effect and music players, zoSoundManagerComponent in src/framework/sound/). Kept
 // free of the scene and of audio, so the rules that ask for sounds build and test without either.
 #pragma once
 

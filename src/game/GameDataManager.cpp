@@ -9,9 +9,9 @@
 #include "framework/UtilsXML.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/GameplayManager.h"
+#include "game/PuzzleId.h"
+#include "game/ServiceInterfaces.h"
 #include "puzzle/LevelFile.h"
-#include "services/GameServicesManager.h"
-#include "services/zoAnalytics.h"
 
 void GameDataManager::Awake() { LoadPermanentGameData(); }
 
@@ -84,11 +84,9 @@ void GameDataManager::UnlockWorld(const std::string& worldName) {
 }
 
 std::string GameDataManager::GetLevelPath(const std::string& worldName, int levelIndex) {
-    const PermanentWorldData* world = GetGameData().GetWorldData(worldName);
     // An unknown world still gets the path its folder would have, so that development levels
     // outside the catalogue can be opened.
-    const std::string folder = world != nullptr ? world->GetFolderPath() : "Data/Levels/" + worldName + "/";
-    return folder + std::to_string(levelIndex + 1);
+    return PuzzleId::LevelPath(worldName, levelIndex);
 }
 
 int GameDataManager::GetWorldColorIndex(const std::string& worldName) {
@@ -127,10 +125,10 @@ void GameDataManager::UpdateUserData_PuzzleComplete(const std::string& worldName
     }
     _userData->NumPoints += pointsAwarded;
     SaveUserGameData();
-    if (GameServicesManager* services = GameServicesManager::Instance()) {
+    if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateLeaderboardScore();
     }
-    if (zoAnalytics* analytics = zoAnalytics::Instance()) {
+    if (IAnalyticsListener* analytics = IAnalyticsListener::Current()) {
         analytics->PuzzleCompleted(worldName, puzzleIndex, starWasAwarded);
     }
 }

@@ -15,11 +15,10 @@
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
+#include "game/ScreenInterfaces.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/LevelFile.h"
-#include "ui/UI_TutorialManager.h"
-#include "ui/zoMenuMessenger.h"
 
 namespace {
 
@@ -60,42 +59,32 @@ void GameplayManager::OnApplicationPause(bool paused) {
     }
 }
 
+GameplayManager::LevelType GameplayManager::GetCurrentLevelType() const {
+    switch (_puzzle.PuzzleKind) {
+    case PuzzleId::Kind::Random: return RANDOM_LEVEL;
+    case PuzzleId::Kind::Daily: return DAILY_LEVEL;
+    case PuzzleId::Kind::Level: break;
+    }
+    return NORMAL_LEVEL;
+}
+
 bool GameplayManager::InitLevel(const std::string& worldName, int levelIndex) {
-    // A failed start keeps playing the previous board, so it must keep the previous identity too:
-    // otherwise the next save would write that board under the new level's name.
-    const std::string previousWorld = _currentWorldName;
-    const int previousIndex = _currentLevelIndex;
-    const LevelType previousType = _currentLevelType;
-    const std::string previousFilename = _levelFilename;
-
-    _currentWorldName = worldName;
-    _currentLevelIndex = levelIndex;
-    _currentLevelType = NORMAL_LEVEL;
-    GameDataManager* data = GameDataManager::Instance();
-    _levelFilename = data != nullptr ? data->GetLevelPath(worldName, levelIndex)
-                                     : "Data/Levels/" + worldName + "/" + std::to_string(levelIndex + 1);
-
-    GameGrid* grid = GridCreator != nullptr ? GridCreator->InitLevel(_levelFilename) : nullptr;
+    const PuzzleId puzzle = PuzzleId::Level(worldName, levelIndex);
+    GameGrid* grid = GridCreator != nullptr ? GridCreator->InitLevel(puzzle.LevelName()) : nullptr;
     if (grid == nullptr) {
+        // The previous board plays on under its own identity, so its next save keeps its own name.
         engine::Log::Error("Failed to init level : " + worldName + " - " + std::to_string(levelIndex));
-        _currentWorldName = previousWorld;
-        _currentLevelIndex = previousIndex;
-        _currentLevelType = previousType;
-        _levelFilename = previousFilename;
         return false;
     }
+    _puzzle = puzzle;
     _gameGrid = grid;
-    _gameGrid->LoadLevelProgress(_levelFilename);
+    _gameGrid->LoadLevelProgress(_puzzle.LevelName());
     StartPuzzle();
     return true;
 }
 
 void GameplayManager::InitRandomLevel() {
-    _currentLevelType = RANDOM_LEVEL;
-    _currentWorldName = "random";
-    const int n = zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0);
-    _currentLevelIndex = n;
-    _levelFilename = GeneratedPuzzles::RandomLevelName(n);
+    _puzzle = PuzzleId::Random(zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0));
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
     int palette = 0;
@@ -115,10 +104,7 @@ void GameplayManager::InitRandomLevel() {
 }
 
 void GameplayManager::InitDailyPuzzle(int size) {
-    _currentLevelType = DAILY_LEVEL;
-    _currentWorldName = GeneratedPuzzles::DailyWorldName(size);
-    _currentLevelIndex = size;
-    _levelFilename = GeneratedPuzzles::DailyLevelName(size);
+    _puzzle = PuzzleId::Daily(size);
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
     int palette = 0;
@@ -149,11 +135,11 @@ bool GameplayManager::InitGameLevel(const PuzzleSetUp& request) {
 void GameplayManager::StartGeneratedPuzzle(const GameGridData& data) {
     GameGrid* grid = GridCreator != nullptr ? GridCreator->InitLevel(data) : nullptr;
     if (grid == nullptr) {
-        engine::Log::Error("Failed to init level : " + _currentWorldName + " - " + std::to_string(_currentLevelIndex));
+        engine::Log::Error("Failed to init level : " + _puzzle.World + " - " + std::to_string(_puzzle.Index));
         return;
     }
     _gameGrid = grid;
-    _gameGrid->LoadLevelProgress(_levelFilename);
+    _gameGrid->LoadLevelProgress(_puzzle.LevelName());
     StartPuzzle();
 }
 
@@ -165,8 +151,8 @@ void GameplayManager::StartPuzzle() {
     if (_gameGrid != nullptr) {
         _gameGrid->GameStateWasAltered();
     }
-    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
-        tutorial->StartingLevel(_currentWorldName, _currentLevelIndex);
+    if (ITutorialListener* tutorial = ITutorialListener::Current()) {
+        tutorial->StartingLevel(_puzzle.World, _puzzle.Index);
     }
     // Unused resources are released by the engine's own caches; nothing to ask for here.
 }
@@ -206,20 +192,20 @@ void GameplayManager::OnSolved() {
     if (Loop != nullptr) {
         Loop->Reset();
     }
-    zoSaveGameSystemJSON::DeleteSaveGame(_levelFilename);
+    zoSaveGameSystemJSON::DeleteSaveGame(_puzzle.LevelName());
     if (IsRandomLevel() || IsDailyLevel()) {
         DeleteCustomLevelPermanentFile();
     }
     if (zoSoundManager* sounds = zoSoundManager::Instance()) {
         sounds->Play(SND_LEVEL_COMPLETE);
     }
-    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+    if (ITutorialListener* tutorial = ITutorialListener::Current()) {
         tutorial->OnEndingOrLeavingLevel();
     }
     if (IsAutoSolvingForVideo) {
         StartSequence(VideoSequence());
-    } else if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
-        messenger->OnPuzzleComplete();
+    } else if (IPuzzleScreens* screens = IPuzzleScreens::Current()) {
+        screens->OnPuzzleComplete();
     }
 }
 
@@ -242,9 +228,9 @@ void GameplayManager::PerformSave() {
     if (_gameGrid == nullptr || _hasBeenSovled) {
         return;
     }
-    zoMenuMessenger* messenger = zoMenuMessenger::Instance();
-    if (messenger != nullptr && messenger->IsOnGameplayMenu()) {
-        _gameGrid->SaveLevelProgress(_levelFilename);
+    const IMenuState* menus = IMenuState::Current();
+    if (menus != nullptr && menus->IsOnGameplayMenu()) {
+        _gameGrid->SaveLevelProgress(_puzzle.LevelName());
     }
 }
 
@@ -253,12 +239,12 @@ bool GameplayManager::CanGoToNextPuzzle() {
         return false;
     }
     GameDataManager* data = GameDataManager::Instance();
-    return data != nullptr && _currentLevelIndex < data->GetNumLevelsInWorld(_currentWorldName) - 1;
+    return data != nullptr && _puzzle.Index < data->GetNumLevelsInWorld(_puzzle.World) - 1;
 }
 
 void GameplayManager::GetCompletedPuzzleData(CompletedPuzzleData& data) const {
-    data.WorldName = _currentWorldName;
-    data.LevelIndex = _currentLevelIndex;
+    data.WorldName = _puzzle.World;
+    data.LevelIndex = _puzzle.Index;
     data.GridSize = _gameGrid != nullptr ? _gameGrid->GetWidth() * _gameGrid->GetHeight() : 0;
     data.NumberOfVisibleTiles = _gameGrid != nullptr ? _gameGrid->GetNumVisibleTiles() : 0;
     data.VisibleTileValues = _gameGrid != nullptr ? _gameGrid->GetValueOfVisibleTiles() : 0;
@@ -295,12 +281,12 @@ void GameplayManager::ResetLevel() {
     GameStateWasAltered();
 }
 
-void GameplayManager::OnReplayPuzzle() { InitLevel(_currentWorldName, _currentLevelIndex); }
+void GameplayManager::OnReplayPuzzle() { InitLevel(_puzzle.World, _puzzle.Index); }
 
 void GameplayManager::OnNextPuzzle() {
     if (IsRandomLevel()) {
         InitRandomLevel();
-    } else if (!InitLevel(_currentWorldName, _currentLevelIndex + 1)) {
+    } else if (!InitLevel(_puzzle.World, _puzzle.Index + 1)) {
         engine::Log::Error("FAILED TO GO TO NEXT LEVEL - send to analytics, should never happen");
     }
 }
@@ -348,8 +334,8 @@ engine::Sequence GameplayManager::VideoSequence() {
     if (!hasLevel) {
         co_return;
     }
-    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
-        messenger->OnLevelSelected(world, 1);
+    if (IPuzzleScreens* screens = IPuzzleScreens::Current()) {
+        screens->OnLevelSelected(world, 1);
     }
     co_await engine::WaitSeconds(2.0f);
     if (_autoSolveIndex == 0) {
@@ -359,16 +345,14 @@ engine::Sequence GameplayManager::VideoSequence() {
     ++_autoSolveIndex;
 }
 
-GameGridData GameplayManager::GenerateRandomPuzzle() { return GeneratedPuzzles::GenerateRandomPuzzle(_currentLevelIndex); }
+GameGridData GameplayManager::GenerateRandomPuzzle() { return GeneratedPuzzles::GenerateRandomPuzzle(_puzzle.Index); }
 
 GameGridData GameplayManager::GenerateDailyPuzzle(int size) {
     zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride);
     return GeneratedPuzzles::GenerateSeededDailyPuzzle(size);
 }
 
-std::string GameplayManager::GetCustomLevelPermanentFilename() const {
-    return (engine::DataFolder::Path() / (_levelFilename + ".json")).string();
-}
+std::string GameplayManager::GetCustomLevelPermanentFilename() const { return _puzzle.PuzzleFilePath(); }
 
 bool GameplayManager::DoesCurrentCustomLevelFileExist() const {
     std::error_code error;
@@ -379,8 +363,10 @@ void GameplayManager::CreateCustomLevelPermanentFile(const GameGridData& data) {
     SaveLevelFile(data, GetCustomLevelPermanentFilename());
 }
 
-bool GameplayManager::DeleteCustomLevelPermanentFile() {
-    const std::string path = GetCustomLevelPermanentFilename();
+bool GameplayManager::DeleteCustomLevelPermanentFile() { return DeletePuzzleFile(_puzzle); }
+
+bool GameplayManager::DeletePuzzleFile(const PuzzleId& puzzle) {
+    const std::string path = puzzle.PuzzleFilePath();
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) {
@@ -405,44 +391,34 @@ std::optional<GameGridData> GameplayManager::LoadCustomLevelPermanentFile() {
 }
 
 void GameplayManager::SetAsideInLevelSave(const char* why) {
-    if (zoSaveGameSystemJSON::DoesSaveGameExist(_levelFilename)) {
-        engine::AtomicFile::MoveAside(zoSaveGameSystemJSON::GetSavePath(_levelFilename), why);
+    if (zoSaveGameSystemJSON::DoesSaveGameExist(_puzzle.LevelName())) {
+        engine::AtomicFile::MoveAside(_puzzle.InLevelSavePath(), why);
     }
 }
 
 void GameplayManager::DeleteOldDailyPuzzleSaves() {
-    const LevelType type = _currentLevelType;
-    const std::string world = _currentWorldName;
-    const int index = _currentLevelIndex;
-    const std::string filename = _levelFilename;
     for (int i = 0; i < GeneratedPuzzles::NumDailyPuzzles; ++i) {
-        _currentLevelType = DAILY_LEVEL;
-        _currentWorldName = GeneratedPuzzles::DailyWorldName(i);
-        _currentLevelIndex = i;
-        _levelFilename = GeneratedPuzzles::DailyLevelName(i);
-        if (DoesCurrentCustomLevelFileExist()) {
-            DeleteCustomLevelPermanentFile();
+        const PuzzleId daily = PuzzleId::Daily(i);
+        std::error_code error;
+        if (std::filesystem::exists(daily.PuzzleFilePath(), error)) {
+            DeletePuzzleFile(daily);
         }
-        if (zoSaveGameSystemJSON::DoesSaveGameExist(_levelFilename)) {
-            zoSaveGameSystemJSON::DeleteSaveGame(_levelFilename);
+        if (zoSaveGameSystemJSON::DoesSaveGameExist(daily.LevelName())) {
+            zoSaveGameSystemJSON::DeleteSaveGame(daily.LevelName());
         }
     }
-    _currentLevelType = type;
-    _currentWorldName = world;
-    _currentLevelIndex = index;
-    _levelFilename = filename;
 }
 
 void GameplayManager::OnCompletedDailyLevel() {
     if (!IsDailyLevel()) {
         return;
     }
-    switch (_currentLevelIndex) {
+    switch (_puzzle.Index) {
     case 0: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_1_COMPLETE, true); break;
     case 1: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_2_COMPLETE, true); break;
     case 2: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_3_COMPLETE, true); break;
     case 3: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_4_COMPLETE, true); break;
-    default: engine::Log::Error("Invalid Daily puzzle index: " + std::to_string(_currentLevelIndex)); break;
+    default: engine::Log::Error("Invalid Daily puzzle index: " + std::to_string(_puzzle.Index)); break;
     }
     zoPrefs::Save();
     DeleteCustomLevelPermanentFile();

@@ -14,6 +14,7 @@
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
 #include "game/CompletedPuzzleData.h"
+#include "game/PuzzleId.h"
 #include "game/PuzzleSetUp.h"
 #include "puzzle/GameGridData.h"
 #include "puzzle/GameStateListener.h"
@@ -55,8 +56,8 @@ public:
     bool InitGameLevel(const PuzzleSetUp& request);
     void StartPuzzle();
 
-    bool IsRandomLevel() const { return _currentLevelType == RANDOM_LEVEL; }
-    bool IsDailyLevel() const { return _currentLevelType == DAILY_LEVEL; }
+    bool IsRandomLevel() const { return _puzzle.IsRandom(); }
+    bool IsDailyLevel() const { return _puzzle.IsDaily(); }
 
     // The board changed: the save is due and the solve cache is stale. Line commands call it.
     void GameStateWasAltered() override;
@@ -94,10 +95,12 @@ public:
     void OnCompletedDailyLevel();
 
     GameGrid* GetGameGrid() const { return _gameGrid; }
-    const std::string& GetCurrentWorldName() const { return _currentWorldName; }
-    int GetCurrentLevelIndex() const { return _currentLevelIndex; }
-    const std::string& GetLevelFilename() const { return _levelFilename; }
-    LevelType GetCurrentLevelType() const { return _currentLevelType; }
+    const PuzzleId& GetPuzzleId() const { return _puzzle; }
+    const std::string& GetCurrentWorldName() const { return _puzzle.World; }
+    int GetCurrentLevelIndex() const { return _puzzle.Index; }
+    // The level name: key of the in-level save and of the generated puzzle file.
+    std::string GetLevelFilename() const { return _puzzle.LevelName(); }
+    LevelType GetCurrentLevelType() const;
     bool HasBeenSolved() const { return _hasBeenSovled; }
     bool HasAlteredForSave() const { return _hasAlteredForSave; }
 
@@ -109,6 +112,8 @@ private:
     // so that a new puzzle is generated.
     std::optional<GameGridData> LoadCustomLevelPermanentFile();
     void SetAsideInLevelSave(const char* why);
+    // The puzzle file of any puzzle; true when it is gone afterwards.
+    static bool DeletePuzzleFile(const PuzzleId& puzzle);
     void SetColorPalette(int index);
     // Builds the board from generated data, applies the in-level save and starts.
     void StartGeneratedPuzzle(const GameGridData& data);
@@ -116,12 +121,10 @@ private:
 
     // Not owned: the board builder keeps the board alive until it builds the next one.
     GameGrid* _gameGrid = nullptr;
-    std::string _currentWorldName;
-    int _currentLevelIndex = 0;
-    std::string _levelFilename;
+    // The puzzle being played: its kind, world and index, from which its level name and files follow.
+    PuzzleId _puzzle;
     bool _hasAlteredForSave = false;
     bool _hasBeenSovled = false;
-    LevelType _currentLevelType = NORMAL_LEVEL;
     int _autoSolveIndex = 0;
     float _solveTimer = 0;
     float _saveTimer = 0;

@@ -4,8 +4,7 @@
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
-#include "services/GameServicesManager.h"
-#include "services/zoAnalytics.h"
+#include "game/ServiceInterfaces.h"
 
 WorldProgress* UserGameData::FindEntry(std::string_view worldName) {
     return WorldProgressContainer.TryGetValue(std::string(worldName));
@@ -56,7 +55,7 @@ void UserGameData::UpdateProgressOnSolvedRandomPuzzle() { OnUniquePuzzleSolved()
 void UserGameData::UpdateProgressOnSolvedDailyPuzzle() {
     OnUniquePuzzleSolved();
     zoPrefs::IncrementIntPref(zoPrefs::NUM_DAILY_PUZZLES_SOLVED);
-    if (GameServicesManager* services = GameServicesManager::Instance()) {
+    if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateDailyAchivement(1);
     }
 }
@@ -78,16 +77,16 @@ void UserGameData::UpdateWorldProgressOnSolvedPuzzle(const std::string& worldNam
         if (entry.NumLevelsCompleted == numLevels) {
             NumStars += 5;
             zoPrefs::IncrementIntPref(zoPrefs::NUM_AREAS_COMPLETED);
-            if (zoAnalytics* analytics = zoAnalytics::Instance()) {
+            if (IAnalyticsListener* analytics = IAnalyticsListener::Current()) {
                 analytics->AreaCompleted(worldName);
             }
-            GameServicesManager* services = GameServicesManager::Instance();
+            IAchievementListener* services = IAchievementListener::Current();
             if (services == nullptr || !services->IsLoggedIn()) {
                 zoPrefs::SetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN, true);
             }
         }
     }
-    if (GameServicesManager* services = GameServicesManager::Instance()) {
+    if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateAreaAchievements(worldName, GetNumPuzzlesCompletedInWorld(worldName), numLevels);
     }
 }
@@ -95,7 +94,7 @@ void UserGameData::UpdateWorldProgressOnSolvedPuzzle(const std::string& worldNam
 void UserGameData::OnUniquePuzzleSolved() {
     NumStars += 1;
     zoPrefs::IncrementIntPref(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED);
-    if (GameServicesManager* services = GameServicesManager::Instance()) {
+    if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdatePuzzleSolvedAchievements(1);
     }
 }

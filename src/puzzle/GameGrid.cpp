@@ -1,5 +1,5 @@
 // Board construction, the solve check and hints. Saves and reset, which need the framework, are in
-// GameGridProgress.cpp.
+// GameGridSaveAndReset.cpp.
 #include "puzzle/GameGrid.h"
 
 #include "engine/base/Log.h"

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "framework/zoSingleton.h"
+#include "game/ServiceInterfaces.h"
 #include "services/IPlatformGameService.h"
-#include "services/SupportedPlatforms.h"
+#include "framework/SupportedPlatforms.h"
 
-class GameServicesManager : public zoSingleton<GameServicesManager> {
+class GameServicesManager : public zoSingleton<GameServicesManager>, public IAchievementListener {
 public:
     // Chooses the service for the platform (the desktop build is the Steam edition).
     explicit GameServicesManager(zoGlobal::SupportedPlatforms platform = zoGlobal::Platform_Standalone_Steam);
@@ -27,7 +28,7 @@ public:
 
     bool IsGPGSEnabled() const { return _isGPGS; }
     bool IsIOSGCEnabled() const { return _isIOSGC; }
-    bool IsLoggedIn() const;
+    bool IsLoggedIn() const override;
     void SignIn();
     void SignOut();
     void ShowLeaderboardUI();
@@ -37,10 +38,10 @@ public:
     // The one automatic sign-in attempt per installation.
     void AttemptInitialPostTutorialLogin();
     // Submits the player's total points.
-    void UpdateLeaderboardScore();
-    void UpdatePuzzleSolvedAchievements(int numPuzzlesSolved);
-    void UpdateDailyAchivement(int numPuzzlesSolved);
-    void UpdateAreaAchievements(const std::string& areaName, int areaProgress, int areaTotal);
+    void UpdateLeaderboardScore() override;
+    void UpdatePuzzleSolvedAchievements(int numPuzzlesSolved) override;
+    void UpdateDailyAchivement(int numPuzzlesSolved) override;
+    void UpdateAreaAchievements(const std::string& areaName, int areaProgress, int areaTotal) override;
     // The service's status callback: refresh the bar and, once signed in, replay what was counted
     // while signed out.
     void OnLoginStatusChanged();

@@ -2,7 +2,7 @@
 #include "services/RateAppManager.h"
 
 #include "framework/zoPrefs.h"
-#include "ui/zoMenuMessenger.h"
+#include "services/RatePrompt.h"
 
 bool RateAppManager::RateOnPuzzleStarted() {
     const int n = zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED);
@@ -34,7 +34,7 @@ bool RateAppManager::RateOnAreaCompleted() {
 }
 
 void RateAppManager::RateAppPrompt() {
-    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
-        messenger->ShowRateAppDialog();
+    if (IRatePrompt* prompt = IRatePrompt::Current()) {
+        prompt->ShowRateAppDialog();
     }
 }

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "framework/zoSingleton.h"
+#include "game/ServiceInterfaces.h"
 
-class zoAnalytics : public zoSingleton<zoAnalytics> {
+class zoAnalytics : public zoSingleton<zoAnalytics>, public IAnalyticsListener {
 public:
     static constexpr const char* EventFileName = "analytics.jsonl";
 
@@ -25,9 +26,9 @@ public:
     // "language_changed".
     void LanguageChanged(std::string_view oldLanguage, std::string_view newLanguage);
     // The world-completion events; a world's last level was solved for the first time.
-    void AreaCompleted(const std::string& worldID);
+    void AreaCompleted(const std::string& worldID) override;
     // The puzzle events, after a solve has been recorded and saved.
-    void PuzzleCompleted(const std::string& worldID, int puzzleIndex, bool starWasAwarded);
+    void PuzzleCompleted(const std::string& worldID, int puzzleIndex, bool starWasAwarded) override;
 
     // The event services: by name alone, and with parameters.
     void SendEvent(std::string_view name);

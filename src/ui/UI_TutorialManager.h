@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "framework/zoSingleton.h"
+#include "game/ScreenInterfaces.h"
 
-class UI_TutorialManager : public zoSingleton<UI_TutorialManager> {
+class UI_TutorialManager : public zoSingleton<UI_TutorialManager>, public ITutorialListener {
 public:
     struct StartedLevel {
         std::string WorldID;
@@ -15,8 +16,8 @@ public:
         bool operator==(const StartedLevel&) const = default;
     };
 
-    void StartingLevel(const std::string& worldID, int levelIndex) { StartedLevels.push_back({worldID, levelIndex}); }
-    void OnEndingOrLeavingLevel() { ++NumEndingOrLeavingCalls; }
+    void StartingLevel(const std::string& worldID, int levelIndex) override { StartedLevels.push_back({worldID, levelIndex}); }
+    void OnEndingOrLeavingLevel() override { ++NumEndingOrLeavingCalls; }
 
     std::vector<StartedLevel> StartedLevels;
     int NumEndingOrLeavingCalls = 0;

@@ -6,28 +6,33 @@
 
 #include "engine/scene/Handle.h"
 #include "framework/zoSingleton.h"
+#include "game/ScreenInterfaces.h"
+#include "services/RatePrompt.h"
 #include "ui/zoMenuController.h"
 
-class zoMenuMessenger : public zoSingleton<zoMenuMessenger> {
+class zoMenuMessenger : public zoSingleton<zoMenuMessenger>,
+                        public IMenuState,
+                        public IPuzzleScreens,
+                        public IRatePrompt {
 public:
     // Assigned in the scene.
     engine::Handle<zoMenuController> Controller;
 
-    bool IsOnGameplayMenu() const;
-    bool HasActivePopups() const;
+    bool IsOnGameplayMenu() const override;
+    bool HasActivePopups() const override;
 
     // NextPuzzle = the random puzzle numbered NUM_RANDOM_LEVELS_SOLVED + 1; then the gameplay menu.
     void OnPlayRandomLevel();
     // NextPuzzle = daily puzzle size (0 to 3); then the gameplay menu.
     void OnPlayDailyPuzzle(int size);
     // CurrentWorldName and NextPuzzle = that world level; then the gameplay menu.
-    void OnLevelSelected(const std::string& worldName, int levelIndex);
+    void OnLevelSelected(const std::string& worldName, int levelIndex) override;
     // Closes the puzzle-complete popup and shows the gameplay menu again, for the same puzzle.
     void OnReplayPuzzle();
     // Closes the popup; the next random puzzle or world level, or back to the daily or world menus.
     void OnNextPuzzle();
-    void OnPuzzleComplete();
-    void ShowRateAppDialog();
+    void OnPuzzleComplete() override;
+    void ShowRateAppDialog() override;
 
 private:
     zoMenuController* GetController() const;

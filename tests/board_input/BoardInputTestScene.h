@@ -150,6 +150,7 @@ public:
         menus->CurrentMenu = zoMenuType::GAMEPLAY_MENU;
         messenger = managers->AddComponent<zoMenuMessenger>();
         messenger->Controller = menus;
+        IMenuState::Register(messenger);
         drags = managers->AddComponent<DragLineManager>();
         for (int i = 0; i < 2; ++i) {
             auto* line = scene.CreateObject("DragLine", managers)->AddComponent<engine::LineRenderer>();

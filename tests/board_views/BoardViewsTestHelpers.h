@@ -12,8 +12,7 @@
 #include "puzzle/GameGridData.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/zoGlobal.h"
-#include "ui/zoMenuController.h"
-#include "ui/zoMenuMessenger.h"
+#include "game/ScreenInterfaces.h"
 
 #include <cmath>
 #include <string>
@@ -75,12 +74,19 @@ inline GameGridData WithSolution(GameGridData data, const std::vector<std::strin
     return data;
 }
 
-// The board's managers in a scene, with the undo history and a messenger on the gameplay menu.
+// The menus as the board sees them: on the gameplay menu with no popup unless a test says otherwise.
+struct FakeMenuState : IMenuState {
+    bool OnGameplayMenu = true;
+    bool PopupOpen = false;
+    bool IsOnGameplayMenu() const override { return OnGameplayMenu; }
+    bool HasActivePopups() const override { return PopupOpen; }
+};
+
+// The board's managers in a scene, with the undo history and the menus on the gameplay menu.
 struct BoardSetup {
     engine::Camera* camera = nullptr;
     GridCommandController* history = nullptr;
-    zoMenuController* menus = nullptr;
-    zoMenuMessenger* messenger = nullptr;
+    FakeMenuState menus;
     BoardScene board;
 
     BoardSetup(engine::Scene& scene, int palette) {
@@ -89,10 +95,7 @@ struct BoardSetup {
         camera = cameraObject->AddComponent<engine::Camera>();
         engine::GameObject* managers = scene.CreateObject("Managers");
         history = managers->AddComponent<GridCommandController>();
-        menus = managers->AddComponent<zoMenuController>();
-        menus->CurrentMenu = zoMenuType::GAMEPLAY_MENU;
-        messenger = managers->AddComponent<zoMenuMessenger>();
-        messenger->Controller = menus;
+        IMenuState::Register(&menus);
         board = BoardSceneBuilder::Create(scene, camera);
         board.Colors->SetColorPalette(palette, 0);
     }

@@ -267,14 +267,14 @@ TEST(SideView, TapTogglesOnlyPlayableSidesOnTheGameplayMenuWithoutPopups) {
     EXPECT_FALSE(nextToDisabled->IsFilled);
     EXPECT_FALSE(f.history->CanUndo());
 
-    f.menus->ActivePopupTypes.push_back(static_cast<zoPopupType>(0));
+    f.menus.PopupOpen = true;
     tap(free);
     EXPECT_FALSE(free->IsFilled) << "popup open";
-    f.menus->ActivePopupTypes.clear();
-    f.menus->CurrentMenu = zoMenuType::MAIN_MENU;
+    f.menus.PopupOpen = false;
+    f.menus.OnGameplayMenu = false;
     tap(free);
     EXPECT_FALSE(free->IsFilled) << "not on the gameplay menu";
-    f.menus->CurrentMenu = zoMenuType::GAMEPLAY_MENU;
+    f.menus.OnGameplayMenu = true;
     tap(free);
     EXPECT_TRUE(free->IsFilled);
     tap(free);

@@ -278,6 +278,13 @@ protected:
         gameplay->Palette = &palette;
         gameplay->Loop = &loop;
         gameplay->BoardCamera = &camera;
+        // The listeners, as the scene assembly registers them.
+        IMenuState::Register(messenger);
+        IPuzzleScreens::Register(messenger);
+        IRatePrompt::Register(messenger);
+        ITutorialListener::Register(tutorial);
+        IAchievementListener::Register(services);
+        IAnalyticsListener::Register(analytics);
         _scene->Step(kFrame); // Start hooks
     }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/zoSoundManagerComponent.h"
+#include "framework/sound/zoSoundManagerComponent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Random.h"

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Progress : public ::testing::Test {
+class InLevelSave : public ::testing::Test {
   protected:
     void SetUp() override {
         folder =
@@ -81,7 +81,7 @@ GameGridData PermanentLevel() {
 
 } // namespace
 
-TEST_F(Progress, SaveFilesAreNamedAfterTheLevel) {
+TEST_F(InLevelSave, SaveFilesAreNamedAfterTheLevel) {
     struct Row {
         std::string levelName, fileName;
     };
@@ -95,7 +95,7 @@ TEST_F(Progress, SaveFilesAreNamedAfterTheLevel) {
     }
 }
 
-TEST_F(Progress, SaveAndLoadRestoreDrawnAndHintedSides) {
+TEST_F(InLevelSave, SaveAndLoadRestoreDrawnAndHintedSides) {
     auto grid = MakeBoard(PermanentLevel());
     grid->GetSides()[9]->IsFilled = true;
     grid->GetSides()[20]->IsFilled = true;
@@ -112,7 +112,7 @@ TEST_F(Progress, SaveAndLoadRestoreDrawnAndHintedSides) {
     EXPECT_TRUE(RecordedSounds().empty());
 }
 
-TEST_F(Progress, CrossesAreSavedAfterTheTwoKeysAndRestored) {
+TEST_F(InLevelSave, CrossesAreSavedAfterTheTwoKeysAndRestored) {
     auto grid = MakeBoard(PermanentLevel());
     grid->GetSides()[9]->IsFilled = true;
     grid->GetSides()[5]->IsCrossed = true;
@@ -129,7 +129,7 @@ TEST_F(Progress, CrossesAreSavedAfterTheTwoKeysAndRestored) {
     EXPECT_EQ(Indexes(*fresh, &Side::IsHinted), std::vector<int>{12});
 }
 
-TEST_F(Progress, SaveWithoutCrossesReadsAsNoCrosses) {
+TEST_F(InLevelSave, SaveWithoutCrossesReadsAsNoCrosses) {
     WriteFile(folder / "level.jsonsav", R"({"FilledSideIndexes":[3,7],"HintedSideIndexes":[4]})");
     auto grid = MakeBoard(GameGridData(5, 5));
     engine::LogCapture log;
@@ -141,7 +141,7 @@ TEST_F(Progress, SaveWithoutCrossesReadsAsNoCrosses) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
-TEST_F(Progress, BadCrossedIndicesAreReportedAndSkipped) {
+TEST_F(InLevelSave, BadCrossedIndicesAreReportedAndSkipped) {
     struct Row {
         std::string text;
         std::vector<int> crossed;
@@ -170,7 +170,7 @@ TEST_F(Progress, BadCrossedIndicesAreReportedAndSkipped) {
     }
 }
 
-TEST_F(Progress, MissingSaveIsSilent) {
+TEST_F(InLevelSave, MissingSaveIsSilent) {
     auto grid = MakeBoard(PermanentLevel());
     engine::LogCapture log;
     grid->LoadLevelProgress("random_0");
@@ -178,7 +178,7 @@ TEST_F(Progress, MissingSaveIsSilent) {
     EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
 }
 
-TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
+TEST_F(InLevelSave, BadIndicesStopTheLoadWhereTheyAre) {
     struct Row {
         std::string text;
         std::vector<int> filled, hinted;
@@ -210,7 +210,7 @@ TEST_F(Progress, BadIndicesStopTheLoadWhereTheyAre) {
     }
 }
 
-TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
+TEST_F(InLevelSave, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
     for (const std::string text :
          {"{\"FilledSideIndexes\":[1,2", "{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}",
           "{\"HintedSideIndexes\":[]}", "[]"}) {
@@ -224,7 +224,7 @@ TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
     }
 }
 
-TEST_F(Progress, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
+TEST_F(InLevelSave, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
     engine::Scene scene;
     auto* history = scene.CreateObject("History")->AddComponent<GridCommandController>();
     auto grid = MakeBoard(PermanentLevel());
@@ -252,7 +252,7 @@ TEST_F(Progress, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
     EXPECT_EQ(sounds[0].sound, SND_MENU_CLICK);
 }
 
-TEST_F(Progress, ResetPlaysTheRemovedSound) {
+TEST_F(InLevelSave, ResetPlaysTheRemovedSound) {
     engine::Scene scene;
     scene.CreateObject("History")->AddComponent<GridCommandController>();
     auto grid = MakeBoard(PermanentLevel());
@@ -262,7 +262,7 @@ TEST_F(Progress, ResetPlaysTheRemovedSound) {
     EXPECT_EQ(zoSoundManager::RecordedRequests()[0].sound, SND_LINE_REMOVED);
 }
 
-TEST_F(Progress, ResetTakesEveryCrossAway) {
+TEST_F(InLevelSave, ResetTakesEveryCrossAway) {
     engine::Scene scene;
     auto* history = scene.CreateObject("History")->AddComponent<GridCommandController>();
     auto grid = MakeBoard(PermanentLevel());

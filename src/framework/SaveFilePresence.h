@@ -1,4 +1,5 @@
-// File operations the two save stores share: existence and deletion of a save path.
+// Whether a save file is there, and deleting it: the two checks the save stores share (the writing is
+// AtomicFile's).
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// Shared save-file operations; see SaveFileOps.h.
-#include "framework/SaveFileOps.h"
+// Shared save-file operations; see SaveFilePresence.h.
+#include "framework/SaveFilePresence.h"
 
 #include "engine/base/Log.h"
 

@@ -10,7 +10,7 @@
 namespace gameflowtest {
 namespace {
 
-using ProgressTest = GameFlowTest;
+using PlayerProgressTest = GameFlowTest;
 
 // Records a world-level solve as the popup would, with the given points.
 void RecordWorldSolve(GameDataManager& data, const std::string& world, int index, int points = 10) {
@@ -18,7 +18,7 @@ void RecordWorldSolve(GameDataManager& data, const std::string& world, int index
     data.UpdateUserData_PuzzleComplete(world, index, points, star);
 }
 
-TEST_F(ProgressTest, FreshInstallationHas25HintsAndOnlyTheTutorialUnlocked) {
+TEST_F(PlayerProgressTest, FreshInstallationHas25HintsAndOnlyTheTutorialUnlocked) {
     const UserGameData& user = gameData->GetUserGameData();
     EXPECT_EQ(user.NumHints, 25);
     EXPECT_EQ(user.NumStars, 0);
@@ -33,7 +33,7 @@ TEST_F(ProgressTest, FreshInstallationHas25HintsAndOnlyTheTutorialUnlocked) {
     EXPECT_FALSE(zoSaveGameSystemXML::DoesSaveGameExist("user_progress_data"));
 }
 
-TEST_F(ProgressTest, FirstSolveEarnsAStarAndARepeatOnlyPoints) {
+TEST_F(PlayerProgressTest, FirstSolveEarnsAStarAndARepeatOnlyPoints) {
     gameData->GetUserGameData().UnlockWorld("normal_3_1");
     RecordWorldSolve(*gameData, "normal_3_1", 0, 30);
     const UserGameData& user = gameData->GetUserGameData();
@@ -57,7 +57,7 @@ TEST_F(ProgressTest, FirstSolveEarnsAStarAndARepeatOnlyPoints) {
     EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_3_1"), 1);
 }
 
-TEST_F(ProgressTest, CompletingAWorldEarnsSixStarsAndCountsTheArea) {
+TEST_F(PlayerProgressTest, CompletingAWorldEarnsSixStarsAndCountsTheArea) {
     gameData->UnlockWorld("normal_3_1"); // cost 3 with 0 stars: floored at 0
     for (int i = 0; i < 8; ++i) {
         RecordWorldSolve(*gameData, "normal_3_1", i);
@@ -76,7 +76,7 @@ TEST_F(ProgressTest, CompletingAWorldEarnsSixStarsAndCountsTheArea) {
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED), 1);
 }
 
-TEST_F(ProgressTest, SolvingAWorldWithoutEntryAddsItWithAnError) {
+TEST_F(PlayerProgressTest, SolvingAWorldWithoutEntryAddsItWithAnError) {
     engine::LogCapture log;
     RecordWorldSolve(*gameData, "normal_4_1", 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "world added to data on puzzle completion, not world unlocked"));
@@ -84,7 +84,7 @@ TEST_F(ProgressTest, SolvingAWorldWithoutEntryAddsItWithAnError) {
     EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_4_1"), 3);
 }
 
-TEST_F(ProgressTest, UnlockingSpendsStarsWithAFloorAndOnlyOnce) {
+TEST_F(PlayerProgressTest, UnlockingSpendsStarsWithAFloorAndOnlyOnce) {
     UserGameData& user = gameData->GetUserGameData();
     struct Row {
         std::string world;
@@ -104,7 +104,7 @@ TEST_F(ProgressTest, UnlockingSpendsStarsWithAFloorAndOnlyOnce) {
     }
 }
 
-TEST_F(ProgressTest, PercentagesCompletedCountsAndColourIndices) {
+TEST_F(PlayerProgressTest, PercentagesCompletedCountsAndColourIndices) {
     UserGameData& user = gameData->GetUserGameData();
     gameData->UnlockWorld("normal_3_1");
     for (int i = 0; i < 3; ++i) {
@@ -124,7 +124,7 @@ TEST_F(ProgressTest, PercentagesCompletedCountsAndColourIndices) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to find world : no_such_world"));
 }
 
-TEST_F(ProgressTest, HintsAreSpentAndEarnedAndSaved) {
+TEST_F(PlayerProgressTest, HintsAreSpentAndEarnedAndSaved) {
     gameData->UseHint();
     gameData->AddHints(3);
     EXPECT_EQ(gameData->GetNumHints(), 27);
@@ -132,7 +132,7 @@ TEST_F(ProgressTest, HintsAreSpentAndEarnedAndSaved) {
     EXPECT_EQ(gameData->GetNumHints(), 27);
 }
 
-TEST_F(ProgressTest, TheCloudRecordReplacesTheTotalsAndIsSaved) {
+TEST_F(PlayerProgressTest, TheCloudRecordReplacesTheTotalsAndIsSaved) {
     // Missing members read as 0, unknown ones are ignored.
     const zoCloudSave cloud = nlohmann::json::parse(R"({"HighScore": 1234, "NumStars": 17, "Extra": 5})");
     RecordWorldSolve(*gameData, "tutorial", 0);
@@ -145,7 +145,7 @@ TEST_F(ProgressTest, TheCloudRecordReplacesTheTotalsAndIsSaved) {
     EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 1) << "world progress is not part of the record";
 }
 
-TEST_F(ProgressTest, LevelPathsAndCatalogueQueries) {
+TEST_F(PlayerProgressTest, LevelPathsAndCatalogueQueries) {
     EXPECT_EQ(gameData->GetLevelPath("normal_3_1", 0), "Data/Levels/normal_3_1/1");
     EXPECT_EQ(gameData->GetNumLevelsInWorld("normal_4_1"), 12);
     EXPECT_EQ(gameData->GetWorldUnlockCost("full_5_1"), 2);
@@ -155,7 +155,7 @@ TEST_F(ProgressTest, LevelPathsAndCatalogueQueries) {
     EXPECT_EQ(world->PuzzleSize, "size_small");
 }
 
-TEST_F(ProgressTest, EnsureNoMissingLevelsNamesEveryMissingFile) {
+TEST_F(PlayerProgressTest, EnsureNoMissingLevelsNamesEveryMissingFile) {
     std::filesystem::remove(ResourcePath() / "Data" / "Levels" / "full_5_1" / "2.json");
     engine::LogCapture log;
     const int numMissing = gameData->EnsureNoMissingLevels();
@@ -165,7 +165,7 @@ TEST_F(ProgressTest, EnsureNoMissingLevelsNamesEveryMissingFile) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Missing LEVEL!!!! : World: full_5_1  Level: 0"));
 }
 
-TEST_F(ProgressTest, LoadsAProgressFileWrittenByAnotherSerializer) {
+TEST_F(PlayerProgressTest, LoadsAProgressFileWrittenByAnotherSerializer) {
     const std::string foreign =
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
         "<UserGameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -192,7 +192,7 @@ TEST_F(ProgressTest, LoadsAProgressFileWrittenByAnotherSerializer) {
     EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("normal_3_1"), 40.0f);
 }
 
-TEST_F(ProgressTest, AnUnreadableProgressFileIsKeptAsideAndANewProgressStarts) {
+TEST_F(PlayerProgressTest, AnUnreadableProgressFileIsKeptAsideAndANewProgressStarts) {
     WriteFile(DataPath() / "user_progress_data.xmlsav", "<UserGameData><NumStars>lots</NumStars>");
     BuildScene();
     engine::LogCapture log;

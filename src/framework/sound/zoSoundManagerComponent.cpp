@@ -1,5 +1,5 @@
 // Effect pool, delayed effects, music track changes and cross-fades.
-#include "board/zoSoundManagerComponent.h"
+#include "framework/sound/zoSoundManagerComponent.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
