@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "framework/Locale.h"
+
 namespace app {
 
 namespace {
@@ -79,6 +81,8 @@ std::string CommandLine::Usage() {
            "  --daily N           play daily puzzle N (1 to 4)\n"
            "  --handheld          touches drive input, as on a phone\n"
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
+           "  --lang XX           play this run in a language (en, fr, es, de, it, pt-BR, ru, ja, ko,\n"
+           "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
            "  --help              show this text\n";
 }
 
@@ -161,6 +165,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 error = "--autosolve needs a number of seconds above 0, got \"" + value + "\"";
                 return options;
             }
+        } else if (name == "--lang") {
+            if (!takeValue()) return options;
+            const Locale locale = LocaleFromColumnHeading(value);
+            if (!IsLanguage(locale)) {
+                error = "--lang needs a language such as en, ja or pt-BR, got \"" + value + "\"";
+                return options;
+            }
+            options.lang = std::string(LocaleColumnHeading(locale));
         } else {
             error = "unknown option \"" + args[i] + "\"";
             return options;

@@ -1,5 +1,5 @@
 // The corvel command line: what to run (window or headless), for how many frames, at what size,
-// where to save a screenshot and which folder holds the player's files.
+// where to save a screenshot, which folder holds the player's files and the language of the run.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,8 @@ struct CommandLine {
     bool handheld = false;
     // Headless recordings: the loop trail solves the level in this many seconds (0: no).
     float autosolve = 0;
+    // The language for this run, as its column heading ("ja", "pt-BR"); empty: the usual choice.
+    std::string lang;
 
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 

@@ -4,6 +4,7 @@
 #include "app/EngineRun.h"
 #include "app/GameScene.h"
 #include "app/InterimPuzzleFlow.h"
+#include "app/LanguageStart.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@ int RunGame(const CommandLine& options) {
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
     auto game = GameScene::Build(engine->scene(), sceneOptions);
+    StartLanguage(options);
     // Until the menus exist, a banner stands in for the puzzle-complete popup and leads on.
     engine->scene().CreateObject("InterimPuzzleFlow")->AddComponent<InterimPuzzleFlow>()->Game = game.get();
 

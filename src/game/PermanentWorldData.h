@@ -15,6 +15,8 @@ struct PermanentWorldData {
 
     // "Data/Levels/" + Identifier + "/".
     std::string GetFolderPath() const;
+    // The descriptor line in the current language (the text of PuzzleType).
+    std::string GetDescriptor() const;
 
     template <class V> void VisitFields(V& v) {
         v("Identifier", Identifier);
