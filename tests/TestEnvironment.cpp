@@ -1,15 +1,26 @@
 // Linked into every test executable: runs headless with the source tree's resources unless the
-// caller says otherwise, and keeps the sanitizer's leak check quiet about fontconfig's process-wide
+// caller says otherwise, empties the resource cache after every test so that none sees what an
+// earlier one loaded, and keeps the sanitizer's leak check quiet about fontconfig's process-wide
 // cache (it is never freed by design).
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
+#include "engine/base/ResourceCache.h"
+
 namespace {
+
+class ClearResourceCache : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { engine::ResourceCache::Clear(); }
+};
 
 struct TestEnvironment {
     TestEnvironment() {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         ::setenv("CORVEL_RESOURCES", CORVEL_TEST_RESOURCES, 0);
+        // The listener list owns the listener.
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ClearResourceCache);
     }
 };
 

@@ -1,6 +1,7 @@
 // The smoke run's demonstration scene: world renderers on the left (shapes, gradients, world text,
-// a line, a trail, particles) and a user-interface panel on the right (texts in several scripts,
-// a button, a slider and a toggle), so one screenshot shows whether each part draws.
+// a line, a trail, particles) and a user-interface panel on the right, described with the widget kit
+// (texts in several scripts, buttons, a slider, a toggle, a drop-down, the icons), so one
+// screenshot shows whether each part draws.
 #include "app/DemoScene.h"
 
 #include "engine/render/LineRenderer.h"
@@ -12,14 +13,7 @@
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/kit/Kit.h"
 
 #include <cmath>
 
@@ -29,7 +23,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::ShapeRenderer;
 using engine::TextAnchor;
 using engine::Vector2;
@@ -211,133 +204,56 @@ void BuildWorld(engine::Scene& scene) {
     AddWorldText(scene, "particles", {kLeft + 6.6f, kMotionY - 1.2f}, 0.32f, kLabel);
 }
 
-// A child element of `parent` anchored at its top-left corner: `topLeft` is the offset of the
-// element's top-left corner from there (y down), `size` its size.
-RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
-                          Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0, 1};
-    rect->pivot = {0, 1};
-    rect->anchoredPosition = {topLeft.x, -topLeft.y};
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
-                        Vector2 size, Color color,
-                        engine::Image::Shape shape = engine::Image::Shape::RoundedRect) {
-    auto* image = AddElement(scene, name, parent, topLeft, size)->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->shape = shape;
-    return image;
-}
-
-engine::Text* AddText(engine::Scene& scene, const char* text, GameObject* parent, Vector2 topLeft,
-                      Vector2 size, int fontSize, Color color,
-                      TextAnchor alignment = TextAnchor::MiddleLeft) {
-    auto* label =
-        AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    return label;
-}
-
-engine::Text* FillWithText(engine::Scene& scene, const char* text, GameObject* parent, int fontSize,
-                           Color color) {
-    GameObject* object = scene.CreateObject("Text", parent);
-    object->AddComponent<RectTransform>()->StretchToParent();
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = TextAnchor::MiddleCenter;
-    return label;
-}
-
 void BuildInterface(engine::Scene& scene) {
-    scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject* root = scene.CreateObject("Canvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->referenceResolution = {1280, 720};
-    canvas->matchWidthOrHeight = 1;
+    namespace kit = engine::kit;
+    auto canvas = kit::Canvas(scene, "Canvas").Reference(1280, 720).Match(1);
+    auto safe = kit::SafeArea(canvas, "Safe Area");
 
-    // A panel along the right edge, 32 units from the top, bottom and right.
-    GameObject* panel = scene.CreateObject("Panel", root);
-    auto* panelRect = panel->AddComponent<RectTransform>();
-    panelRect->anchorMin = {1, 0};
-    panelRect->anchorMax = {1, 1};
-    panelRect->pivot = {1, 0.5f};
-    panelRect->anchoredPosition = {-32, 0};
-    panelRect->sizeDelta = {400, -64};
-    auto* panelImage = panel->AddComponent<engine::Image>();
-    panelImage->color = kPanel;
-    panelImage->shape = engine::Image::Shape::RoundedRect;
-    panelImage->cornerRadius = 18;
-
-    constexpr float kPad = 28;
-    constexpr float kWidth = 400 - 2 * kPad;
-    AddText(scene, "Interface widgets", panel, {kPad, 24}, {kWidth, 40}, 26, Color::White());
+    // A panel along the right edge; its rows share the height in the weights given.
+    auto panel =
+        kit::Panel(safe, "Panel").Anchors(0.66f, 0.045f, 0.975f, 0.955f).Color(kPanel).Rounded(0.045f);
+    auto rows = kit::Column(panel, "Rows").Padding(0.07f).Gap(0.025f);
+    kit::Label(rows, "Title").Literal("Interface widgets").Align(TextAnchor::MiddleLeft).Weight(1.1f);
     // One line per script, so a missing fallback font shows as an empty or boxed line.
-    AddText(scene, "Русский · 日本語 · 한국어", panel, {kPad, 80}, {kWidth, 34}, 22, kLabel);
-    AddText(scene, "Longer text wraps at the edge of its rectangle, line by line.", panel, {kPad, 128},
-            {kWidth, 60}, 19, kLabel, TextAnchor::UpperLeft);
-
-    // A button with a centred label.
-    auto* buttonImage = AddImage(scene, "Button", panel, {kPad, 212}, {kWidth, 58}, kAccent);
-    buttonImage->cornerRadius = 12;
-    buttonImage->gameObject()->AddComponent<engine::Button>();
-    FillWithText(scene, "Play", buttonImage->gameObject(), 24, Color::White());
-
-    // A slider: track, fill to the value, round handle.
-    AddText(scene, "Volume", panel, {kPad, 300}, {kWidth, 28}, 19, kLabel);
-    auto* track = AddImage(scene, "Slider", panel, {kPad, 344}, {kWidth, 12}, Color(0.3f, 0.34f, 0.42f));
-    track->cornerRadius = 6;
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    GameObject* fill = scene.CreateObject("Fill", track->gameObject());
-    auto* fillRect = fill->AddComponent<RectTransform>();
-    fillRect->anchorMin = {0, 0};
-    fillRect->anchorMax = {0, 1};
-    fillRect->sizeDelta = {0, 0};
-    auto* fillImage = fill->AddComponent<engine::Image>();
-    fillImage->color = kAccent;
-    fillImage->shape = engine::Image::Shape::RoundedRect;
-    fillImage->cornerRadius = 6;
-    fillImage->raycastTarget = false;
-    GameObject* handle = scene.CreateObject("Handle", track->gameObject());
-    auto* handleRect = handle->AddComponent<RectTransform>();
-    handleRect->sizeDelta = {30, 30};
-    auto* handleImage = handle->AddComponent<engine::Image>();
-    handleImage->shape = engine::Image::Shape::Circle;
-    handleImage->color = Color::White();
-    slider->fillRect = fillRect;
-    slider->handleRect = handleRect;
-    slider->targetGraphic = handleImage;
-    slider->SetValue(0.65f, false);
-
-    // A toggle: a box with a check mark, and its label.
-    auto* box = AddImage(scene, "Toggle", panel, {kPad, 396}, {36, 36}, Color(0.3f, 0.34f, 0.42f));
-    box->cornerRadius = 8;
-    auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
-    GameObject* check = scene.CreateObject("Checkmark", box->gameObject());
-    auto* checkRect = check->AddComponent<RectTransform>();
-    checkRect->sizeDelta = {20, 20};
-    auto* checkImage = check->AddComponent<engine::Image>();
-    checkImage->color = kAccent;
-    checkImage->shape = engine::Image::Shape::RoundedRect;
-    checkImage->cornerRadius = 4;
-    checkImage->raycastTarget = false;
-    toggle->graphic = checkImage;
-    toggle->SetIsOn(true, false);
-    AddText(scene, "Sound effects", panel, {kPad + 52, 396}, {kWidth - 52, 36}, 19, kLabel);
-
-    // A button that is not interactable shows the disabled tint.
-    auto* lockedImage = AddImage(scene, "Locked Button", panel, {kPad, 460}, {kWidth, 58}, kAccent);
-    lockedImage->cornerRadius = 12;
-    lockedImage->gameObject()->AddComponent<engine::Button>()->interactable = false;
-    FillWithText(scene, "Locked", lockedImage->gameObject(), 24, Color::White());
+    kit::Label(rows, "Scripts")
+        .Literal("Русский · 日本語 · 한국어")
+        .Align(TextAnchor::MiddleLeft)
+        .Color(kLabel)
+        .Weight(0.9f);
+    kit::Label(rows, "Wrapped")
+        .Literal("Longer text wraps at the edge of its rectangle, line by line.")
+        .Wrap(true)
+        .Fit(8, 19)
+        .Align(TextAnchor::UpperLeft)
+        .Color(kLabel)
+        .Weight(1.4f);
+    kit::Button(rows, "Button").Literal("Play").Icon("play").Color(kAccent).Weight(1.3f);
+    kit::Label(rows, "Volume Label")
+        .Literal("Volume")
+        .Align(TextAnchor::MiddleLeft)
+        .Color(kLabel)
+        .Weight(0.7f);
+    kit::Slider(rows, "Slider")
+        .Colors(Color(0.3f, 0.34f, 0.42f), kAccent, Color::White())
+        .Value(0.65f)
+        .Weight(0.8f);
+    kit::Toggle(rows, "Toggle")
+        .Literal("Sound effects")
+        .On(true)
+        .Colors(Color(0.3f, 0.34f, 0.42f), kAccent)
+        .Weight(0.8f);
+    kit::Dropdown(rows, "Dropdown").Options({"English", "Français", "日本語"}).Weight(0.9f);
+    // The icon set, and a button that is not interactable (the disabled tint).
+    auto icons = kit::Row(rows, "Icons").Gap(0.03f).Weight(0.8f);
+    for (const char* name : {"tick", "cross", "back", "star", "lock", "gear", "chevron_down"}) {
+        kit::Icon(icons, name, name).Color(kLabel).Aspect(1);
+    }
+    kit::Button(rows, "Locked Button")
+        .Literal("Locked")
+        .Icon("lock")
+        .Color(kAccent)
+        .Interactable(false)
+        .Weight(1.3f);
 }
 
 } // namespace

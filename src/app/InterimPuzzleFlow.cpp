@@ -7,8 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "game/CompletedPuzzleData.h"
 #include "game/GameDataManager.h"
@@ -58,39 +57,25 @@ std::optional<std::pair<std::string, int>> FindNextWorldLevel(GameDataManager& d
 }
 
 void InterimPuzzleFlow::Awake() {
-    // A banner across the bottom of the screen, hidden until a puzzle is solved.
-    engine::GameObject* canvasObject = gameObject()->scene()->CreateObject("InterimBannerCanvas", gameObject());
-    _canvas = canvasObject->AddComponent<engine::Canvas>();
-    _canvas->referenceResolution = {1280, 720};
-    _canvas->sortingOrder = 100;
-
-    engine::GameObject* panelObject = gameObject()->scene()->CreateObject("Banner", canvasObject);
-    _panelRect = panelObject->AddComponent<engine::RectTransform>();
-    _panelRect->anchorMin = {0.5f, 0.0f};
-    _panelRect->anchorMax = {0.5f, 0.0f};
-    _panelRect->pivot = {0.5f, 0.0f};
-    _panelRect->anchoredPosition = {0, 24};
-    _panelRect->sizeDelta = {BannerWidth, 60};
-    _panel = panelObject->AddComponent<engine::Image>();
-    _panel->shape = engine::Image::Shape::RoundedRect;
-    _panel->cornerRadius = 20;
-    _panel->color = engine::Color(0.08f, 0.09f, 0.12f, 0.78f);
-    _panel->raycastTarget = false;
-
-    engine::GameObject* textObject = gameObject()->scene()->CreateObject("BannerText", panelObject);
-    auto* textRect = textObject->AddComponent<engine::RectTransform>();
-    textRect->anchorMin = {0, 0};
-    textRect->anchorMax = {1, 1};
-    textRect->sizeDelta = {-2 * BannerPadding, 0};
-    _text = textObject->AddComponent<engine::Text>();
-    _text->fontSize = 24;
-    _text->alignment = engine::TextAnchor::MiddleCenter;
-    _text->wrap = false;
+    namespace kit = engine::kit;
+    // A banner across the bottom of the screen, hidden until a puzzle is solved; it takes no clicks.
+    auto canvas = kit::Canvas(gameObject(), "InterimBannerCanvas").Reference(1280, 720).Order(100);
+    auto banner = kit::Panel(canvas, "Banner")
+                      .At(0.5f, 0)
+                      .Pivot(0.5f, 0)
+                      .Offset(0, 24)
+                      .Size(BannerWidth, 60)
+                      .Rounded(1.0f / 3)
+                      .Color(engine::Color(0.08f, 0.09f, 0.12f, 0.78f))
+                      .CatchesPointer(false);
     // On a narrow screen the text shrinks rather than run past the panel.
-    _text->bestFit = true;
-    _text->maxSize = 24;
-    _text->minSize = 12;
-    _text->color = engine::Color(1, 1, 1, 0.95f);
+    auto text = kit::Label(banner, "BannerText").Fit(12, 24).Color(engine::Color(1, 1, 1, 0.95f));
+    text.rect()->sizeDelta = {-2 * BannerPadding, 0};
+    text.text()->fontSize = 24;
+    _canvas = canvas.canvas();
+    _panelRect = banner.rect();
+    _panel = banner.image();
+    _text = text.text();
     ShowBanner(false);
 }
 

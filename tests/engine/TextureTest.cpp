@@ -1,6 +1,7 @@
 // Textures: the quality setting's size reduction reaches display-only textures (halved per level,
 // area filtered) while readable ones, such as the colour palette, keep every pixel exact.
 #include "engine/resources/Texture.h"
+#include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
 #include "engine/platform/QualitySettings.h"
 
@@ -28,11 +29,11 @@ class TextureRoot {
         }
         std::filesystem::create_directories(_path / "Textures");
         Resources::SetRoot(_path);
-        Texture::ClearCache();
+        ResourceCache::Clear();
     }
     ~TextureRoot() {
         QualitySettings::SetMasterTextureLimit(_limit);
-        Texture::ClearCache();
+        ResourceCache::Clear();
         Resources::ResetRoots();
         std::error_code ec;
         std::filesystem::remove_all(_path, ec);

@@ -3,13 +3,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
 
 namespace engine {
 
@@ -190,16 +190,8 @@ const AudioClip* AudioClip::LoadResource(const std::string& resourcePath) {
     }
     // Keyed by the file found, so a change of resource roots is honoured. Failed decodes are not kept:
     // they are rare and already logged once per attempt.
-    static std::unordered_map<std::string, std::unique_ptr<AudioClip>> loaded;
-    const std::string key = file->string();
-    if (const auto it = loaded.find(key); it != loaded.end()) {
-        return it->second.get();
-    }
-    auto clip = LoadWav(*file, resourcePath);
-    if (!clip) {
-        return nullptr;
-    }
-    return loaded.emplace(key, std::move(clip)).first->second.get();
+    return ResourceCache::GetOrLoad<AudioClip>(
+        file->string(), [&] { return LoadWav(*file, resourcePath); }, false);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/ResourceCache.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/DrawContext.h"
 #include "engine/scene/Time.h"
 
@@ -42,6 +44,28 @@ void GraphicsContext::SetDirectTarget(SDL_Renderer* renderer, SDL_Surface* surfa
 void GraphicsContext::Release(SDL_Renderer* renderer) {
     auto& all = Contexts();
     std::erase_if(all, [renderer](const std::unique_ptr<GraphicsContext>& c) { return c->_renderer == renderer; });
+}
+
+GraphicsContext::~GraphicsContext() {
+    for (auto& [source, uploaded] : _uploads) {
+        if (uploaded != nullptr) SDL_DestroyTexture(uploaded);
+    }
+}
+
+SDL_Texture* GraphicsContext::Upload(const Texture& texture) {
+    if (_uploadGeneration != ResourceCache::Generation()) {
+        for (auto& [source, uploaded] : _uploads) {
+            if (uploaded != nullptr) SDL_DestroyTexture(uploaded);
+        }
+        _uploads.clear();
+        _uploadGeneration = ResourceCache::Generation();
+    }
+    auto [it, added] = _uploads.try_emplace(&texture, nullptr);
+    if (added) {
+        it->second = SDL_CreateTextureFromSurface(_renderer, texture.surface());
+        if (it->second != nullptr) SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+    }
+    return it->second;
 }
 
 Painter& GraphicsContext::BeginDraw(int frameNumber, int antiAliasingSamples) {

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 
 #include "engine/render/Painter.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 struct DrawContext;
+class Texture;
 
 class GraphicsContext {
 public:
@@ -30,6 +32,7 @@ public:
     explicit GraphicsContext(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
         _painter.SetTextSource(&_text);
     }
+    ~GraphicsContext();
     GraphicsContext(const GraphicsContext&) = delete;
     GraphicsContext& operator=(const GraphicsContext&) = delete;
 
@@ -37,6 +40,9 @@ public:
     Painter& painter() { return _painter; }
     TextCache& text() { return _text; }
     SDL_Surface* directTarget() const { return _direct; }
+    // The texture's pixels on this renderer, uploaded on first use (nullptr if SDL refuses). The
+    // uploads are dropped when the resource cache is cleared, since the textures behind them go.
+    SDL_Texture* Upload(const Texture& texture);
 
     // Starts the painter on this renderer (and the cache's frame clock when frameNumber moved on).
     Painter& BeginDraw(int frameNumber, int antiAliasingSamples);
@@ -47,6 +53,8 @@ private:
     Painter _painter;
     TextCache _text;
     int _frame = -1;
+    std::map<const Texture*, SDL_Texture*> _uploads;
+    int _uploadGeneration = 0;
 };
 
 } // namespace engine

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
 #include "engine/render/ColorJson.h"
 #include "engine/render/Mesh.h"
@@ -95,15 +95,13 @@ std::optional<Material> Material::FromJson(std::string_view text, std::string_vi
 }
 
 const Material* Material::Load(std::string_view path) {
-    static std::map<std::string, std::unique_ptr<Material>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
-    std::unique_ptr<Material> loaded;
-    if (auto text = Resources::ReadText(path, {".json"})) {
-        if (auto m = FromJson(*text, path)) loaded = std::make_unique<Material>(std::move(*m));
-    }
-    const Material* result = loaded.get();
-    cache.emplace(std::string(path), std::move(loaded));
-    return result;
+    return ResourceCache::GetOrLoad<Material>(path, [path] {
+        std::unique_ptr<Material> loaded;
+        if (auto text = Resources::ReadText(path, {".json"})) {
+            if (auto m = FromJson(*text, path)) loaded = std::make_unique<Material>(std::move(*m));
+        }
+        return loaded;
+    });
 }
 
 } // namespace engine

@@ -3,9 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
 #include "engine/render/ColorJson.h"
 
@@ -109,15 +109,13 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view name)
 }
 
 const Mesh* Mesh::Load(std::string_view path) {
-    static std::map<std::string, std::unique_ptr<Mesh>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
-    std::unique_ptr<Mesh> loaded;
-    if (auto text = Resources::ReadText(path, {".json"})) {
-        if (auto mesh = FromJson(*text, path)) loaded = std::make_unique<Mesh>(std::move(*mesh));
-    }
-    const Mesh* result = loaded.get();
-    cache.emplace(std::string(path), std::move(loaded));
-    return result;
+    return ResourceCache::GetOrLoad<Mesh>(path, [path] {
+        std::unique_ptr<Mesh> loaded;
+        if (auto text = Resources::ReadText(path, {".json"})) {
+            if (auto mesh = FromJson(*text, path)) loaded = std::make_unique<Mesh>(std::move(*mesh));
+        }
+        return loaded;
+    });
 }
 
 } // namespace engine

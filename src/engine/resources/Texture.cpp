@@ -2,6 +2,7 @@
 // textures, and a per-run cache keyed by resource path, use and reduction.
 #include "engine/resources/Texture.h"
 
+#include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
 #include "engine/platform/QualitySettings.h"
 
@@ -10,20 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-using CacheKey = std::tuple<std::string, Texture::Use, int>;
-
-std::map<CacheKey, std::unique_ptr<Texture>>& Cache() {
-    static std::map<CacheKey, std::unique_ptr<Texture>> cache;
-    return cache;
-}
 
 // Area-averages `count` groups of 4 floats (spaced `stride` floats apart) into `outCount` groups:
 // each output covers an equal share of the input, partly covered inputs weigh by their overlap.
@@ -129,28 +122,18 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& file, std::string 
 }
 
 const Texture* Texture::Load(std::string_view path, Use use) {
-    auto& cache = Cache();
     const int reduction = use == Use::DisplayOnly ? QualitySettings::masterTextureLimit() : 0;
-    CacheKey key{std::string(path), use, reduction};
-    auto found = cache.find(key);
-    if (found != cache.end()) {
-        return found->second.get();
-    }
-    std::unique_ptr<Texture> texture;
-    if (auto file = Resources::ResolvePath(path, {".png"})) {
-        const std::string full = file->string();
-        const size_t slash = path.find_last_of('/');
-        texture =
-            FromFile(full, std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), use);
-    }
-    const Texture* result = texture.get();
+    // One entry per use and reduction level; "|" never appears in a resource path.
+    const std::string key = std::string(path) + "|" + std::to_string(static_cast<int>(use)) + "|" +
+                            std::to_string(reduction);
     // A missing texture is remembered too, so repeated asks do not touch the disk again.
-    cache.emplace(std::move(key), std::move(texture));
-    return result;
-}
-
-void Texture::ClearCache() {
-    Cache().clear();
+    return ResourceCache::GetOrLoad<Texture>(key, [&]() -> std::unique_ptr<Texture> {
+        const auto file = Resources::ResolvePath(path, {".png"});
+        if (!file) return nullptr;
+        const size_t slash = path.find_last_of('/');
+        return FromFile(file->string(), std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)),
+                        use);
+    });
 }
 
 int Texture::width() const {

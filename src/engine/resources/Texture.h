@@ -24,8 +24,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // The shared texture at a resource path ("Textures/color_palette_2" -> .png), loaded once per
-    // run for each use and reduction level; nullptr when missing or undecodable (the caller logs).
+    // The shared texture at a resource path ("Textures/color_palette_2" -> .png), kept in the
+    // ResourceCache for each use and reduction level; nullptr when missing or undecodable (the caller logs).
     // A later change of the reduction applies to later loads of display-only textures.
     static const Texture* Load(std::string_view path, Use use = Use::Readable);
     // From an image file anywhere; nullptr on failure.
@@ -34,8 +34,6 @@ public:
     static std::unique_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name, Use use = Use::Readable);
     // The size after `reduction` halvings (never below 1 pixel).
     static int ReducedExtent(int extent, int reduction);
-    // Drops the cache (tests, resource root changes).
-    static void ClearCache();
 
     const std::string& name() const { return _name; }
     int width() const;

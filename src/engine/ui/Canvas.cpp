@@ -10,6 +10,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutSelfController.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -100,8 +101,19 @@ void Canvas::LayoutTree(GameObject* object) {
     if (!object->activeSelf()) return;
     if (auto* group = EnabledComponent<LayoutGroup>(object)) group->ArrangeChildren();
     for (GameObject* child : object->children()) {
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->ApplyToTransform();
+        if (auto* rt = child->GetComponent<RectTransform>()) {
+            if (child->activeSelf()) FitSelf(child, *rt);
+            rt->ApplyToTransform();
+        }
         LayoutTree(child);
+    }
+}
+
+void Canvas::FitSelf(GameObject* object, RectTransform& rect) {
+    for (int i = 0; i < object->componentCount(); ++i) {
+        Component* c = object->component(i);
+        if (!c->IsEnabled()) continue;
+        if (auto* fitter = dynamic_cast<LayoutSelfController*>(c)) fitter->FitRect(rect);
     }
 }
 

@@ -1,7 +1,7 @@
 // A screen-space layer of user-interface elements drawn over every camera. Its rectangle covers the
 // screen in canvas units: with ScaleWithScreenSize a reference resolution is scaled to the screen
 // (matching width, height or between, as a log blend); ConstantPixelSize uses scaleFactor as set.
-// Each frame it lays out its subtree (layout groups first, then pivots) and draws it depth first,
+// Each frame it lays out its subtree (layout groups, then self-fitting elements, then pivots) and draws it depth first,
 // children over parents. A canvas below another canvas is part of that canvas's drawing; disabling
 // it hides its subtree.
 #pragma once
@@ -52,6 +52,7 @@ public:
 private:
     void RefreshScale();
     void LayoutTree(GameObject* object);
+    static void FitSelf(GameObject* object, RectTransform& rect);
     void DrawTree(GameObject* object, const Affine2D& canvasToLocal, Painter& painter, GraphicsContext& g,
                   const DrawContext& context);
     Graphic* RaycastTree(GameObject* object, Vector2 canvasPoint);

@@ -66,7 +66,10 @@ void Dropdown::Show() {
     const Affine2D m = rt->canvasMatrix();
     const Rect r = rt->rect();
     const Vector2 lowLeft = m.Apply({r.x, r.y}), upRight = m.Apply({r.xMax(), r.yMax()});
-    const float height = itemHeight * static_cast<float>(options.size());
+    // Items as high as the closed drop-down unless a height is set.
+    const float rowHeight = itemHeight > 0 ? itemHeight : r.height;
+    const int rowFont = itemFontSize > 0 ? itemFontSize : std::max(1, static_cast<int>(rowHeight * 0.5f));
+    const float height = rowHeight * static_cast<float>(options.size());
     float top = lowLeft.y;
     if (top - height < 0) top = std::min(upRight.y + height, canvas->GetComponent<RectTransform>()->size().y);
 
@@ -83,8 +86,8 @@ void Dropdown::Show() {
         irt->anchorMin = {0, 1};
         irt->anchorMax = {1, 1};
         irt->pivot = {0.5f, 1};
-        irt->anchoredPosition = {0, -itemHeight * static_cast<float>(i)};
-        irt->sizeDelta = {0, itemHeight};
+        irt->anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
+        irt->sizeDelta = {0, rowHeight};
         auto* back = item->AddComponent<Image>();
         back->color = static_cast<int>(i) == _value ? Color(1, 1, 1, 0.15f) : Color::Clear();
         const int index = static_cast<int>(i);
@@ -98,7 +101,7 @@ void Dropdown::Show() {
         trt->sizeDelta = {-20, 0};
         auto* text = label->AddComponent<Text>();
         text->text = options[i];
-        text->fontSize = itemFontSize;
+        text->fontSize = rowFont;
         text->color = itemTextColor;
         text->alignment = TextAnchor::MiddleLeft;
         if (captionText) text->font = captionText->font;

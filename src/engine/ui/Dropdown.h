@@ -20,8 +20,8 @@ public:
     std::vector<std::string> options;
     Text* captionText = nullptr; // not owned
     UIEvent<int> onValueChanged;
-    float itemHeight = 40;
-    int itemFontSize = 20;
+    float itemHeight = 40; // 0: as high as the drop-down itself
+    int itemFontSize = 20; // 0: half the item height
     Color listColor{0.15f, 0.15f, 0.18f, 0.97f};
     Color itemTextColor = Color::White();
 

@@ -1,13 +1,21 @@
 // Image: snapped rectangles, rounded shapes and gradients through the painter.
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/render/GraphicsContext.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+float Image::EffectiveCornerRadius(float width, float height) const {
+    if (cornerRadiusFraction < 0) return cornerRadius;
+    return std::min(cornerRadiusFraction, 0.5f) * std::min(std::fabs(width), std::fabs(height));
+}
 
 void Image::DrawGraphic(GraphicDrawArgs& args) {
     RectTransform* rt = rectTransform();
@@ -26,8 +34,10 @@ void Image::DrawGraphic(GraphicDrawArgs& args) {
         const Vector2 la = inv.Apply({x0, y1}), lb = inv.Apply({x1, y0});
         r = {std::min(la.x, lb.x), std::min(la.y, lb.y), std::fabs(lb.x - la.x), std::fabs(lb.y - la.y)};
     }
-    if (texture) {
-        p.DrawTexture(texture, r.x, r.y, r.width, r.height, c);
+    SDL_Texture* shown = texture;
+    if (!shown && sourceTexture) shown = args.graphics.Upload(*sourceTexture);
+    if (shown) {
+        p.DrawTexture(shown, r.x, r.y, r.width, r.height, c);
         return;
     }
     const bool gradient = material && material->IsGradient();
@@ -46,8 +56,9 @@ void Image::DrawGraphic(GraphicDrawArgs& args) {
     _outline.clear();
     const float scale = args.pixelsPerUnit;
     if (shape == Shape::RoundedRect) {
-        Painter::RoundedRectOutline(_outline, r.x, r.y, r.width, r.height, cornerRadius,
-                                    Painter::CircleSegments(cornerRadius * scale, 1.5708f));
+        const float radius = EffectiveCornerRadius(r.width, r.height);
+        Painter::RoundedRectOutline(_outline, r.x, r.y, r.width, r.height, radius,
+                                    Painter::CircleSegments(radius * scale, 1.5708f));
     } else {
         const float radius = std::max(r.width, r.height) * 0.5f * scale;
         Painter::EllipseOutline(_outline, r.center(), r.width * 0.5f, r.height * 0.5f,

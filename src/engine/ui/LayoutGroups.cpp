@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BoxLayoutGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -108,6 +109,61 @@ void GridLayoutGroup::ArrangeChildren() {
         Place(rt, static_cast<float>(padding.left) + offsetX + c * (cellSize.x + spacing.x),
               static_cast<float>(padding.top) + offsetY + r * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
         ++i;
+    });
+}
+
+void BoxLayoutGroup::ArrangeChildren() {
+    auto* own = GetComponent<RectTransform>();
+    if (!own) return;
+    const bool horizontal = axis == Axis::Horizontal;
+    const Vector2 size = own->size();
+    const float around = std::max(0.0f, inset) * std::min(size.x, size.y);
+    const float left = static_cast<float>(padding.left) + around, top = static_cast<float>(padding.top) + around;
+    const float innerW = std::max(0.0f, size.x - left - static_cast<float>(padding.right) - around);
+    const float innerH = std::max(0.0f, size.y - top - static_cast<float>(padding.bottom) - around);
+    const float mainExtent = horizontal ? innerW : innerH, crossExtent = horizontal ? innerH : innerW;
+
+    int count = 0;
+    float fixed = 0, weights = 0;
+    // A child's fixed main-axis length (canvas units), or -1 when it takes a share of what is left.
+    auto fixedLength = [&](LayoutElement* le) -> float {
+        if (!le) return -1;
+        if (le->aspectRatio > 0) {
+            const float preferredCross = horizontal ? le->preferredHeight : le->preferredWidth;
+            const float cross = preferredCross >= 0 ? std::min(preferredCross, crossExtent) : crossExtent;
+            return horizontal ? cross * le->aspectRatio : cross / le->aspectRatio;
+        }
+        return horizontal ? le->preferredWidth : le->preferredHeight;
+    };
+    ForLaidOutChildren(gameObject(), [&](RectTransform&, LayoutElement* le) {
+        const float preferred = fixedLength(le);
+        if (preferred >= 0) {
+            fixed += preferred;
+        } else {
+            weights += le ? std::max(0.0f, le->weight) : 1.0f;
+        }
+        ++count;
+    });
+    if (count == 0) return;
+    const float between = std::max(0.0f, gap) * mainExtent;
+    const float free = std::max(0.0f, mainExtent - fixed - between * static_cast<float>(count - 1));
+    // Without flexible children the block sits by the alignment along the main axis too.
+    const int col = static_cast<int>(childAlignment) % 3, row = static_cast<int>(childAlignment) / 3;
+    const float lead = weights > 0 ? 0 : free * 0.5f * static_cast<float>(horizontal ? col : row);
+    float at = lead;
+    ForLaidOutChildren(gameObject(), [&](RectTransform& rt, LayoutElement* le) {
+        const float preferred = fixedLength(le);
+        const float weight = le ? std::max(0.0f, le->weight) : 1.0f;
+        const float length = preferred >= 0 ? preferred : weights > 0 ? free * weight / weights : 0;
+        const float preferredCross = !le ? -1 : horizontal ? le->preferredHeight : le->preferredWidth;
+        const float cross = preferredCross >= 0 ? std::min(preferredCross, crossExtent) : crossExtent;
+        const float crossAt = (crossExtent - cross) * 0.5f * static_cast<float>(horizontal ? row : col);
+        if (horizontal) {
+            Place(rt, left + at, top + crossAt, length, cross);
+        } else {
+            Place(rt, left + crossAt, top + at, cross, length);
+        }
+        at += length + between;
     });
 }
 

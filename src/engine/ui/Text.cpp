@@ -6,18 +6,48 @@
 #include "engine/render/FontManager.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextResolver.h"
 
 namespace engine {
 
 Text::Text(const Text& other)
     : Cloneable(other), text(other.text), font(other.font), fontSize(other.fontSize), alignment(other.alignment),
-      wrap(other.wrap), bestFit(other.bestFit), minSize(other.minSize), maxSize(other.maxSize) {}
+      wrap(other.wrap), bestFit(other.bestFit), minSize(other.minSize), maxSize(other.maxSize),
+      _textId(other._textId), _replacements(other._replacements) {}
+
+void Text::SetTextId(std::string identifier, std::vector<TextReplacement> replacements) {
+    _textId = std::move(identifier);
+    _replacements = std::move(replacements);
+    _resolvedGeneration = 0;
+    SyncText();
+}
+
+void Text::SetLiteral(std::string literal) {
+    _textId.clear();
+    _replacements.clear();
+    text = std::move(literal);
+}
+
+void Text::SyncText() {
+    if (_textId.empty() || _resolvedGeneration == TextResolverGeneration()) return;
+    _resolvedGeneration = TextResolverGeneration();
+    std::string resolved = ResolveText(_textId);
+    for (const auto& [placeholder, value] : _replacements) {
+        if (placeholder.empty()) continue;
+        for (size_t at = resolved.find(placeholder); at != std::string::npos;
+             at = resolved.find(placeholder, at + value.size())) {
+            resolved.replace(at, placeholder.size(), value);
+        }
+    }
+    text = std::move(resolved);
+}
 
 Font* Text::ResolvedFont() const { return font ? font : FontManager::Instance().DefaultFont(); }
 
 int Text::BestFitSize(float pixelsPerUnit) {
     RectTransform* rt = rectTransform();
     if (!rt || pixelsPerUnit <= 0) return fontSize;
+    SyncText();
     const Vector2 box = rt->size();
     Font* f = ResolvedFont();
     if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f) return _fitSize;
@@ -43,11 +73,13 @@ int Text::BestFitSize(float pixelsPerUnit) {
 }
 
 Vector2 Text::PreferredSize(float width) {
+    SyncText();
     _measure.Build(text, ResolvedFont(), fontSize, width > 0 ? static_cast<int>(width) : 0);
     return {static_cast<float>(_measure.width()), static_cast<float>(_measure.height())};
 }
 
 void Text::DrawGraphic(GraphicDrawArgs& args) {
+    SyncText();
     RectTransform* rt = rectTransform();
     const Color c = drawColor();
     if (!rt || text.empty() || c.a <= 0 || args.pixelsPerUnit <= 0) return;

@@ -1,9 +1,13 @@
 // A text element: UTF-8 text in a font and size (canvas units), coloured, aligned in its rectangle
 // by one of nine anchors, wrapped at the rectangle's width unless wrapping is off, and, with best
-// fit, the largest size between minSize and maxSize that fits the rectangle.
+// fit, the largest size between minSize and maxSize that fits the rectangle. A text given by
+// identifier (SetTextId) shows what the text resolver makes of it, with placeholders replaced, and
+// follows a change of language (TextResolver.h); writing `text` directly shows a literal.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -12,8 +16,12 @@ namespace engine {
 
 class Font;
 
+// A placeholder in a resolved text ("[%X]") and the value shown in its place.
+using TextReplacement = std::pair<std::string, std::string>;
+
 class Text : public Cloneable<Text, Graphic> {
 public:
+    // What is shown; kept in step with the identifier, when there is one, by SyncText.
     std::string text;
     Font* font = nullptr; // nullptr: the default font
     int fontSize = 14;
@@ -26,6 +34,14 @@ public:
     Text() { raycastTarget = false; }
     Text(const Text& other);
 
+    // Shows the resolved identifier from now on (an empty one: the literal in `text` stays).
+    void SetTextId(std::string identifier, std::vector<TextReplacement> replacements = {});
+    // Shows a literal and forgets any identifier.
+    void SetLiteral(std::string literal);
+    const std::string& textId() const { return _textId; }
+    // Resolves the identifier again if it, its replacements or the resolver changed since last time.
+    void SyncText();
+
     // The size drawn last (best fit's choice, else fontSize).
     int shownSize() const { return _shownSize; }
     // The size best fit picks for the current rectangle at this pixel scale.
@@ -37,6 +53,10 @@ public:
 
 private:
     Font* ResolvedFont() const;
+
+    std::string _textId;
+    std::vector<TextReplacement> _replacements;
+    int _resolvedGeneration = 0;
 
     int _shownSize = 0;
     TextLayout _measure;
