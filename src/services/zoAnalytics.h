@@ -13,7 +13,7 @@
 #include "framework/zoSingleton.h"
 
 class zoAnalytics : public zoSingleton<zoAnalytics> {
-  public:
+public:
     static constexpr const char* EventFileName = "analytics.jsonl";
 
     // Texts are sent as texts, numbers as 32-bit integers.
