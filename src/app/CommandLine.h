@@ -27,6 +27,15 @@ struct CommandLine {
     // Headless recordings: the loop trail solves the level in this many seconds (0: no).
     float autosolve = 0;
 
+    // The edition: "steam" (the desktop default), "mac", "ios" or "android".
+    std::string edition = "steam";
+    // Stored as the application identifier setting (on Android it tells the stores apart).
+    std::string appId;
+    // Signs in silently to the edition's game service as this local player.
+    std::string player;
+    // Stored as the cloud-save folder setting.
+    std::string cloudDir;
+
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
     // "Data/Levels/WORLD/N" -> WORLD and level index N - 1; false for anything else.

@@ -27,6 +27,8 @@
 #include "puzzle/GridCommandController.h"
 #include "services/GameServicesManager.h"
 #include "services/RateAppManager.h"
+#include "services/RemoteSettingsService.h"
+#include "services/zoAdvertManager.h"
 #include "services/zoAnalytics.h"
 #include "ui/UI_TutorialManager.h"
 #include "ui/zoMenuController.h"
@@ -124,7 +126,17 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->messenger = root->AddComponent<zoMenuMessenger>();
     game->messenger->Controller = game->menus;
     root->AddComponent<UI_TutorialManager>();
-    root->AddComponent<GameServicesManager>();
+    game->gameServices = root->AddComponent<GameServicesManager>(options.platform, options.services);
+    auto* remoteSettings = root->AddComponent<RemoteSettingsService>();
+    game->adverts = root->AddComponent<zoAdvertManager>();
+    game->adverts->RemoteSettings = remoteSettings;
+    // Until the messenger shows the video-reward popup, the reward is the hint alone.
+    engine::Handle<GameDataManager> dataHandle(game->gameData);
+    game->adverts->OnRewardVideoWatched = [dataHandle] {
+        if (GameDataManager* data = dataHandle.Get()) {
+            data->AddHints(1);
+        }
+    };
     root->AddComponent<zoAnalytics>();
     root->AddComponent<RateAppManager>();
     game->sound = AddSound(root);

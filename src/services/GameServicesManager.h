@@ -12,21 +12,12 @@
 #include "framework/zoSingleton.h"
 #include "services/GameServiceButtons.h"
 #include "services/GameServiceEntries.h"
+#include "services/GameServiceOptions.h"
 #include "services/IGameServiceUI.h"
 #include "services/IPlatformGameService.h"
 #include "services/SupportedPlatforms.h"
 
 class LocalGameServiceClient;
-
-// Where the local game services keep their files, and who signs in at start.
-struct GameServiceOptions {
-    // Signs in silently as this local player at start (empty: the player remembered from last time).
-    std::string Player;
-    // Empty: the persistent data folder.
-    std::filesystem::path DataFolder;
-    // Empty: the folder in the setting CLOUD_SAVE_FOLDER, else "cloud" in the data folder.
-    std::filesystem::path CloudFolder;
-};
 
 class GameServicesManager : public zoSingleton<GameServicesManager> {
   public:
