@@ -20,6 +20,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameDataManager.h"
 #include "game/PermanentGameData.h"
 #include "game/GameplayManager.h"
@@ -28,6 +29,8 @@
 #include "services/GameServicesManager.h"
 #include "services/RateAppManager.h"
 #include "services/RemoteSettingsService.h"
+#include "services/HouseAdvertService.h"
+#include "services/UI_HouseAdvert.h"
 #include "services/zoAdvertManager.h"
 #include "services/zoAnalytics.h"
 #include "ui/UI_TutorialManager.h"
@@ -137,6 +140,13 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
             data->AddHints(1);
         }
     };
+    // The house advert's page, over everything; its skip button needs pointer events.
+    if (auto* house = dynamic_cast<HouseAdvertService*>(&game->adverts->Service())) {
+        if (engine::EventSystem::current() == nullptr) {
+            scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+        }
+        scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>()->Advert = &house->Advert();
+    }
     root->AddComponent<zoAnalytics>();
     root->AddComponent<RateAppManager>();
     game->sound = AddSound(root);
@@ -171,6 +181,10 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->menus->OnMenuShown = [raw](zoMenuType menu) {
         if (menu == zoMenuType::GAMEPLAY_MENU) {
             raw->StartRecordedPuzzle();
+            // As the gameplay screen does once it has appeared.
+            if (raw->adverts->IsTimeForInteruptingAdvert()) {
+                raw->adverts->ShowInteruptingAdvert();
+            }
         }
     };
     root->SetActive(true);

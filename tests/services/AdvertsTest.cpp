@@ -6,7 +6,9 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 #include "services/HouseAdvertService.h"
+#include "services/UI_HouseAdvert.h"
 
 namespace servicestest {
 namespace {
@@ -253,6 +255,29 @@ TEST(HouseAdvertTest, PlaysForItsDurationAndCanBeSkippedAfterTheFirstMoment) {
     service.Initialize("id");
     service.Show("banner", [&result](AdvertShowResult r) { result = r; });
     EXPECT_EQ(result, AdvertShowResult::Failed) << "unknown placement";
+}
+
+TEST(HouseAdvertPageTest, ShowsWhileTheAdvertRunsAndItsSkipButtonSkips) {
+    engine::Scene scene;
+    HouseAdvert advert;
+    auto* page = scene.CreateObject("HouseAdvert")->AddComponent<UI_HouseAdvert>();
+    page->Advert = &advert;
+    scene.Step(0.125f);
+    EXPECT_FALSE(page->Page()->activeSelf());
+    AdvertShowResult result = AdvertShowResult::Failed;
+    advert.Begin("rewardedVideo", [&result](AdvertShowResult r) { result = r; });
+    scene.Step(0.125f);
+    EXPECT_TRUE(page->Page()->activeSelf());
+    EXPECT_FALSE(page->SkipButton()->gameObject()->activeInHierarchy());
+    for (int i = 0; i < 8; ++i) {
+        advert.Update(0.125f);
+    }
+    scene.Step(0.125f);
+    ASSERT_TRUE(page->SkipButton()->gameObject()->activeInHierarchy());
+    page->SkipButton()->onClick.Invoke();
+    EXPECT_EQ(result, AdvertShowResult::Skipped);
+    scene.Step(0.125f);
+    EXPECT_FALSE(page->Page()->activeSelf());
 }
 
 } // namespace
