@@ -12,7 +12,8 @@ TEST(ServiceOptions, EditionAppIdPlayerAndCloudFolder) {
     EXPECT_TRUE(defaults.appId.empty() && defaults.player.empty() && defaults.cloudDir.empty());
 
     const app::CommandLine options = app::CommandLine::Parse(
-        {"--edition", "android", "--app-id=com.corvel.amazon", "--player", "ann_2", "--cloud-dir", "/tmp/c"}, error);
+        {"--edition", "android", "--app-id=com.corvel.amazon", "--player", "ann_2", "--cloud-dir", "/tmp/c"},
+        error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(options.edition, "android");
     EXPECT_EQ(options.appId, "com.corvel.amazon");
@@ -25,7 +26,8 @@ TEST(ServiceOptions, EditionAppIdPlayerAndCloudFolder) {
     } bad[] = {
         {{"--edition", "windows"}, "--edition needs steam, mac, ios or android, got \"windows\""},
         {{"--edition"}, "missing value for --edition"},
-        {{"--app-id", "com corvel"}, "--app-id needs a package name (letters, digits, '.', '_', '-'), got \"com corvel\""},
+        {{"--app-id", "com corvel"},
+         "--app-id needs a package name (letters, digits, '.', '_', '-'), got \"com corvel\""},
         {{"--player", "../ann"}, "--player needs 1 to 32 letters, digits, '_' or '-', got \"../ann\""},
         {{"--player="}, "--player needs 1 to 32 letters, digits, '_' or '-', got \"\""},
         {{"--cloud-dir="}, "--cloud-dir needs a folder"},

@@ -169,6 +169,12 @@ TEST_F(ServicesTest, GooglePlaySolvesMadeSignedOutAreReplayedAsStepsAtSignIn) {
     ASSERT_EQ(services->GetLeaderboard().size(), 1u);
     EXPECT_EQ(services->GetLeaderboard()[0], (GameServiceLeaderboardEntry{1, "ann", 120, true}));
 
+    // World achievements are only unlocked on this service, once complete.
+    services->UpdateAreaAchievements("normal_4_1", 3, 12);
+    EXPECT_FALSE(Find(services->GetAchievements(), zoAchievements::ach_normal_4_1).Unlocked);
+    services->UpdateAreaAchievements("normal_4_1", 12, 12);
+    EXPECT_TRUE(Find(services->GetAchievements(), zoAchievements::ach_normal_4_1).Unlocked);
+
     // Steps stop at the achievement's total, which unlocks it.
     services->UpdateDailyAchivement(30);
     EXPECT_EQ(Find(services->GetAchievements(), zoAchievements::ach_daily_looper).Steps, 25);
