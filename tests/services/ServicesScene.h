@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/platform/Application.h"
@@ -145,6 +146,8 @@ class ServicesTest : public ::testing::Test {
     zoAdvertManager* adverts = nullptr;
 
   private:
+    // Expected warnings stay out of the test output.
+    engine::LogCapture _quiet;
     std::filesystem::path _root;
     std::filesystem::path _resources;
     std::unique_ptr<engine::Scene> _scene;
