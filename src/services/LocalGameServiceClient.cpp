@@ -486,7 +486,6 @@ void LocalGameServiceClient::CommitSavedGame(const SavedGameMetadata& game, cons
     const bool changedElsewhere =
         stored.has_value() && (seen == record.savedGamesSeen.end() || seen->second != storedVersion);
 
-    std::string toWrite = bytes;
     if (changedElsewhere) {
         const SavedGameMetadata original{game.Name, true, storedVersion};
         const SavedGameMetadata unmerged{game.Name, true, Fingerprint(bytes)};
@@ -505,14 +504,14 @@ void LocalGameServiceClient::CommitSavedGame(const SavedGameMetadata& game, cons
         }
     }
     std::string error;
-    if (!engine::AtomicFile::Write(path, toWrite, &error)) {
+    if (!engine::AtomicFile::Write(path, bytes, &error)) {
         engine::Log::Error("Failed to write the saved game " + path.string() + ": " + error);
         onWritten(SavedGameStatus::Failed, game);
         return;
     }
-    record.savedGamesSeen[game.Name] = Fingerprint(toWrite);
+    record.savedGamesSeen[game.Name] = Fingerprint(bytes);
     SavePlayer(_player, record);
-    onWritten(SavedGameStatus::Success, SavedGameMetadata{game.Name, true, Fingerprint(toWrite)});
+    onWritten(SavedGameStatus::Success, SavedGameMetadata{game.Name, true, Fingerprint(bytes)});
 }
 
 void LocalGameServiceClient::SetSavedGameAside(const std::string& name, std::string_view why) {
