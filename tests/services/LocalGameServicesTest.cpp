@@ -210,15 +210,23 @@ TEST_F(ServicesTest, GameCenterGetsPerCentProgressOnBothAppleEditions) {
     }
 }
 
-TEST_F(ServicesTest, NothingReachesTheRecordWhileSignedOut) {
+TEST_F(ServicesTest, GameCenterReplaysOnlyTheDailiesSolvedSignedOut) {
     Run("device", Platform_iOS);
     zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, 250);
     services->UpdatePuzzleSolvedAchievements(1);
+    zoPrefs::SetInt(zoPrefs::NUM_DAILY_PUZZLES_SOLVED, 5);
+    services->UpdateDailyAchivement(1);
+    SetTotals(70, 0, 0);
     services->UpdateLeaderboardScore();
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN), 1);
     ui.answer = "ann";
     services->SignIn();
-    // The Game Center replay sends only what was counted (the dailies); the solves went unreported.
-    EXPECT_DOUBLE_EQ(Find(services->GetAchievements(), zoAchievements::ach_corvel_expert).Progress, 0);
+    const std::vector<GameServiceAchievement> list = services->GetAchievements();
+    // The solve counts are not kept for Game Center: they are reported again with the next solve.
+    EXPECT_DOUBLE_EQ(Find(list, zoAchievements::ach_corvel_expert).Progress, 0);
+    EXPECT_NEAR(Find(list, zoAchievements::ach_daily_looper).Progress, 0.2, 1e-6);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN), 0);
+    EXPECT_EQ(services->GetLeaderboard().at(0).Score, 70);
 }
 
 TEST_F(ServicesTest, TheLeaderboardKeepsEachPlayersBestAndRanksThem) {
