@@ -4,6 +4,9 @@
 #include <charconv>
 
 #include "framework/Locale.h"
+#include "engine/platform/Application.h"
+#include "services/Edition.h"
+#include "services/LocalGameServiceClient.h"
 
 namespace app {
 
@@ -83,6 +86,11 @@ std::string CommandLine::Usage() {
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
            "  --lang XX           play this run in a language (en, fr, es, de, it, pt-BR, ru, ja, ko,\n"
            "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
+           "  --edition NAME      steam (default), mac, ios or android: the store edition to run as\n"
+           "  --app-id ID         store ID as the application identifier (android: \"googleplay\" or\n"
+           "                      \"amazon\" in it chooses the store)\n"
+           "  --player NAME       sign in to the edition's game service as this local player\n"
+           "  --cloud-dir DIR     store DIR as the cloud-save folder (a folder synced between machines)\n"
            "  --help              show this text\n";
 }
 
@@ -173,6 +181,34 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 return options;
             }
             options.lang = std::string(LocaleColumnHeading(locale));
+        } else if (name == "--edition") {
+            if (!takeValue()) return options;
+            if (!ParseEdition(value)) {
+                error = "--edition needs steam, mac, ios or android, got \"" + value + "\"";
+                return options;
+            }
+            options.edition = value;
+        } else if (name == "--app-id") {
+            if (!takeValue()) return options;
+            if (!engine::Application::IsValidIdentifier(value)) {
+                error = "--app-id needs a package name (letters, digits, '.', '_', '-'), got \"" + value + "\"";
+                return options;
+            }
+            options.appId = value;
+        } else if (name == "--player") {
+            if (!takeValue()) return options;
+            if (!LocalGameServiceClient::IsValidPlayerName(value)) {
+                error = "--player needs 1 to 32 letters, digits, '_' or '-', got \"" + value + "\"";
+                return options;
+            }
+            options.player = value;
+        } else if (name == "--cloud-dir") {
+            if (!takeValue()) return options;
+            if (value.empty()) {
+                error = "--cloud-dir needs a folder";
+                return options;
+            }
+            options.cloudDir = value;
         } else {
             error = "unknown option \"" + args[i] + "\"";
             return options;

@@ -29,6 +29,15 @@ struct CommandLine {
     // The language for this run, as its column heading ("ja", "pt-BR"); empty: the usual choice.
     std::string lang;
 
+    // The edition: "steam" (the desktop default), "mac", "ios" or "android".
+    std::string edition = "steam";
+    // Stored as the application identifier setting (on Android it tells the stores apart).
+    std::string appId;
+    // Signs in silently to the edition's game service as this local player.
+    std::string player;
+    // Stored as the cloud-save folder setting.
+    std::string cloudDir;
+
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
     // "Data/Levels/WORLD/N" -> WORLD and level index N - 1; false for anything else.

@@ -8,8 +8,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/platform/Application.h"
 #include "framework/zoPrefs.h"
 #include "game/GameplayManager.h"
+#include "services/Edition.h"
+#include "services/GameServicesManager.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +30,16 @@ int RunGame(const CommandLine& options) {
                                                std::chrono::system_clock::now().time_since_epoch().count()));
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
+    // Both are settings that outlive the run; the options only change them.
+    if (!options.appId.empty()) {
+        engine::Application::SetIdentifier(options.appId);
+    }
+    if (!options.cloudDir.empty()) {
+        engine::SettingsStore::SetString(GameServicesManager::CloudFolderSettingKey,
+                                         std::filesystem::absolute(options.cloudDir).string());
+    }
+    sceneOptions.platform = PlatformForEdition(ParseEdition(options.edition).value_or(Edition::Steam));
+    sceneOptions.services.Player = options.player;
     auto game = GameScene::Build(engine->scene(), sceneOptions);
     StartLanguage(options);
     // Until the menus exist, a banner stands in for the puzzle-complete popup and leads on.

@@ -20,6 +20,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameDataManager.h"
 #include "game/PermanentGameData.h"
 #include "game/GameplayManager.h"
@@ -27,6 +28,10 @@
 #include "puzzle/GridCommandController.h"
 #include "services/GameServicesManager.h"
 #include "services/RateAppManager.h"
+#include "services/RemoteSettingsService.h"
+#include "services/HouseAdvertService.h"
+#include "services/UI_HouseAdvert.h"
+#include "services/zoAdvertManager.h"
 #include "services/zoAnalytics.h"
 #include "ui/UI_TutorialManager.h"
 #include "ui/zoMenuController.h"
@@ -124,7 +129,25 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->messenger = root->AddComponent<zoMenuMessenger>();
     game->messenger->Controller = game->menus;
     UI_TutorialManager* tutorial = root->AddComponent<UI_TutorialManager>();
-    GameServicesManager* services = root->AddComponent<GameServicesManager>();
+    GameServicesManager* services = root->AddComponent<GameServicesManager>(options.platform, options.services);
+    game->gameServices = services;
+    auto* remoteSettings = root->AddComponent<RemoteSettingsService>();
+    game->adverts = root->AddComponent<zoAdvertManager>();
+    game->adverts->RemoteSettings = remoteSettings;
+    // Until the messenger shows the video-reward popup, the reward is the hint alone.
+    engine::Handle<GameDataManager> dataHandle(game->gameData);
+    game->adverts->OnRewardVideoWatched = [dataHandle] {
+        if (GameDataManager* data = dataHandle.Get()) {
+            data->AddHints(1);
+        }
+    };
+    // The house advert's page, over everything; its skip button needs pointer events.
+    if (auto* house = dynamic_cast<HouseAdvertService*>(&game->adverts->Service())) {
+        if (engine::EventSystem::current() == nullptr) {
+            scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+        }
+        scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>()->Advert = &house->Advert();
+    }
     zoAnalytics* analytics = root->AddComponent<zoAnalytics>();
     root->AddComponent<RateAppManager>();
     // The lower layers' listeners: the game flow and the board tell the menus, the progress tells
@@ -167,6 +190,10 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->menus->OnMenuShown = [raw](zoMenuType menu) {
         if (menu == zoMenuType::GAMEPLAY_MENU) {
             raw->StartRecordedPuzzle();
+            // As the gameplay screen does once it has appeared.
+            if (raw->adverts->IsTimeForInteruptingAdvert()) {
+                raw->adverts->ShowInteruptingAdvert();
+            }
         }
     };
     root->SetActive(true);

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "services/GameServiceOptions.h"
+#include "framework/SupportedPlatforms.h"
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -25,12 +28,17 @@ class zoGameStateManager;
 class zoMenuController;
 class zoMenuMessenger;
 class zoSoundManagerComponent;
+class GameServicesManager;
+class zoAdvertManager;
 
 namespace app {
 
 struct GameSceneOptions {
     // Touches drive input and the phone's bars take their share of the screen.
     bool handheld = false;
+    // The store edition's platform: it chooses the game service.
+    zoGlobal::SupportedPlatforms platform = zoGlobal::Platform_Standalone_Steam;
+    GameServiceOptions services;
 };
 
 class GameScene {
@@ -61,6 +69,8 @@ public:
     zoMenuController* menus = nullptr;
     zoMenuMessenger* messenger = nullptr;
     GameplayManager* gameplay = nullptr;
+    GameServicesManager* gameServices = nullptr;
+    zoAdvertManager* adverts = nullptr;
     IBoardBuilder* boardBuilder = nullptr;
     IPaletteSetter* palette = nullptr;
     ILoopAnimator* loop = nullptr;

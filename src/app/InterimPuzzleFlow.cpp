@@ -14,6 +14,7 @@
 #include "game/GameplayManager.h"
 #include "game/PermanentGameData.h"
 #include "game/UserGameData.h"
+#include "services/GameServicesManager.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 
@@ -162,6 +163,10 @@ void InterimPuzzleFlow::RecordSolve() {
     }
     if (worldComplete) {
         data->AddHints(HintsPerWorldCompletion);
+    }
+    // As the puzzle-complete popup does once the result is recorded.
+    if (Game->gameServices != nullptr) {
+        Game->gameServices->SaveToCloud();
     }
 
     std::string banner = "Solved!   +";

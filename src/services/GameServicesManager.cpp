@@ -2,33 +2,79 @@
 // signed-out counters kept in the preferences and replayed at sign-in.
 #include "services/GameServicesManager.h"
 
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
+#include "services/LocalGameServiceClient.h"
+#include "services/PlatformGameService_GPGS.h"
+#include "services/PlatformGameService_IOSGC.h"
+#include "services/PlatformGameService_MacGC.h"
 #include "services/PlatformGameService_Steam.h"
 #include "services/PlatformGameService_Unsuported.h"
 
-namespace {
+std::filesystem::path GameServicesManager::CloudFolderFromSettings() {
+    const std::string stored = engine::SettingsStore::GetString(CloudFolderSettingKey);
+    return stored.empty() ? engine::DataFolder::Path() / "cloud" : std::filesystem::path(stored);
+}
 
-std::unique_ptr<IPlatformGameService> ChooseService(zoGlobal::SupportedPlatforms platform) {
+GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform,
+                                         const GameServiceOptions& options) {
+    const std::filesystem::path data =
+        options.DataFolder.empty() ? engine::DataFolder::Path() : options.DataFolder;
+    const std::filesystem::path cloud =
+        options.CloudFolder.empty() ? CloudFolderFromSettings() : options.CloudFolder;
+    const auto makeClient = [&](LocalGameServiceClient::Definition definition) {
+        _leaderboardId = definition.LeaderboardId;
+        auto client = std::make_unique<LocalGameServiceClient>(std::move(definition), data, cloud);
+        _client = client.get();
+        if (!options.Player.empty()) {
+            client->RememberPlayer(options.Player);
+        }
+        return client;
+    };
     switch (platform) {
     case zoGlobal::Platform_Standalone_Steam:
-        return std::make_unique<PlatformGameService_Steam>();
+        _gameService = std::make_unique<PlatformGameService_Steam>();
+        break;
+    case zoGlobal::Playform_Standalone_MacStore:
+        _gameService = std::make_unique<PlatformGameService_MacGC>(
+            makeClient(PlatformGameService_MacGC::ClientDefinition()));
+        break;
+    case zoGlobal::Platform_iOS:
+        _gameService = std::make_unique<PlatformGameService_IOSGC>(
+            makeClient(PlatformGameService_IOSGC::ClientDefinition()));
+        _isIOSGC = true;
+        break;
+    case zoGlobal::Platform_Android_Googleplay: {
+        auto gpgs = std::make_unique<PlatformGameService_GPGS>(
+            makeClient(PlatformGameService_GPGS::ClientDefinition()));
+        engine::Handle<GameServicesManager> self(this);
+        gpgs->RefreshAllMenus = [self] {
+            GameServicesManager* manager = self.Get();
+            if (manager != nullptr && manager->RefreshAllMenus) {
+                manager->RefreshAllMenus();
+            }
+        };
+        _gameService = std::move(gpgs);
+        _isGPGS = true;
+        break;
+    }
     case zoGlobal::Platform_Android_Amazon:
     case zoGlobal::Platform_Unsuported:
-        return std::make_unique<PlatformGameService_Unsuported>();
     default:
-        // The Game Center and Google Play clients are not part of the desktop build.
-        engine::Log::Info("No game service client for this platform in this build; game services are off");
-        return std::make_unique<PlatformGameService_Unsuported>();
+        _gameService = std::make_unique<PlatformGameService_Unsuported>();
+        break;
+    }
+    if (_client == nullptr && !options.Player.empty()) {
+        engine::Log::Warning("This edition has no game service; the player " + options.Player +
+                             " is not signed in");
     }
 }
 
-} // namespace
-
-GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform) : _gameService(ChooseService(platform)) {}
-
-GameServicesManager::GameServicesManager(std::unique_ptr<IPlatformGameService> service, bool isGPGS, bool isIOSGC)
+GameServicesManager::GameServicesManager(std::unique_ptr<IPlatformGameService> service, bool isGPGS,
+                                         bool isIOSGC)
     : _gameService(service ? std::move(service) : std::make_unique<PlatformGameService_Unsuported>()),
       _isGPGS(isGPGS), _isIOSGC(isIOSGC) {}
 
@@ -44,17 +90,51 @@ void GameServicesManager::Start() {
     });
 }
 
-void GameServicesManager::Update() { _gameService->Update(); }
+void GameServicesManager::Update() {
+    _gameService->Update();
+}
 
-bool GameServicesManager::IsLoggedIn() const { return _gameService->IsLoggedIn(); }
-void GameServicesManager::SignIn() { _gameService->SignIn_Manual(); }
-void GameServicesManager::SignOut() { _gameService->SignOut_Manual(); }
-void GameServicesManager::ShowLeaderboardUI() { _gameService->ShowLeaderboardUI(); }
-void GameServicesManager::SaveToCloud() { _gameService->SaveToCloud(); }
+bool GameServicesManager::IsLoggedIn() const {
+    return _gameService->IsLoggedIn();
+}
+void GameServicesManager::SignIn() {
+    _gameService->SignIn_Manual();
+}
+void GameServicesManager::SignOut() {
+    _gameService->SignOut_Manual();
+}
+void GameServicesManager::ShowLeaderboardUI() {
+    _gameService->ShowLeaderboardUI();
+}
+void GameServicesManager::SaveToCloud() {
+    _gameService->SaveToCloud();
+}
 
 void GameServicesManager::ShowAchievementsUI() {
-    // Desktop editions have no achievements screen of their own.
-    engine::Log::Info("No achievements screen on this platform");
+    if (_client == nullptr) {
+        engine::Log::Info("No achievements screen on this platform");
+        return;
+    }
+    _client->ShowAchievementsUI();
+}
+
+void GameServicesManager::SetUI(IGameServiceUI* ui) {
+    if (_client != nullptr) {
+        _client->SetUI(ui);
+    }
+}
+
+std::vector<GameServiceAchievement> GameServicesManager::GetAchievements() const {
+    return _client != nullptr ? _client->Achievements() : std::vector<GameServiceAchievement>{};
+}
+
+std::vector<GameServiceLeaderboardEntry> GameServicesManager::GetLeaderboard() const {
+    return _client != nullptr ? _client->Leaderboard(_leaderboardId)
+                              : std::vector<GameServiceLeaderboardEntry>{};
+}
+
+std::string GameServicesManager::GetPlayerName() const {
+    return _client != nullptr && IsLoggedIn() ? _client->PlayerName() : std::string();
 }
 
 void GameServicesManager::AttemptInitialPostTutorialLogin() {
@@ -109,10 +189,12 @@ void GameServicesManager::UpdateDailyAchivement(int numPuzzlesSolved) {
     }
 }
 
-void GameServicesManager::UpdateAreaAchievements(const std::string& areaName, int areaProgress, int areaTotal) {
+void GameServicesManager::UpdateAreaAchievements(const std::string& areaName, int areaProgress,
+                                                 int areaTotal) {
     const zoAchievements::AppAchievementIDs achievement = zoAchievements::GetAppAchievementID(areaName);
     // A world without levels would divide by zero; report no progress for it.
-    const float progress = areaTotal > 0 ? static_cast<float>(areaProgress) / static_cast<float>(areaTotal) : 0.0f;
+    const float progress =
+        areaTotal > 0 ? static_cast<float>(areaProgress) / static_cast<float>(areaTotal) : 0.0f;
     _gameService->UpdateAchievement(achievement, progress);
     if (areaProgress >= areaTotal) {
         _gameService->UnlockAchievement(achievement);

@@ -3,25 +3,41 @@
 // counted in the preferences and reported at the next sign-in.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/zoSingleton.h"
 #include "game/ServiceInterfaces.h"
+#include "services/GameServiceButtons.h"
+#include "services/GameServiceEntries.h"
+#include "services/GameServiceOptions.h"
+#include "services/IGameServiceUI.h"
 #include "services/IPlatformGameService.h"
 #include "framework/SupportedPlatforms.h"
 
+class LocalGameServiceClient;
+
 class GameServicesManager : public zoSingleton<GameServicesManager>, public IAchievementListener {
-public:
+  public:
+    static constexpr const char* CloudFolderSettingKey = "CLOUD_SAVE_FOLDER";
+    // The setting's folder, else "cloud" in the data folder.
+    static std::filesystem::path CloudFolderFromSettings();
+
     // Chooses the service for the platform (the desktop build is the Steam edition).
-    explicit GameServicesManager(zoGlobal::SupportedPlatforms platform = zoGlobal::Platform_Standalone_Steam);
+    explicit GameServicesManager(zoGlobal::SupportedPlatforms platform = zoGlobal::Platform_Standalone_Steam,
+                                 const GameServiceOptions& options = {});
     // A given service, flagged as the Google Play or the iOS Game Center one (tests, other editions).
     GameServicesManager(std::unique_ptr<IPlatformGameService> service, bool isGPGS, bool isIOSGC);
     ~GameServicesManager() override;
 
     // The bottom button bar's OnGameServiceStatusChange, wired by the scene.
     std::function<void()> ButtonBar;
+    // The messenger's RefreshAllMenus, wired by the scene: called after the cloud's totals were
+    // taken over.
+    std::function<void()> RefreshAllMenus;
 
     void Start() override;
     void Update() override;
@@ -48,8 +64,27 @@ public:
 
     IPlatformGameService& GameService() { return *_gameService; }
 
-private:
+    // --- For the screens ---
+    // The service's own sign-in dialog, achievements and leaderboard screens (not owned).
+    void SetUI(IGameServiceUI* ui);
+    GameServiceButtonState GetButtonState() const { return {_isGPGS, _isIOSGC, IsLoggedIn()}; }
+    // Whether the bottom bar shows the button on the main menu now.
+    bool NeedsButton(GameServiceButton button) const {
+        return GameServiceButtons::NeedsButton(button, GetButtonState());
+    }
+    // The signed-in player's achievements (empty without a local service).
+    std::vector<GameServiceAchievement> GetAchievements() const;
+    // The leaderboard of total points, best first (empty without a local service).
+    std::vector<GameServiceLeaderboardEntry> GetLeaderboard() const;
+    // Empty when signed out.
+    std::string GetPlayerName() const;
+    // The local back end, when the edition has one.
+    LocalGameServiceClient* Client() const { return _client; }
+
+  private:
     std::unique_ptr<IPlatformGameService> _gameService;
+    LocalGameServiceClient* _client = nullptr;
+    std::string _leaderboardId;
     bool _isGPGS = false;
     bool _isIOSGC = false;
 };

@@ -2,6 +2,7 @@
 #include "services/zoAchievements.h"
 
 #include <array>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -55,7 +56,9 @@ constexpr std::array<AchievementNames, zoAchievements::INVALID_ACHIEVMENT + 1> k
     {"", ""},
 }};
 
-bool IsMember(int value) { return value >= 0 && value <= zoAchievements::INVALID_ACHIEVMENT; }
+bool IsMember(int value) {
+    return value >= 0 && value <= zoAchievements::INVALID_ACHIEVMENT;
+}
 
 } // namespace
 
@@ -85,4 +88,31 @@ std::string zoAchievements::GetGameCenterID(AppAchievementIDs achievement, bool 
         id += "_mac";
     }
     return id;
+}
+
+std::string zoAchievements::GetGooglePlayID(AppAchievementIDs achievement) {
+    if (!IsMember(achievement) || achievement == INVALID_ACHIEVMENT) {
+        engine::Log::Error("Invalid worldNameForAchievement");
+        return {};
+    }
+    char id[16];
+    std::snprintf(id, sizeof id, "CVL%04d", static_cast<int>(achievement));
+    return id;
+}
+
+int zoAchievements::GetGooglePlaySteps(AppAchievementIDs achievement) {
+    switch (achievement) {
+    case ach_daily_looper:
+        return 25;
+    case ach_corvel_fan:
+        return 100;
+    case ach_corvel_expert:
+        return 500;
+    case ach_corvel_master:
+        return 1000;
+    case ach_corvel_grand_master:
+        return 2000;
+    default:
+        return 0;
+    }
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 class zoAchievements {
-public:
+  public:
     enum AppAchievementIDs {
         ranking_leaderboard_ID = 0,
         ach_tutorial = 1,
@@ -60,4 +60,13 @@ public:
     // with forMac the desktop Mac identifier (the same followed by "_mac"). A member without an
     // identifier logs "Invalid worldNameForAchievement" and yields the empty text.
     static std::string GetGameCenterID(AppAchievementIDs achievement, bool forMac = false);
+
+    // The Google Play identifier ("CVL" followed by the member's value in four digits, as set up in
+    // the service's console); a member without one logs "Invalid worldNameForAchievement" and yields
+    // the empty text.
+    static std::string GetGooglePlayID(AppAchievementIDs achievement);
+
+    // Steps of the Google Play step achievements (the puzzle counts and the daily puzzles); 0 for
+    // every other member.
+    static int GetGooglePlaySteps(AppAchievementIDs achievement);
 };

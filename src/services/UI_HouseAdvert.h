@@ -1,0 +1,41 @@
+// The house advert on screen: a full-screen page for Quillhaven over everything else, drawn with the
+// engine's widgets (a night-blue gradient, an ink-drop and quill emblem, the name), with a countdown
+// and, once skipping is allowed, a skip button. It follows the house-advert model; it owns no timing.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+class HouseAdvert;
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+class UI_HouseAdvert : public engine::Component {
+  public:
+    static constexpr int SortingOrder = 1000;
+
+    // Assigned in the scene; not owned.
+    HouseAdvert* Advert = nullptr;
+
+    void Awake() override;
+    void Update() override;
+
+    // The page's root object (inactive while no advert shows).
+    engine::GameObject* Page() const { return _page; }
+    engine::Button* SkipButton() const { return _skip; }
+
+  private:
+    void Build();
+
+    engine::GameObject* _page = nullptr;
+    engine::Text* _countdown = nullptr;
+    engine::Button* _skip = nullptr;
+    int _shownSeconds = -1;
+    std::unique_ptr<engine::Material> _backdrop;
+};
