@@ -79,6 +79,7 @@ std::string CommandLine::Usage() {
            "  --daily N           play daily puzzle N (1 to 4)\n"
            "  --handheld          touches drive input, as on a phone\n"
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
+           "  --editor            open the level editor (levels are saved into data/)\n"
            "  --help              show this text\n";
 }
 
@@ -155,6 +156,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             }
         } else if (name == "--handheld") {
             options.handheld = true;
+        } else if (name == "--editor") {
+            options.editor = true;
         } else if (name == "--autosolve") {
             if (!takeValue()) return options;
             if (!ParseSeconds(value, options.autosolve)) {
@@ -168,6 +171,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     }
     if ((options.random ? 1 : 0) + (options.daily > 0 ? 1 : 0) + (options.level.empty() ? 0 : 1) > 1) {
         error = "choose one of --level, --random and --daily";
+        return options;
+    }
+    if (options.editor && options.playsGame()) {
+        error = "--editor opens the level editor, not a puzzle: drop --level, --random and --daily";
         return options;
     }
     if (options.autosolve > 0 && options.level.empty()) {

@@ -26,6 +26,8 @@ struct CommandLine {
     bool handheld = false;
     // Headless recordings: the loop trail solves the level in this many seconds (0: no).
     float autosolve = 0;
+    // The level editor instead of the game.
+    bool editor = false;
 
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
