@@ -72,7 +72,8 @@ std::unique_ptr<EditorScene> EditorScene::Build(engine::Scene& scene, const Edit
     built->cameraController->SetToDesktopUI();
     if (BackgroundEffectManager* background = board.Background) {
         engine::Handle<BackgroundEffectManager> backgroundHandle(background);
-        built->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p, float size) {
+        built->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p,
+                                                                                      float size) {
             if (BackgroundEffectManager* effect = backgroundHandle.Get()) {
                 effect->UpdatePositionAndSize(p, size);
             }

@@ -40,7 +40,9 @@ char CharacterOf(KeyCode key, bool shift, bool names) {
 
 } // namespace
 
-void EditorTextField::OnPointerClick(const engine::PointerEventData&) { Focus(); }
+void EditorTextField::OnPointerClick(const engine::PointerEventData&) {
+    Focus();
+}
 
 void EditorTextField::Focus() {
     if (EditorTextField* previous = _focused.Get(); previous != nullptr && previous != this) {
@@ -57,7 +59,9 @@ void EditorTextField::Blur() {
     Show();
 }
 
-void EditorTextField::OnDisable() { Blur(); }
+void EditorTextField::OnDisable() {
+    Blur();
+}
 
 void EditorTextField::Type(KeyCode key, bool shift) {
     if (Target == nullptr) {

@@ -1,9 +1,9 @@
 // The live verdict and the number operations, on the solver.
 #include "editor/EditorVerdict.h"
 
+#include "puzzle/solver/Deductions.h"
 #include "puzzle/solver/MakeUnique.h"
 #include "puzzle/solver/MinimalGenerator.h"
-#include "puzzle/solver/Deductions.h"
 #include "puzzle/solver/Solver.h"
 #include "puzzle/solver/SolverBoard.h"
 
@@ -17,12 +17,14 @@ SolutionCount CountOf(const SolveResult& result) {
     if (result.GaveUp) {
         return SolutionCount::Undecided;
     }
-    return result.NumSolutions == 0 ? SolutionCount::None
+    return result.NumSolutions == 0   ? SolutionCount::None
            : result.NumSolutions == 1 ? SolutionCount::One
                                       : SolutionCount::Several;
 }
 
-bool IsUnique(const GameGridData& level) { return Solver(level).Count(2).IsUnique(); }
+bool IsUnique(const GameGridData& level) {
+    return Solver(level).Count(2).IsUnique();
+}
 
 bool AllCornersInPlay(const GameGridDataCell& cell) {
     return std::none_of(cell.DisabledCorners.begin(), cell.DisabledCorners.end(), [](bool d) { return d; });
@@ -32,18 +34,30 @@ bool AllCornersInPlay(const GameGridDataCell& cell) {
 
 std::string EditorVerdict::Describe() const {
     switch (Count) {
-    case SolutionCount::None: return "no solution";
-    case SolutionCount::One: return Grade ? std::string("unique, ") + DifficultyName(*Grade) : "unique";
-    case SolutionCount::Several: return "2+ solutions";
-    case SolutionCount::Undecided: return "undecided";
+    case SolutionCount::None:
+        return "no solution";
+    case SolutionCount::One:
+        return Grade ? std::string("unique, ") + DifficultyName(*Grade) : "unique";
+    case SolutionCount::Several:
+        return "2+ solutions";
+    case SolutionCount::Undecided:
+        return "undecided";
     }
     return "";
 }
 
+int64_t EditorVerdict::LiveWorkLimit(const GameGridData& level) {
+    return std::min(MaxLiveWork,
+                    LiveWorkPerTile * std::max<int64_t>(1, static_cast<int64_t>(level.Cells.size())));
+}
+
 EditorVerdict JudgeLevel(const GameGridData& level, int64_t workLimit) {
+    if (workLimit <= 0) {
+        workLimit = EditorVerdict::LiveWorkLimit(level);
+    }
     EditorVerdict verdict;
-    verdict.ShownNumbers = static_cast<int>(
-        std::count_if(level.Cells.begin(), level.Cells.end(), [](const GameGridDataCell& c) { return c.NumberIsVisible; }));
+    verdict.ShownNumbers = static_cast<int>(std::count_if(
+        level.Cells.begin(), level.Cells.end(), [](const GameGridDataCell& c) { return c.NumberIsVisible; }));
     verdict.Count = CountOf(Solver(level).Count(2, workLimit));
     if (verdict.IsUnique()) {
         verdict.Grade = GradeDifficulty(level);

@@ -17,9 +17,12 @@ namespace editor {
 enum class SolutionCount { None, One, Several, Undecided };
 
 struct EditorVerdict {
-    // Bounds the search after each edit so that the panel updates in the same frame on any board; a
-    // count it cannot settle is reported as undecided and treated as not unique.
-    static constexpr int64_t LiveWorkLimit = 400'000;
+    // Bounds the search after each edit so that the panel updates in the same frame: solver work
+    // per tile of the board, at most MaxLiveWork. A count it cannot settle is reported as undecided
+    // and treated as not unique.
+    static constexpr int64_t LiveWorkPerTile = 1'800;
+    static constexpr int64_t MaxLiveWork = 1'000'000;
+    static int64_t LiveWorkLimit(const GameGridData& level);
 
     SolutionCount Count = SolutionCount::None;
     std::optional<Difficulty> Grade; // set only for a unique level
@@ -30,7 +33,8 @@ struct EditorVerdict {
     std::string Describe() const;
 };
 
-EditorVerdict JudgeLevel(const GameGridData& level, int64_t workLimit = EditorVerdict::LiveWorkLimit);
+// workLimit 0: the live limit for the level's size.
+EditorVerdict JudgeLevel(const GameGridData& level, int64_t workLimit = 0);
 
 // Tiles (cell indices, ascending) whose numbers can all be hidden with the level staying unique, tried
 // in index order; nothing when the level is not unique.

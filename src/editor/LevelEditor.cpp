@@ -80,9 +80,13 @@ void LevelEditor::Report(engine::LogLevel level, const std::string& text) {
     _lastMessageLevel = level;
 }
 
-GridCommandController* LevelEditor::History() const { return OptionalInstance<GridCommandController>(); }
+GridCommandController* LevelEditor::History() const {
+    return OptionalInstance<GridCommandController>();
+}
 
-void LevelEditor::Awake() { InstallHooks(); }
+void LevelEditor::Awake() {
+    InstallHooks();
+}
 
 void LevelEditor::OnDestroy() {
     LevelEditorHooks& hooks = LevelEditorHooks::Current();
@@ -185,7 +189,8 @@ void LevelEditor::HandleKeys() {
     if (Input::GetKeyDown(KeyCode::P)) {
         RandomiseOrderOfLevels();
     }
-    const KeyCode tapKeys[NUM_tap_functions] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    const KeyCode tapKeys[NUM_tap_functions] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                                KeyCode::Alpha4};
     for (int i = 0; i < NUM_tap_functions; ++i) {
         if (Input::GetKeyDown(tapKeys[i])) {
             SetTapFunctionality(i);
@@ -209,10 +214,10 @@ void LevelEditor::HandleKeys() {
 }
 
 void LevelEditor::GenerateNewLevel() {
-    const bool generated =
-        GenerateNewLevel(ParseInt(widthText, 1), ParseInt(heightText, 1), static_cast<float>(ParseInt(generatorDepthText, 1)),
-                         ParseFloat(visiblePercentageText, 1), ParseFloat(PermanentSidesPercentageText, 0),
-                         ParseInt(NumPathsText, 1), ParseFloat(TimeLimitText, -1));
+    const bool generated = GenerateNewLevel(
+        ParseInt(widthText, 1), ParseInt(heightText, 1), static_cast<float>(ParseInt(generatorDepthText, 1)),
+        ParseFloat(visiblePercentageText, 1), ParseFloat(PermanentSidesPercentageText, 0),
+        ParseInt(NumPathsText, 1), ParseFloat(TimeLimitText, -1));
     if (generated) {
         _levelHasChanged = true;
         _currentLevelSubFolder.clear();
@@ -223,8 +228,9 @@ void LevelEditor::GenerateNewLevel() {
 bool LevelEditor::GenerateNewLevel(int width, int height, float generatorDepth, float visiblePercentage,
                                    float permanentSidesPercentage, int numPaths, float timeLimit) {
     GameGridGenerator generator;
-    const GameGridData data = generator.Generate(width, height, generatorDepth, visiblePercentage,
-                                                 permanentSidesPercentage, _hasHiddenTiles, numPaths, timeLimit);
+    const GameGridData data =
+        generator.Generate(width, height, generatorDepth, visiblePercentage, permanentSidesPercentage,
+                           _hasHiddenTiles, numPaths, timeLimit);
     if (data.Cells.empty()) {
         // The generator has said why; the level being edited stays.
         return false;
@@ -284,8 +290,9 @@ void LevelEditor::InitLevel(const GameGridData& data) {
 
 void LevelEditor::FitBoardBesidePanel() {
     CameraController* controller = Camera.Get();
-    engine::Camera* camera = controller != nullptr && controller->Cam.Get() != nullptr ? controller->Cam.Get()
-                                                                                       : engine::Camera::main();
+    engine::Camera* camera = controller != nullptr && controller->Cam.Get() != nullptr
+                                 ? controller->Cam.Get()
+                                 : engine::Camera::main();
     if (PanelWidthPerScreenHeight <= 0 || camera == nullptr || camera->aspect() <= 0) {
         return;
     }
@@ -375,7 +382,8 @@ bool LevelEditor::PassesUniquenessGate(std::function<void()> retry) {
         return true;
     }
     _pendingSave = std::move(retry);
-    Report(engine::LogLevel::Warning, "The level is not unique (" + _verdict.Describe() + "): confirm to save it anyway");
+    Report(engine::LogLevel::Warning,
+           "The level is not unique (" + _verdict.Describe() + "): confirm to save it anyway");
     return false;
 }
 
@@ -438,18 +446,20 @@ void LevelEditor::OpenSaveFileDialog() {
         return;
     }
     _browser.SetRoot(ResourceRoot());
-    _browser.OpenAt(LevelFileBrowser::Mode::SaveAs, _currentLevelSubFolder.empty()
-                                                        ? std::string(LevelsFolder)
-                                                        : std::string(LevelsFolder) + "/" + _currentLevelSubFolder);
+    _browser.OpenAt(LevelFileBrowser::Mode::SaveAs,
+                    _currentLevelSubFolder.empty()
+                        ? std::string(LevelsFolder)
+                        : std::string(LevelsFolder) + "/" + _currentLevelSubFolder);
     const size_t slash = _currentLevelName.rfind('/');
     _browser.NameField = slash == std::string::npos ? _currentLevelName : _currentLevelName.substr(slash + 1);
 }
 
 void LevelEditor::OpenLoadFileDialog() {
     _browser.SetRoot(ResourceRoot());
-    _browser.OpenAt(LevelFileBrowser::Mode::Open, _currentLevelSubFolder.empty()
-                                                      ? std::string(LevelsFolder)
-                                                      : std::string(LevelsFolder) + "/" + _currentLevelSubFolder);
+    _browser.OpenAt(LevelFileBrowser::Mode::Open,
+                    _currentLevelSubFolder.empty()
+                        ? std::string(LevelsFolder)
+                        : std::string(LevelsFolder) + "/" + _currentLevelSubFolder);
     _browser.NameField.clear();
 }
 
@@ -574,7 +584,8 @@ std::string LevelEditor::GetLevelAssetPath(const std::string& resourceName) cons
 
 void LevelEditor::RandomiseOrderOfLevels() {
     const int folders = RandomiseOrderOfLevelFiles(ResourceRoot() / LevelsFolder);
-    Report(engine::LogLevel::Info, "Shuffled the level files of " + std::to_string(folders) + " world folders");
+    Report(engine::LogLevel::Info,
+           "Shuffled the level files of " + std::to_string(folders) + " world folders");
 }
 
 bool LevelEditor::SignatureChanged() {
@@ -585,7 +596,8 @@ bool LevelEditor::SignatureChanged() {
     std::vector<std::uint8_t> now;
     now.reserve(_signature.size());
     for (const auto& side : _grid->GetSides()) {
-        now.push_back(static_cast<std::uint8_t>((side->IsFilled ? 1 : 0) | (side->IsPermanentlyFilled ? 2 : 0)));
+        now.push_back(
+            static_cast<std::uint8_t>((side->IsFilled ? 1 : 0) | (side->IsPermanentlyFilled ? 2 : 0)));
     }
     for (const auto& tile : _grid->GetTiles()) {
         now.push_back(tile->NumberIsVisible ? 1 : 0);
@@ -637,7 +649,8 @@ void LevelEditor::HideUnneededNumbers() {
         return;
     }
     SwapVisibility(*cells);
-    Report(engine::LogLevel::Info, "Hid " + std::to_string(cells->size()) + " numbers not needed for a unique solution");
+    Report(engine::LogLevel::Info,
+           "Hid " + std::to_string(cells->size()) + " numbers not needed for a unique solution");
 }
 
 void LevelEditor::ShowNumbersForUniqueness() {
@@ -654,7 +667,8 @@ void LevelEditor::ShowNumbersForUniqueness() {
         return;
     }
     SwapVisibility(*cells);
-    Report(engine::LogLevel::Info, "Showed " + std::to_string(cells->size()) + " numbers to make the level unique");
+    Report(engine::LogLevel::Info,
+           "Showed " + std::to_string(cells->size()) + " numbers to make the level unique");
 }
 
 } // namespace editor

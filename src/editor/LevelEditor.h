@@ -131,7 +131,9 @@ class LevelEditor : public zoSingleton<LevelEditor> {
 
     // What the panel shows.
     std::string HiddenTilesButtonLabel() const { return _hasHiddenTiles ? "Hidden: YES" : "Hidden: NO"; }
-    engine::Color HiddenTilesButtonColor() const { return _hasHiddenTiles ? Green() : engine::Color::White(); }
+    engine::Color HiddenTilesButtonColor() const {
+        return _hasHiddenTiles ? Green() : engine::Color::White();
+    }
     engine::Color TapButtonColor(int index) const {
         return index == _currentTapFunctionality ? Green() : engine::Color::White();
     }

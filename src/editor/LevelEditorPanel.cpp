@@ -36,7 +36,8 @@ constexpr float kRow = 27;
 
 // A child of parent anchored at its top-left corner: topLeft is the offset of the element's top-left
 // corner from there (y down).
-RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft, Vector2 size) {
+RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
+                          Vector2 size) {
     GameObject* object = scene.CreateObject(name, parent);
     auto* rect = object->AddComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0, 1};
@@ -46,8 +47,8 @@ RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* pa
     return rect;
 }
 
-engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft, Vector2 size,
-                        Color color) {
+engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
+                        Vector2 size, Color color) {
     auto* image = AddElement(scene, name, parent, topLeft, size)->gameObject()->AddComponent<engine::Image>();
     image->color = color;
     image->shape = engine::Image::Shape::RoundedRect;
@@ -55,9 +56,11 @@ engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* pare
     return image;
 }
 
-engine::Text* AddText(engine::Scene& scene, const std::string& text, GameObject* parent, Vector2 topLeft, Vector2 size,
-                      int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleLeft) {
-    auto* label = AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
+engine::Text* AddText(engine::Scene& scene, const std::string& text, GameObject* parent, Vector2 topLeft,
+                      Vector2 size, int fontSize, Color color,
+                      TextAnchor alignment = TextAnchor::MiddleLeft) {
+    auto* label =
+        AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
@@ -66,8 +69,8 @@ engine::Text* AddText(engine::Scene& scene, const std::string& text, GameObject*
     return label;
 }
 
-engine::Text* FillWithText(engine::Scene& scene, const std::string& text, GameObject* parent, int fontSize, Color color,
-                           TextAnchor alignment = TextAnchor::MiddleCenter) {
+engine::Text* FillWithText(engine::Scene& scene, const std::string& text, GameObject* parent, int fontSize,
+                           Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
     GameObject* object = scene.CreateObject("Text", parent);
     auto* rect = object->AddComponent<RectTransform>();
     rect->StretchToParent();
@@ -159,8 +162,8 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     for (size_t i = 0; i < std::size(specs); ++i) {
         const float x = kPad + static_cast<float>(i % 2) * (kHalf + kPad);
         AddText(scene, specs[i].label, column, {x, y}, {kHalf * 0.58f, 24}, 13, kLabel);
-        EditorTextField* field =
-            addField(column, {x + kHalf * 0.6f, y}, {kHalf * 0.4f, 24}, editor != nullptr ? &(editor->*specs[i].target) : nullptr);
+        EditorTextField* field = addField(column, {x + kHalf * 0.6f, y}, {kHalf * 0.4f, 24},
+                                          editor != nullptr ? &(editor->*specs[i].target) : nullptr);
         panel->Fields.push_back(field);
         if (i % 2 == 1 || i + 1 == std::size(specs)) {
             y += kRow + 2;
@@ -183,11 +186,12 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     const float quarter = (kInner - 3 * 6) / 4;
     for (int i = 0; i < 4; ++i) {
         panel->TapButtons[static_cast<size_t>(i)] =
-            addButton(column, tapNames[i], {kPad + static_cast<float>(i) * (quarter + 6), y}, {quarter, 26}, [handle, i] {
-                if (LevelEditor* e = handle.Get()) {
-                    e->SetTapFunctionality(i);
-                }
-            });
+            addButton(column, tapNames[i], {kPad + static_cast<float>(i) * (quarter + 6), y}, {quarter, 26},
+                      [handle, i] {
+                          if (LevelEditor* e = handle.Get()) {
+                              e->SetTapFunctionality(i);
+                          }
+                      });
     }
     y += kRow + 8;
 
@@ -201,7 +205,8 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     y += kRow + 2;
     addButton(column, "Save (S)", {kPad, y}, {third, 26}, call(&LevelEditor::Save));
     addButton(column, "Save next", {kPad + third + 6, y}, {third, 26}, call(&LevelEditor::SaveNext));
-    addButton(column, "Save as", {kPad + 2 * (third + 6), y}, {third, 26}, call(&LevelEditor::OpenSaveFileDialog));
+    addButton(column, "Save as", {kPad + 2 * (third + 6), y}, {third, 26},
+              call(&LevelEditor::OpenSaveFileDialog));
     y += kRow + 2;
     addButton(column, "Load (L)", {kPad, y}, {third, 26}, call(&LevelEditor::Load));
     addButton(column, "Shuffle levels (P)", {kPad + third + 6, y}, {third * 2 + 6, 26},
@@ -215,7 +220,8 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     panel->VerdictMark->shape = engine::Image::Shape::Circle;
     panel->VerdictText = AddText(scene, "", column, {kPad + 24, y}, {kInner - 24, 24}, 15, Color::White());
     y += kRow;
-    addButton(column, "Hide extra numbers", {kPad, y}, {kHalf + 6, 26}, call(&LevelEditor::HideUnneededNumbers));
+    addButton(column, "Hide extra numbers", {kPad, y}, {kHalf + 6, 26},
+              call(&LevelEditor::HideUnneededNumbers));
     addButton(column, "Make unique", {kPad + kHalf + 12, y}, {kInner - kHalf - 12, 26},
               call(&LevelEditor::ShowNumbersForUniqueness));
     y += kRow + 6;
@@ -226,14 +232,17 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     confirmRect->StretchToParent();
     AddText(scene, "Not unique: save anyway?", panel->ConfirmRow, {kPad, y}, {kInner, 20}, 14, kNotUnique);
     addButton(panel->ConfirmRow, "Save anyway", {kPad, y + 22}, {kHalf, 26}, call(&LevelEditor::ConfirmSave));
-    addButton(panel->ConfirmRow, "Cancel save", {kPad + kHalf + kPad, y + 22}, {kHalf, 26}, call(&LevelEditor::CancelSave));
+    addButton(panel->ConfirmRow, "Cancel save", {kPad + kHalf + kPad, y + 22}, {kHalf, 26},
+              call(&LevelEditor::CancelSave));
     y += 56;
 
-    panel->MessageText = AddText(scene, "", column, {kPad, y}, {kInner, 40}, 12, kLabel, TextAnchor::UpperLeft);
+    panel->MessageText =
+        AddText(scene, "", column, {kPad, y}, {kInner, 40}, 12, kLabel, TextAnchor::UpperLeft);
     panel->MessageText->wrap = true;
 
     // Over the board: the time limit, in black on the palette's background.
-    panel->TimeLimitTextDisplay = AddText(scene, "", root, {PanelWidth + 20, 12}, {600, 30}, 20, Color(0, 0, 0, 0));
+    panel->TimeLimitTextDisplay =
+        AddText(scene, "", root, {PanelWidth + 20, 12}, {600, 30}, 20, Color(0, 0, 0, 0));
 
     // The file browser, centred over the board.
     GameObject* browser = scene.CreateObject("FileBrowser", root);
@@ -260,10 +269,12 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     });
     by += 30;
     for (int i = 0; i < BrowserRows; ++i) {
-        engine::Image* row = AddImage(scene, "Entry", browser, {kPad, by}, {kBrowserInner, 24}, Color(0.9f, 0.92f, 0.95f, 1));
+        engine::Image* row =
+            AddImage(scene, "Entry", browser, {kPad, by}, {kBrowserInner, 24}, Color(0.9f, 0.92f, 0.95f, 1));
         auto* button = row->gameObject()->AddComponent<engine::Button>();
         panel->BrowserRowButtons[static_cast<size_t>(i)] = button;
-        panel->BrowserRowLabels[static_cast<size_t>(i)] = FillWithText(scene, "", row->gameObject(), 13, kInk, TextAnchor::MiddleLeft);
+        panel->BrowserRowLabels[static_cast<size_t>(i)] =
+            FillWithText(scene, "", row->gameObject(), 13, kInk, TextAnchor::MiddleLeft);
         LevelEditorPanel* self = panel;
         button->onClick.AddListener([handle, self, i] {
             LevelEditor* e = handle.Get();
@@ -279,7 +290,8 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
         by += 26;
     }
     LevelEditorPanel* self = panel;
-    addButton(browser, "Previous page", {kPad, by + 4}, {130, 24}, [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
+    addButton(browser, "Previous page", {kPad, by + 4}, {130, 24},
+              [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
     addButton(browser, "Next page", {kPad + 140, by + 4}, {130, 24}, [self] { ++self->_browserPage; });
     by += 36;
     panel->BrowserNameRow = scene.CreateObject("NameRow", browser);
@@ -296,13 +308,15 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     by += 30;
     panel->BrowserError = AddText(scene, "", browser, {kPad, by}, {kBrowserInner, 18}, 12, kNotUnique);
     by += 20;
-    engine::Button* choose = addButton(browser, "Choose", {kBrowserWidth - 2 * (kPad + 110), by}, {110, 26}, [handle] {
-        if (LevelEditor* e = handle.Get()) {
-            e->BrowserChooseName(e->Browser().NameField);
-        }
-    });
+    engine::Button* choose =
+        addButton(browser, "Choose", {kBrowserWidth - 2 * (kPad + 110), by}, {110, 26}, [handle] {
+            if (LevelEditor* e = handle.Get()) {
+                e->BrowserChooseName(e->Browser().NameField);
+            }
+        });
     panel->BrowserChooseLabel = choose->gameObject()->child(0)->GetComponent<engine::Text>();
-    addButton(browser, "Cancel", {kBrowserWidth - kPad - 110, by}, {110, 26}, call(&LevelEditor::BrowserCancel));
+    addButton(browser, "Cancel", {kBrowserWidth - kPad - 110, by}, {110, 26},
+              call(&LevelEditor::BrowserCancel));
     browser->SetActive(false);
     return panel;
 }
@@ -326,10 +340,11 @@ void LevelEditorPanel::Update() {
     }
     const EditorVerdict& verdict = editor->GetVerdict();
     if (VerdictText != nullptr) {
-        VerdictText->text = verdict.Describe() + " - " + std::to_string(verdict.ShownNumbers) + " numbers shown";
+        VerdictText->text =
+            verdict.Describe() + " - " + std::to_string(verdict.ShownNumbers) + " numbers shown";
     }
     if (VerdictMark != nullptr) {
-        VerdictMark->color = verdict.IsUnique()                             ? kUnique
+        VerdictMark->color = verdict.IsUnique()                          ? kUnique
                              : verdict.Count == SolutionCount::Undecided ? kUndecided
                                                                          : kNotUnique;
     }

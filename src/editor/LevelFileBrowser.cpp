@@ -19,7 +19,8 @@ fs::path ResolvedPath(const fs::path& path) {
 
 bool PathIsInside(const fs::path& path, const fs::path& folder) {
     const fs::path relative = ResolvedPath(path).lexically_relative(ResolvedPath(folder));
-    return !relative.empty() && *relative.begin() != ".." && *relative.begin() != "." && !relative.is_absolute();
+    return !relative.empty() && *relative.begin() != ".." && *relative.begin() != "." &&
+           !relative.is_absolute();
 }
 
 void LevelFileBrowser::SetRoot(const fs::path& root) {
@@ -27,7 +28,9 @@ void LevelFileBrowser::SetRoot(const fs::path& root) {
     _folder.clear();
 }
 
-fs::path LevelFileBrowser::FolderPath() const { return _folder.empty() ? _root : _root / _folder; }
+fs::path LevelFileBrowser::FolderPath() const {
+    return _folder.empty() ? _root : _root / _folder;
+}
 
 void LevelFileBrowser::OpenAt(Mode mode, std::string_view folder) {
     _mode = mode;
@@ -38,7 +41,8 @@ void LevelFileBrowser::OpenAt(Mode mode, std::string_view folder) {
     size_t start = 0;
     while (start < path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty() && !EnterFolder(part)) {
             break;
         }
@@ -133,7 +137,8 @@ std::optional<fs::path> LevelFileBrowser::Resolve(std::string_view name, std::st
     size_t start = 0;
     while (true) {
         const size_t slash = text.find('/', start);
-        const std::string part = text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part.empty() || part == "." || part == "..") {
             return refuse("the name must be plain folder and file names joined by \"/\": " + text);
         }

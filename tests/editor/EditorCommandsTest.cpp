@@ -1,8 +1,8 @@
 // The editor's commands and board operations on a bare board: each command and its undo, the
 // write-back into a level, and the solve check following the shown numbers the editor changes.
+#include "EditorTestLevels.h"
 #include "editor/EditorVerdict.h"
 #include "editor/LevelEditor.h"
-#include "EditorTestLevels.h"
 
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/Cmd_LE_DisableCorner.h"
@@ -127,8 +127,8 @@ TEST(EditorCommands, ParsingFieldsFallsBackToTheDefault) {
         float asFloat;
     };
     const Case cases[] = {
-        {"7", 7, 7}, {" 12 ", 12, 12}, {"+3", 3, 3}, {"-1", -1, -1}, {"0.5", -9, 0.5f},
-        {"", -9, -2}, {"abc", -9, -2}, {"4x", -9, -2}, {"nan", -9, -2}, {"inf", -9, -2},
+        {"7", 7, 7},  {" 12 ", 12, 12}, {"+3", 3, 3},   {"-1", -1, -1},  {"0.5", -9, 0.5f},
+        {"", -9, -2}, {"abc", -9, -2},  {"4x", -9, -2}, {"nan", -9, -2}, {"inf", -9, -2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(editor::LevelEditor::ParseInt(c.text, -9), c.asInt) << c.text;

@@ -2,10 +2,10 @@
 // data/ with Data/Levels) and stepped frames fed by ScriptedInput.
 #pragma once
 
+#include "EditorTestLevels.h"
 #include "board/GridCreator.h"
 #include "editor/EditorScene.h"
 #include "editor/LevelEditor.h"
-#include "EditorTestLevels.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -69,7 +69,8 @@ class EditorSceneTest : public ::testing::Test {
         engine::SettingsStore::ResetForTests();
         engine::Input::Reset();
         engine::Random::InitState(11);
-        engine = engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
+        engine =
+            engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
         ASSERT_NE(engine, nullptr);
         editor::EditorSceneOptions options;
         options.resourceFolder = resources;

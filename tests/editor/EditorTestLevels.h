@@ -15,7 +15,8 @@ inline GameGridData LevelOf(const std::vector<std::string>& numbers, const std::
     const int width = static_cast<int>(numbers[0].size());
     GameGridData data(width, height);
     auto in = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < width && y < height && mask[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               mask[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -32,6 +33,8 @@ inline GameGridData LevelOf(const std::vector<std::string>& numbers, const std::
 }
 
 // A 3 x 3 board whose loop runs around the top-left 2 x 2 block; three numbers shown.
-inline GameGridData SmallLevel() { return LevelOf({"2.2", "...", "2.1"}, {"##.", "##.", "..."}); }
+inline GameGridData SmallLevel() {
+    return LevelOf({"2.2", "...", "2.1"}, {"##.", "##.", "..."});
+}
 
 } // namespace editortest

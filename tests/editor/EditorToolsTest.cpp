@@ -16,7 +16,9 @@ class EditorToolsTest : public EditorSceneTest {
         EditorSceneTest::SetUp();
         Build(SmallLevel());
     }
-    Tile& TileAt(int x, int y) const { return *Grid().GetTiles()[static_cast<size_t>(y * Grid().GetWidth() + x)]; }
+    Tile& TileAt(int x, int y) const {
+        return *Grid().GetTiles()[static_cast<size_t>(y * Grid().GetWidth() + x)];
+    }
 };
 
 } // namespace
@@ -111,7 +113,7 @@ TEST_F(EditorToolsTest, KeysSelectToolsGenerateUndoRedoAndOpenTheBrowser) {
 
     // N generates from the fields as a new unnamed level. The size fields show the board's size.
     EXPECT_EQ(Editor().widthText, "3");
-    Editor().widthText = "6";
+    Editor().widthText = std::string("6");
     const GameGrid* before = Editor().GetGrid();
     PressKey(KeyCode::N);
     ASSERT_NE(Editor().GetGrid(), nullptr);
@@ -144,11 +146,11 @@ TEST_F(EditorToolsTest, HiddenNumbersButtonAndTimeLimitReachTheLevel) {
     EXPECT_TRUE(Grid().GetGridData().HasHiddenTiles);
 
     EXPECT_EQ(Editor().TimeLimitDisplayColor().a, 0);
-    Editor().TimeLimitText = "90";
+    Editor().TimeLimitText = std::string("90");
     Editor().UpdateTimeLimit();
     EXPECT_EQ(Editor().TimeLimitDisplayText(), "Has Time Limit: 90 Seconds");
     EXPECT_EQ(Editor().TimeLimitDisplayColor(), engine::Color(0, 0, 0, 1));
-    Editor().TimeLimitText = "soon";
+    Editor().TimeLimitText = std::string("soon");
     Editor().UpdateTimeLimit();
     EXPECT_EQ(Grid().GetLevelTimeLimit(), -1);
     EXPECT_EQ(Editor().TimeLimitDisplayColor().a, 0);
