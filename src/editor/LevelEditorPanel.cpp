@@ -153,7 +153,7 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
         {"Width", &LevelEditor::widthText},
         {"Height", &LevelEditor::heightText},
         {"Depth", &LevelEditor::generatorDepthText},
-        {"Shown share", &LevelEditor::visiblePercentageText},
+        {"Shown", &LevelEditor::visiblePercentageText},
         {"Fixed share", &LevelEditor::PermanentSidesPercentageText},
         {"Loops", &LevelEditor::NumPathsText},
         {"Time limit (s)", &LevelEditor::TimeLimitText},
@@ -254,7 +254,7 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     constexpr float kBrowserHeight = 36 + 24 + 30 + BrowserRows * 26 + 36 + 30 + 40;
     browserRect->sizeDelta = {kBrowserWidth, kBrowserHeight};
     auto* browserImage = browser->AddComponent<engine::Image>();
-    browserImage->color = Color(0.16f, 0.18f, 0.23f, 0.98f);
+    browserImage->color = Color(0.16f, 0.18f, 0.23f, 1);
     browserImage->shape = engine::Image::Shape::RoundedRect;
     browserImage->cornerRadius = 10;
     constexpr float kBrowserInner = kBrowserWidth - 2 * kPad;
