@@ -1,6 +1,8 @@
 // Building the panel from the engine's widgets, and keeping it in step with the editor each frame.
 #include "editor/LevelEditorPanel.h"
 
+#include "board/OptionalInstance.h"
+#include "board/TouchController.h"
 #include "editor/EditorTextField.h"
 #include "editor/LevelEditor.h"
 #include "engine/scene/GameObject.h"
@@ -370,8 +372,14 @@ void LevelEditorPanel::UpdateBrowser() {
     }
     if (BrowserPanel->activeSelf() != browser.IsOpen()) {
         BrowserPanel->SetActive(browser.IsOpen());
-        if (browser.IsOpen() && NameField != nullptr && browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {
-            NameField->Focus();
+        if (browser.IsOpen()) {
+            // The browser lies over the board: no click on it may reach the board as well.
+            if (TouchController* touch = OptionalInstance<TouchController>()) {
+                touch->DisableAllTouchesWhileActive(BrowserPanel, true);
+            }
+            if (NameField != nullptr && browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {
+                NameField->Focus();
+            }
         }
     }
     if (!browser.IsOpen()) {

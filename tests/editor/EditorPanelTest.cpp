@@ -112,9 +112,25 @@ TEST_F(EditorPanelTest, SaveAsThroughTheBrowserWithATypedName) {
     EXPECT_TRUE(fs::exists(resources / "Data/Levels/new_1.json"));
     EXPECT_EQ(Editor().GetCurrentLevelName(), "Data/Levels/new_1");
 
-    // The open browser lists the file; a click on it loads it.
+    // The open browser lies over the board: a click on it does not reach the board beneath (with the
+    // sides tool, it would draw there).
+    Editor().SetTapFunctionality(1);
     ClickButton("Load (L)");
     ASSERT_TRUE(Editor().Browser().IsOpen());
+    const auto* browserRect = Panel().BrowserPanel->GetComponent<engine::RectTransform>();
+    Side* covered = nullptr;
+    for (const auto& side : Grid().GetSides()) {
+        if (browserRect->ContainsScreenPoint(ScreenOf(side->GetPosition()))) {
+            covered = side.get();
+            break;
+        }
+    }
+    ASSERT_NE(covered, nullptr);
+    const bool wasDrawn = covered->IsFilled;
+    Click(covered->GetPosition());
+    EXPECT_EQ(covered->IsFilled, wasDrawn);
+
+    // It lists the file; a click on it loads it.
     EXPECT_EQ(Panel().BrowserRowLabels[0]->text, "new_1.json");
     ClickWidget(Panel().BrowserRowButtons[0]);
     EXPECT_FALSE(Editor().Browser().IsOpen());
