@@ -11,12 +11,16 @@
 #include "board/GridCreator.h"
 #include "board/TouchController.h"
 #include "board/zoSafeAreaCalculator.h"
+#include "board/zoSoundManagerComponent.h"
 #include "editor/LevelEditor.h"
 #include "editor/LevelEditorPanel.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "puzzle/GridCommandController.h"
+
+#include <vector>
 
 namespace editor {
 
@@ -32,6 +36,23 @@ engine::Camera* AddBoardCamera(engine::Scene& scene) {
     camera->backgroundColor = kBackground;
     object->transform().SetPosition({0, 0, -10});
     return camera;
+}
+
+// The effects alone: the editor plays no music.
+void AddSound(engine::GameObject* parent) {
+    engine::GameObject* object = parent->scene()->CreateObject("SoundManager", parent);
+    std::vector<engine::AudioSource*> sfx;
+    for (int i = 0; i < EditorScene::NumSfxPlayers; ++i) {
+        sfx.push_back(object->AddComponent<engine::AudioSource>());
+    }
+    auto* music1 = object->AddComponent<engine::AudioSource>();
+    auto* music2 = object->AddComponent<engine::AudioSource>();
+    auto* sound = object->AddComponent<zoSoundManagerComponent>();
+    for (auto* source : sfx) {
+        sound->SfxSources.emplace_back(source);
+    }
+    sound->MusicSource_1 = music1;
+    sound->MusicSource_2 = music2;
 }
 
 DragLineManager* AddDrags(engine::GameObject* parent) {
@@ -64,6 +85,7 @@ std::unique_ptr<EditorScene> EditorScene::Build(engine::Scene& scene, const Edit
     built->touch = root->AddComponent<TouchController>();
     built->touch->_orderedSceneCameras.emplace_back(built->boardCamera);
     built->history = root->AddComponent<GridCommandController>();
+    AddSound(root);
     built->drags = AddDrags(root);
 
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);

@@ -1,6 +1,6 @@
 // The level editor's scene assembly: the board camera, the board's look (templates, containers,
-// colours, frame), touch dispatch, the undo history, drag-drawing in its editor mode, the camera
-// controller, the LevelEditor and its panel.
+// colours, frame), touch dispatch, the undo history, the sound effects, drag-drawing in its editor
+// mode, the camera controller, the LevelEditor and its panel.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +36,7 @@ struct EditorSceneOptions {
 class EditorScene {
   public:
     static constexpr int NumDragLines = 4;
+    static constexpr int NumSfxPlayers = 4;
 
     // Builds everything into scene (the Start hooks, and so the first level, run on the next frame).
     static std::unique_ptr<EditorScene> Build(engine::Scene& scene, const EditorSceneOptions& options);

@@ -3,7 +3,10 @@
 #include "EditorSceneFixture.h"
 
 #include "board/CornerGO.h"
+#include "framework/zoSoundManager.h"
 #include "puzzle/zoGlobal.h"
+
+#include <algorithm>
 
 using namespace editortest;
 using engine::KeyCode;
@@ -47,8 +50,11 @@ TEST_F(EditorToolsTest, EachTapToolChangesOnlyItsKindOfElementAndUndoes) {
 
     // Permanent: the side becomes fixed, and a fixed side is then not removed by the sides tool.
     Editor().SetTapFunctionality(2);
+    zoSoundManager::ClearRecordedRequests();
     Click(onLoop.GetPosition());
     EXPECT_TRUE(onLoop.IsPermanentlyFilled);
+    const auto& sounds = zoSoundManager::RecordedRequests();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_STUB, 0}), sounds.end());
     EXPECT_TRUE(onLoop.IsFilled);
     Editor().SetTapFunctionality(1);
     Click(onLoop.GetPosition());
