@@ -2,6 +2,7 @@
 #include "game/UserGameData.h"
 
 #include "engine/base/Log.h"
+#include "framework/Utils.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "services/GameServicesManager.h"
@@ -76,7 +77,7 @@ void UserGameData::UpdateWorldProgressOnSolvedPuzzle(const std::string& worldNam
         entry.WorldIsUnlocked = true;
         OnUniquePuzzleSolved();
         if (entry.NumLevelsCompleted == numLevels) {
-            NumStars += 5;
+            NumStars = zo::Utils::SaturatingAdd(NumStars, 5);
             zoPrefs::IncrementIntPref(zoPrefs::NUM_AREAS_COMPLETED);
             if (zoAnalytics* analytics = zoAnalytics::Instance()) {
                 analytics->AreaCompleted(worldName);
@@ -93,7 +94,7 @@ void UserGameData::UpdateWorldProgressOnSolvedPuzzle(const std::string& worldNam
 }
 
 void UserGameData::OnUniquePuzzleSolved() {
-    NumStars += 1;
+    NumStars = zo::Utils::SaturatingAdd(NumStars, 1);
     zoPrefs::IncrementIntPref(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED);
     if (GameServicesManager* services = GameServicesManager::Instance()) {
         services->UpdatePuzzleSolvedAchievements(1);

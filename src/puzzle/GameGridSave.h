@@ -16,7 +16,8 @@ class GameGridSave : public zoSaveGame {
     bool operator==(const GameGridSave&) const = default;
 };
 
-// Members under their field names; reading refuses anything but two arrays of integers.
+// Members under their field names. Reading takes a missing list as empty and ignores other keys; it
+// refuses a list that is not an array of integers.
 void to_json(nlohmann::json& j, const GameGridSave& save);
 void to_json(nlohmann::ordered_json& j, const GameGridSave& save);
 void from_json(const nlohmann::json& j, GameGridSave& save);

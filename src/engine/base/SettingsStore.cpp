@@ -221,7 +221,7 @@ void SettingsStore::DeleteAll() {
     Loaded().values.clear();
 }
 
-bool SettingsStore::Save() {
+bool SettingsStore::Save(std::string* reason) {
     const StoreState& state = Loaded();
     std::string text(kHeader);
     text += '\n';
@@ -238,6 +238,9 @@ bool SettingsStore::Save() {
     std::string error;
     if (!AtomicFile::Write(FilePath(), text, &error)) {
         Log::Error("Failed to save settings to " + FilePath().string() + ": " + error);
+        if (reason != nullptr) {
+            *reason = error;
+        }
         return false;
     }
     return true;
