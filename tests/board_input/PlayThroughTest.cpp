@@ -128,3 +128,22 @@ TEST_F(PlayThroughTest, ScriptedTapsAndDragsSolveDevelopmentLevels) {
         StepSeconds(0.4f); // past the menu-change block before the next level
     }
 }
+
+TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirstSide) {
+    ASSERT_TRUE(game->PlayLevel("dev", 0));
+    Steps(2);
+    Side* first = HorizontalSide(0, 0);
+    Side* second = HorizontalSide(1, 0);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    ASSERT_FALSE(first->IsFilled || first->IsPermanentlyFilled || second->IsFilled || second->IsPermanentlyFilled);
+    // Press on the first point, and the pointer is over the second before the frame is drawn.
+    script.MoveMouse(Next(), ScreenOf(LatticePoint(0, 0)));
+    script.PressMouse(Next(), 0);
+    script.MoveMouse(Next(), ScreenOf(LatticePoint(1, 0)));
+    Step();
+    script.MoveMouse(Next(), ScreenOf(LatticePoint(2, 0)));
+    Step();
+    Release();
+    EXPECT_TRUE(first->IsFilled);
+    EXPECT_TRUE(second->IsFilled);
+}

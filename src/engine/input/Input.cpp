@@ -24,6 +24,7 @@ struct TrackedTouch {
 struct InputState {
     Vector2 mouse;
     std::array<bool, Input::kMouseButtons> held{}, down{}, up{};
+    std::array<Vector2, Input::kMouseButtons> pressedAt{};
     // A release that arrives in the frame of its press waits for the next frame.
     std::array<bool, Input::kMouseButtons> releasePending{};
     Vector2 wheel;
@@ -58,6 +59,9 @@ Vector3 Input::mousePosition() { return Vector3(State().mouse); }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
+Vector2 Input::mouseButtonDownPosition(int button) {
+    return ValidButton(button) ? State().pressedAt[button] : Vector2{};
+}
 Vector2 Input::mouseScrollDelta() { return State().wheel; }
 
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
@@ -92,6 +96,7 @@ void Input::Reset() {
     s.held.fill(false);
     s.down.fill(false);
     s.up.fill(false);
+    s.pressedAt.fill({});
     s.releasePending.fill(false);
     s.wheel = {};
     s.keyHeld.fill(false);
@@ -152,6 +157,9 @@ void Input::OnMouseButton(int button, bool pressed) {
     }
     s.held[button] = pressed;
     (pressed ? s.down : s.up)[button] = true;
+    if (pressed) {
+        s.pressedAt[button] = s.mouse;
+    }
 }
 
 void Input::OnMouseWheel(Vector2 delta) { State().wheel += delta; }

@@ -23,6 +23,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
+    // Where the pointer was when the button last went down: the pointer may move on within the same
+    // frame, and a drag starts where the press was.
+    static Vector2 mouseButtonDownPosition(int button);
     // Wheel movement this frame; y > 0 away from the user.
     static Vector2 mouseScrollDelta();
 
