@@ -19,6 +19,9 @@ struct TrackedTouch {
     // Ended or cancelled in the frame it began: reported in the next frame.
     bool endPending = false;
     TouchPhase pendingPhase = TouchPhase::Ended;
+    // Moved in the frame it began: the began frame keeps the press position, the move comes next.
+    bool movePending = false;
+    Vector2 pendingPosition;
 };
 
 struct InputState {
@@ -42,6 +45,14 @@ InputState& State() {
 bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButtons; }
 int KeyIndex(KeyCode key) { return static_cast<int>(key); }
 bool ValidKey(KeyCode key) { return KeyIndex(key) > 0 && KeyIndex(key) < kKeyCount; }
+
+// A tracked finger reports where it went since the last frame and how long its last step took.
+void MoveTrackedTouch(TrackedTouch& tracked, Vector2 position, float now) {
+    tracked.touch.deltaPosition += position - tracked.touch.position;
+    tracked.touch.position = position;
+    tracked.touch.deltaTime = now - tracked.lastChangeTime;
+    tracked.lastChangeTime = now;
+}
 
 TrackedTouch* FindTouch(int fingerId) {
     for (TrackedTouch& t : State().touches) {
@@ -123,13 +134,19 @@ void Input::BeginFrame() {
     std::erase_if(s.touches, [](const TrackedTouch& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
     });
+    const float now = Time::realtimeSinceStartup();
     for (TrackedTouch& t : s.touches) {
         t.touch.deltaPosition = {};
+        const bool moved = t.movePending;
+        if (moved) {
+            MoveTrackedTouch(t, t.pendingPosition, now);
+            t.movePending = false;
+        }
         if (t.endPending) {
             t.touch.phase = t.pendingPhase;
             t.endPending = false;
         } else {
-            t.touch.phase = TouchPhase::Stationary;
+            t.touch.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
         }
     }
 }
@@ -173,18 +190,6 @@ void Input::OnKey(KeyCode key, bool pressed) {
     (pressed ? s.keyDown : s.keyUp)[KeyIndex(key)] = true;
 }
 
-namespace {
-
-// A tracked finger reports where it went since the last frame and how long its last step took.
-void MoveTrackedTouch(TrackedTouch& tracked, Vector2 position, float now) {
-    tracked.touch.deltaPosition += position - tracked.touch.position;
-    tracked.touch.position = position;
-    tracked.touch.deltaTime = now - tracked.lastChangeTime;
-    tracked.lastChangeTime = now;
-}
-
-} // namespace
-
 void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
     InputState& s = State();
     const float now = Time::realtimeSinceStartup();
@@ -196,28 +201,33 @@ void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
             tracked->touch.phase = TouchPhase::Canceled;
         }
         s.touches.push_back(TrackedTouch{Touch{fingerId, TouchPhase::Began, position, {}, 0}, now, false,
-                                         TouchPhase::Ended});
+                                         TouchPhase::Ended, false, {}});
         return;
     case TouchPhase::Moved:
     case TouchPhase::Stationary:
         if (tracked == nullptr || tracked->endPending) {
             return;
         }
-        MoveTrackedTouch(*tracked, position, now);
-        if (tracked->touch.phase != TouchPhase::Began) {
-            tracked->touch.phase = TouchPhase::Moved;
+        if (tracked->touch.phase == TouchPhase::Began) {
+            tracked->movePending = true;
+            tracked->pendingPosition = position;
+            return;
         }
+        MoveTrackedTouch(*tracked, position, now);
+        tracked->touch.phase = TouchPhase::Moved;
         return;
     case TouchPhase::Ended:
     case TouchPhase::Canceled:
         if (tracked == nullptr || tracked->endPending) {
             return;
         }
-        MoveTrackedTouch(*tracked, position, now);
         if (tracked->touch.phase == TouchPhase::Began) {
+            tracked->movePending = true;
+            tracked->pendingPosition = position;
             tracked->endPending = true;
             tracked->pendingPhase = phase;
         } else {
+            MoveTrackedTouch(*tracked, position, now);
             tracked->touch.phase = phase;
         }
         return;
