@@ -110,7 +110,8 @@ constexpr std::uintmax_t MaxJsonSaveBytes = 1u << 20;
 // Reads a record from a JSON file; logs "Failed to load file + <path>" and yields nothing when the file
 // is missing or unreadable. A file that exists but does not parse, or is larger than `maxBytes`, is
 // moved aside, never lost.
-template <class T> std::optional<T> LoadJSON(const std::string& path, std::uintmax_t maxBytes = MaxJsonSaveBytes) {
+template <class T>
+std::optional<T> LoadJSON(const std::string& path, std::uintmax_t maxBytes = MaxJsonSaveBytes) {
     std::string why;
     const std::optional<std::string> text = engine::AtomicFile::Read(path, maxBytes, &why);
     if (!text) {

@@ -44,7 +44,8 @@ UserGameData& GameDataManager::GetUserGameData() {
 void GameDataManager::LoadUserGameData() {
     // An unreadable save is logged and moved aside by the store, and its backup is used; when that
     // fails too, the progress starts anew. The player is told either way.
-    std::optional<UserGameData> loaded = zoSaveGameSystemXML::LoadGameOrBackup<UserGameData>(_userDataFilename);
+    std::optional<UserGameData> loaded =
+        zoSaveGameSystemXML::LoadGameOrBackup<UserGameData>(_userDataFilename);
     _userData = std::make_unique<UserGameData>(loaded ? std::move(*loaded) : UserGameData{});
     zoFileNotices::Collect();
 }

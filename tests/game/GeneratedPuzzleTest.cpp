@@ -273,7 +273,8 @@ TEST_F(GeneratedPuzzleTest, AnUnreadablePuzzleFileIsKeptAsideAndANewPuzzleGenera
     // Cut short, and a whole level with an extra key holding Latin-1 text (not UTF-8).
     const std::string texts[] = {
         "{\"HH\": false, \"W\": 6",
-        "{\"HH\":0,\"T\":-1,\"W\":1,\"H\":1,\"N\":1,\"Note\":\"Caf\xE9\",\"C\":[{\"T\":0,\"N\":0,\"S\":0,\"P\":0,\"D\":0}]}",
+        "{\"HH\":0,\"T\":-1,\"W\":1,\"H\":1,\"N\":1,\"Note\":\"Caf\xE9\",\"C\":[{\"T\":0,\"N\":0,\"S\":0,"
+        "\"P\":0,\"D\":0}]}",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -281,7 +282,8 @@ TEST_F(GeneratedPuzzleTest, AnUnreadablePuzzleFileIsKeptAsideAndANewPuzzleGenera
             std::filesystem::remove_all(entry.path());
         }
         WriteFile(DataPath() / "random_0.json", text);
-        WriteFile(DataPath() / "random_0.jsonsav", "{\"FilledSideIndexes\":[0,1,2],\"HintedSideIndexes\":[]}");
+        WriteFile(DataPath() / "random_0.jsonsav",
+                  "{\"FilledSideIndexes\":[0,1,2],\"HintedSideIndexes\":[]}");
         engine::LogCapture log;
         gameplay->InitRandomLevel();
         ASSERT_NE(gameplay->GetGameGrid(), nullptr);
@@ -294,7 +296,8 @@ TEST_F(GeneratedPuzzleTest, AnUnreadablePuzzleFileIsKeptAsideAndANewPuzzleGenera
         int keptAside = 0;
         for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
             const std::string name = entry.path().filename().string();
-            keptAside += name.starts_with("random_0.json.corrupt") || name.starts_with("random_0.jsonsav.corrupt");
+            keptAside +=
+                name.starts_with("random_0.json.corrupt") || name.starts_with("random_0.jsonsav.corrupt");
         }
         EXPECT_EQ(keptAside, 2);
         EXPECT_TRUE(DataFileExists("random_0.json")); // the new puzzle's file

@@ -252,7 +252,8 @@ TEST_F(ProgressTest, AnUnreadableProgressFileIsReplacedByItsBackupAndThePlayerIs
     const UserGameData& user = gameData->GetUserGameData();
     EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("normal_3_1"), 2);
     EXPECT_EQ(user.NumPoints, 70);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
 
     const std::vector<zoFileNotice> notices = zoFileNotices::TakePending();
     ASSERT_EQ(notices.size(), 2u);

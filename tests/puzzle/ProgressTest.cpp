@@ -177,10 +177,10 @@ TEST_F(Progress, AMissingListReadsAsEmptyAndOtherListsAreIgnored) {
 TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
     // The last: a save far larger than any board's, refused before it is read whole.
     const std::string huge = "{\"FilledSideIndexes\":[" + std::string(2u << 20, ' ') + "1]}";
-    for (const std::string& text :
-         {std::string("{\"FilledSideIndexes\":[1,2"),
-          std::string("{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}"),
-          std::string("{\"HintedSideIndexes\":{}}"), std::string("[]"), std::string("{\"x\":\"\xC6\"}"), huge}) {
+    for (const std::string& text : {std::string("{\"FilledSideIndexes\":[1,2"),
+                                    std::string("{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}"),
+                                    std::string("{\"HintedSideIndexes\":{}}"), std::string("[]"),
+                                    std::string("{\"x\":\"\xC6\"}"), huge}) {
         WriteFile(folder / "level.jsonsav", text);
         auto grid = MakeBoard(GameGridData(5, 5));
         engine::LogCapture log;
@@ -188,7 +188,8 @@ TEST_F(Progress, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
         EXPECT_TRUE(Indexes(*grid, &Side::IsFilled).empty()) << text;
         EXPECT_GE(log.Count(LogLevel::Error), 1) << text;
         EXPECT_FALSE(fs::exists(folder / "level.jsonsav")) << "moved aside, not left to be overwritten";
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load file + " + (folder / "level.jsonsav").string()));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "Failed to load file + " + (folder / "level.jsonsav").string()));
     }
 }
 

@@ -200,8 +200,8 @@ void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
             // A repeated began (lost end) restarts the finger.
             tracked->touch.phase = TouchPhase::Canceled;
         }
-        s.touches.push_back(TrackedTouch{Touch{fingerId, TouchPhase::Began, position, {}, 0}, now, false,
-                                         TouchPhase::Ended, false, {}});
+        s.touches.push_back(TrackedTouch{
+            Touch{fingerId, TouchPhase::Began, position, {}, 0}, now, false, TouchPhase::Ended, false, {}});
         return;
     case TouchPhase::Moved:
     case TouchPhase::Stationary:
