@@ -91,6 +91,7 @@ std::string CommandLine::Usage() {
            "                      \"amazon\" in it chooses the store)\n"
            "  --player NAME       sign in to the edition's game service as this local player\n"
            "  --cloud-dir DIR     store DIR as the cloud-save folder (a folder synced between machines)\n"
+           "  --editor            open the level editor (levels are saved into data/)\n"
            "  --help              show this text\n";
 }
 
@@ -167,6 +168,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             }
         } else if (name == "--handheld") {
             options.handheld = true;
+        } else if (name == "--editor") {
+            options.editor = true;
         } else if (name == "--autosolve") {
             if (!takeValue()) return options;
             if (!ParseSeconds(value, options.autosolve)) {
@@ -216,6 +219,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     }
     if ((options.random ? 1 : 0) + (options.daily > 0 ? 1 : 0) + (options.level.empty() ? 0 : 1) > 1) {
         error = "choose one of --level, --random and --daily";
+        return options;
+    }
+    if (options.editor && options.playsGame()) {
+        error = "--editor opens the level editor, not a puzzle: drop --level, --random and --daily";
         return options;
     }
     if (options.autosolve > 0 && options.level.empty()) {

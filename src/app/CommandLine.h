@@ -38,6 +38,9 @@ struct CommandLine {
     // Stored as the cloud-save folder setting.
     std::string cloudDir;
 
+    // The level editor instead of the game.
+    bool editor = false;
+
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
     // "Data/Levels/WORLD/N" -> WORLD and level index N - 1; false for anything else.

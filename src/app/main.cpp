@@ -1,5 +1,7 @@
-// The corvel executable: parse the options, then run the game or the headless smoke scene.
+// The corvel executable: parse the options, then run the game, the level editor or the headless smoke
+// scene.
 #include "app/CommandLine.h"
+#include "app/EditorRun.h"
 #include "app/GameRun.h"
 #include "app/SmokeRun.h"
 
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
+    }
+    if (options.editor) {
+        return app::RunEditor(options);
     }
     // Headless without a puzzle is the engine's smoke scene; a window always plays.
     return options.playsGame() || !options.headless ? app::RunGame(options) : app::RunSmoke(options);

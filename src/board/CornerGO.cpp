@@ -131,6 +131,12 @@ void CornerGO::OnTap_Hit(TouchData&) {
     }
 }
 
+// A drag starts at the corner of the press, so that a pointer already past it by the next frame
+// still draws the first side.
+void CornerGO::OnTouchBegan_Hit(TouchData& touch) {
+    OnTouchMoved_Hit(touch);
+}
+
 void CornerGO::OnTouchMoved_Hit(TouchData& touch) {
     if (_data == nullptr || _data->IsDisabled) {
         return;

@@ -29,6 +29,7 @@ public:
     void Start() override;
     void Update() override;
     void OnTap_Hit(TouchData& touch) override;
+    void OnTouchBegan_Hit(TouchData& touch) override;
     void OnTouchMoved_Hit(TouchData& touch) override;
 
     void Init(Corner* data, engine::Camera* touchCamera, engine::Color cornerColor);

@@ -166,6 +166,9 @@ void TouchController::HandleMouseClick(int mouseButtonID) {
     candidate.totalMovementMagnitude = 0;
 
     if (engine::Input::GetMouseButtonDown(mouseButtonID)) {
+        // The press, not the pointer at frame time: a pointer that moved on within this frame gives
+        // the drag's first step in the next frame, instead of starting the drag past it.
+        candidate.position = engine::Input::mouseButtonDownPosition(mouseButtonID);
         const bool tracked = std::any_of(_touchList.begin(), _touchList.end(),
                                          [&](const TouchData& t) { return t.fingerId == candidate.fingerId; });
         candidate.phase = engine::TouchPhase::Began;

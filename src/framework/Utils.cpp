@@ -1,7 +1,11 @@
 // zo::Utils: dates, daily seeding and the non-template halves of the file helpers.
 #include "framework/Utils.h"
 
+#include "framework/zoFileNotices.h"
+
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <ctime>
 
 namespace zo::Utils {
@@ -14,6 +18,11 @@ std::optional<int>& TodayOverride() {
 }
 
 } // namespace
+
+int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
 
 int DayAsInt(int year, int month, int day) {
     using namespace std::chrono;
@@ -46,6 +55,7 @@ namespace detail {
 void LogSaveFailure(const std::string& filePath, const std::string& reason) {
     engine::Log::Error("Failed to save file + " + filePath);
     engine::Log::Info("Save failure reason: " + reason);
+    zoFileNotices::CannotSave(filePath, reason);
 }
 
 void LogLoadFailure(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <span>
@@ -39,6 +40,9 @@ template <class T, class A> void Shuffle(std::vector<T, A>& list) {
 template <class T, size_t N> void Shuffle(std::array<T, N>& array) {
     Shuffle(std::span<T, N>(array));
 }
+
+// a + b held within int's range: counters stop at their limit instead of wrapping.
+int SaturatingAdd(int a, int b);
 
 // Whole days from 29 April 1988 to the given calendar date (1 January 2024 gives 13030).
 int DayAsInt(int year, int month, int day);
@@ -82,7 +86,8 @@ template <class T> T FromJsonText(std::string_view text) {
     }
 }
 
-// Writes `item` as JSON to `filePath` atomically; on failure logs "Failed to save file + <path>".
+// Writes `item` as JSON to `filePath` atomically; on failure logs "Failed to save file + <path>" and
+// files a notice for the player.
 template <class T> bool SaveJSON(const T& item, const std::string& filePath) {
     std::string text;
     try {
@@ -99,12 +104,21 @@ template <class T> bool SaveJSON(const T& item, const std::string& filePath) {
     return true;
 }
 
+// Far above any real JSON save (an in-level save of the largest board is a few kilobytes).
+constexpr std::uintmax_t MaxJsonSaveBytes = 1u << 20;
+
 // Reads a record from a JSON file; logs "Failed to load file + <path>" and yields nothing when the file
-// is missing or unreadable. A file that exists but does not parse is moved aside, never lost.
-template <class T> std::optional<T> LoadJSON(const std::string& path) {
-    const std::optional<std::string> text = engine::AtomicFile::Read(path);
+// is missing or unreadable. A file that exists but does not parse, or is larger than `maxBytes`, is
+// moved aside, never lost.
+template <class T>
+std::optional<T> LoadJSON(const std::string& path, std::uintmax_t maxBytes = MaxJsonSaveBytes) {
+    std::string why;
+    const std::optional<std::string> text = engine::AtomicFile::Read(path, maxBytes, &why);
     if (!text) {
         detail::LogLoadFailure(path);
+        if (why != "cannot be read") {
+            detail::SetAside(path, why);
+        }
         return std::nullopt;
     }
     try {

@@ -7,6 +7,7 @@
 #include "engine/base/Resources.h"
 #include "framework/XmlSerializer.h"
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -28,20 +29,30 @@ template <class T> bool SerializeXML(const T& item, const std::string& path) {
     return false;
 }
 
+// Far above any real resource document (the world catalogue is a few tens of kilobytes).
+constexpr std::uintmax_t MaxResourceXmlBytes = 16u << 20;
+
 // The record in the text resource at `resourcePath`; nothing when there is no such resource, and
-// nothing after "Exception thrown in DeserializeResourceXML. resourcePath = <path>" when it does not parse.
-template <class T> std::optional<T> DeserializeResourceXML(const std::string& resourcePath) {
-    const std::optional<std::string> text = engine::Resources::ReadText(resourcePath);
-    if (!text) {
+// nothing after "Exception thrown in DeserializeResourceXML. resourcePath = <path>" when it does not
+// parse or is larger than `maxBytes` (refused before it is read).
+template <class T>
+std::optional<T> DeserializeResourceXML(const std::string& resourcePath,
+                                        std::uintmax_t maxBytes = MaxResourceXmlBytes) {
+    const auto file = engine::Resources::ResolvePath(resourcePath, engine::Resources::TextExtensions);
+    if (!file) {
         return std::nullopt;
     }
+    std::string why;
     try {
-        return zo::xml::ReadDocument<T>(*text);
+        if (const std::optional<std::string> text = engine::AtomicFile::Read(*file, maxBytes, &why)) {
+            return zo::xml::ReadDocument<T>(*text);
+        }
     } catch (const std::exception& e) {
-        engine::Log::Error("Exception thrown in DeserializeResourceXML. resourcePath = " + resourcePath);
-        engine::Log::Info("DeserializeResourceXML failure: " + std::string(e.what()));
-        return std::nullopt;
+        why = e.what();
     }
+    engine::Log::Error("Exception thrown in DeserializeResourceXML. resourcePath = " + resourcePath);
+    engine::Log::Info("DeserializeResourceXML failure: " + why);
+    return std::nullopt;
 }
 
 } // namespace zo::Utils

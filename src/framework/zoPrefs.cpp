@@ -2,6 +2,8 @@
 #include "framework/zoPrefs.h"
 
 #include "engine/base/SettingsStore.h"
+#include "framework/Utils.h"
+#include "framework/zoFileNotices.h"
 
 #include <array>
 
@@ -78,7 +80,7 @@ void zoPrefs::SetInt(PrefType_Int pref, int value) {
     SettingsStore::SetInt(KeyName(pref), value);
 }
 void zoPrefs::IncrementIntPref(PrefType_Int prefName) {
-    SetInt(prefName, GetInt(prefName, 0) + 1);
+    SetInt(prefName, zo::Utils::SaturatingAdd(GetInt(prefName, 0), 1));
 }
 
 float zoPrefs::GetFloat(PrefType_Float pref) {
@@ -113,5 +115,8 @@ void zoPrefs::SetString(PrefType_String pref, const std::string& value) {
 }
 
 void zoPrefs::Save() {
-    SettingsStore::Save();
+    std::string error;
+    if (!SettingsStore::Save(&error)) {
+        zoFileNotices::CannotSave(SettingsStore::FilePath().string(), error);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "framework/zoFileNotices.h"
 #include "framework/zoSaveGameSystemJSON.h"
 
 #include <filesystem>
@@ -13,6 +14,14 @@ std::string zoSaveGameSystemXML::GetSavePath(const std::string& name) {
     return (engine::DataFolder::Path() / zoSaveGameSystemJSON::SaveFileName(name, Extension)).string();
 }
 
+std::string zoSaveGameSystemXML::GetBackupPath(const std::string& name) {
+    return GetSavePath(name) + BackupExtension;
+}
+
+bool zoSaveGameSystemXML::BackupExists(const std::string& name) {
+    return zo::SaveFileExists(GetBackupPath(name));
+}
+
 bool zoSaveGameSystemXML::DoesSaveGameExist(const std::string& name) { return zo::SaveFileExists(GetSavePath(name)); }
 
 bool zoSaveGameSystemXML::DeleteSaveGame(const std::string& name) { return zo::DeleteSaveFile(GetSavePath(name)); }
@@ -20,6 +29,19 @@ bool zoSaveGameSystemXML::DeleteSaveGame(const std::string& name) { return zo::D
 void zoSaveGameSystemXML::LogSaveFailure(const std::string& name, const std::string& reason) {
     engine::Log::Error("Exception thrown in SaveGame. name = " + name);
     engine::Log::Info("SaveGame failure: " + reason);
+    zoFileNotices::CannotSave(GetSavePath(name), reason);
+}
+
+void zoSaveGameSystemXML::LogBackupFailure(const std::string& name, const std::string& reason) {
+    engine::Log::Error("Failed to refresh the backup of " + name + ": " + reason);
+}
+
+void zoSaveGameSystemXML::LogBackupLoaded(const std::string& name) {
+    engine::Log::Error("Loaded the backup " + GetBackupPath(name) + " in place of the unreadable save " +
+                       name);
+    zoFileNotices::Collect(); // the set-aside main file first
+    zoFileNotices::Add({zoFileNotice::Kind::RESTORED_FROM_BACKUP, GetSavePath(name), GetBackupPath(name),
+                        "the last good copy was loaded"});
 }
 
 void zoSaveGameSystemXML::LogLoadFailure(const std::string& name, const std::string& path,

@@ -6,7 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "framework/Utils.h"
 #include "framework/UtilsXML.h"
+#include "framework/zoFileNotices.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/GameplayManager.h"
 #include "game/PuzzleId.h"
@@ -40,29 +42,32 @@ UserGameData& GameDataManager::GetUserGameData() {
 }
 
 void GameDataManager::LoadUserGameData() {
-    std::optional<UserGameData> loaded;
-    if (zoSaveGameSystemXML::DoesSaveGameExist(_userDataFilename)) {
-        // An unreadable save is logged and moved aside by the store; it counts as absent.
-        loaded = zoSaveGameSystemXML::LoadGame<UserGameData>(_userDataFilename);
-    }
+    // An unreadable save is logged and moved aside by the store, and its backup is used; when that
+    // fails too, the progress starts anew. The player is told either way.
+    std::optional<UserGameData> loaded =
+        zoSaveGameSystemXML::LoadGameOrBackup<UserGameData>(_userDataFilename);
     _userData = std::make_unique<UserGameData>(loaded ? std::move(*loaded) : UserGameData{});
+    zoFileNotices::Collect();
 }
 
 void GameDataManager::SaveUserGameData() {
+    // A failed save leaves the progress in memory; the next change saves all of it again.
     if (_userData) {
-        zoSaveGameSystemXML::SaveGame(*_userData, _userDataFilename);
+        zoSaveGameSystemXML::SaveGameAndBackup(*_userData, _userDataFilename);
     }
 }
 
 int GameDataManager::GetNumHints() { return GetUserGameData().NumHints; }
 
 void GameDataManager::UseHint() {
-    GetUserGameData().NumHints -= 1;
+    UserGameData& user = GetUserGameData();
+    user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, -1);
     SaveUserGameData();
 }
 
 void GameDataManager::AddHints(int numHints) {
-    GetUserGameData().NumHints += numHints;
+    UserGameData& user = GetUserGameData();
+    user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, numHints);
     SaveUserGameData();
 }
 
@@ -123,7 +128,7 @@ void GameDataManager::UpdateUserData_PuzzleComplete(const std::string& worldName
     } else {
         _userData->UpdateWorldProgressOnSolvedPuzzle(worldName, puzzleIndex);
     }
-    _userData->NumPoints += pointsAwarded;
+    _userData->NumPoints = zo::Utils::SaturatingAdd(_userData->NumPoints, pointsAwarded);
     SaveUserGameData();
     if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateLeaderboardScore();

@@ -2,6 +2,7 @@
 #include "game/UserGameData.h"
 
 #include "engine/base/Log.h"
+#include "framework/Utils.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/ServiceInterfaces.h"
@@ -75,7 +76,7 @@ void UserGameData::UpdateWorldProgressOnSolvedPuzzle(const std::string& worldNam
         entry.WorldIsUnlocked = true;
         OnUniquePuzzleSolved();
         if (entry.NumLevelsCompleted == numLevels) {
-            NumStars += 5;
+            NumStars = zo::Utils::SaturatingAdd(NumStars, 5);
             zoPrefs::IncrementIntPref(zoPrefs::NUM_AREAS_COMPLETED);
             if (IAnalyticsListener* analytics = IAnalyticsListener::Current()) {
                 analytics->AreaCompleted(worldName);
@@ -92,7 +93,7 @@ void UserGameData::UpdateWorldProgressOnSolvedPuzzle(const std::string& worldNam
 }
 
 void UserGameData::OnUniquePuzzleSolved() {
-    NumStars += 1;
+    NumStars = zo::Utils::SaturatingAdd(NumStars, 1);
     zoPrefs::IncrementIntPref(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED);
     if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdatePuzzleSolvedAchievements(1);

@@ -31,12 +31,11 @@ class LevelFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Written with the keys in record order; read in any key order, unknown keys ignored. Reading
-// refuses missing keys, wrong types and sizes outside 0..MaxGridSide before any cell is built.
+// Written with the keys in record order; read in any key order, unknown keys ignored. Reading goes
+// through LevelJsonReader: it refuses missing keys, wrong types and sizes outside 0..MaxGridSide
+// before any cell is built.
 void to_json(nlohmann::json& j, const CompactGameGridDataCell& cell);
 void to_json(nlohmann::ordered_json& j, const CompactGameGridDataCell& cell);
-void from_json(const nlohmann::json& j, CompactGameGridDataCell& cell);
-void from_json(const nlohmann::ordered_json& j, CompactGameGridDataCell& cell);
 void to_json(nlohmann::json& j, const CompactGameGridData& data);
 void to_json(nlohmann::ordered_json& j, const CompactGameGridData& data);
 void from_json(const nlohmann::json& j, CompactGameGridData& data);

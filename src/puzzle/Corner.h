@@ -71,6 +71,8 @@ class Corner {
     }
     // With exactly two drawn sides: the first of them in registration order; otherwise logs, nullptr.
     Side* GetOneOfTwoFilledSides() const;
+    // Level editor: removes every side at this corner and clears their permanence.
+    void LE_DisableSides();
     // With exactly two drawn sides: the one that is not lastSide; otherwise logs, nullptr.
     Side* GetOtherFilledSide(const Side* lastSide) const {
         Side* other = nullptr;

@@ -14,7 +14,6 @@ GameGrid::GameGrid() = default;
 void GameGrid::InitGrid(GameGridData gridData) {
     _gridData = std::move(gridData);
     GameGridGenerator::InitWorkingGrid(_gridData, _tiles, _corners, _sides);
-    _visibleTiles.clear();
     SizeSolvePlanes();
     if (_tiles.size() != _gridData.Cells.size()) {
         engine::Log::Error("Invalid grid created - should never happen");
@@ -24,7 +23,17 @@ void GameGrid::InitGrid(GameGridData gridData) {
         Tile* tile = _tiles[i].get();
         tile->SetValues(_gridData.Cells[i]);
         tile->NumberOnlyVisibleWithAdjacentSides = _gridData.HasHiddenTiles;
-        if (_gridData.Cells[i].NumberIsVisible) {
+    }
+    RefreshVisibleTiles();
+}
+
+void GameGrid::RefreshVisibleTiles() {
+    _visibleTiles.clear();
+    _visibleTileCells.clear();
+    const size_t n = std::min(_tiles.size(), _gridData.Cells.size());
+    for (size_t i = 0; i < n; ++i) {
+        Tile* tile = _tiles[i].get();
+        if (tile->NumberIsVisible) {
             _visibleTiles.push_back(tile);
             const int x = static_cast<int>(i) % _gridData.Width;
             const int y = static_cast<int>(i) / _gridData.Width;
@@ -93,6 +102,8 @@ bool GameGrid::IsSolved(bool isLevelEditor) {
     _wasSolved = false;
 
     if (isLevelEditor) {
+        // The editor shows and hides numbers after the build.
+        RefreshVisibleTiles();
         const bool anyVisible = std::any_of(
             _tiles.begin(), _tiles.end(), [](const std::unique_ptr<Tile>& t) { return t->NumberIsVisible; });
         if (!anyVisible) {

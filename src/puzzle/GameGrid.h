@@ -57,6 +57,17 @@ class GameGrid {
     // Removes every drawn side that is not permanent and every cross, and clears the undo history.
     void ResetLevel();
 
+    // Level editor operations (GameGridEditorOps.cpp). The drawn sides are the solution while editing.
+    void LE_SetHasHiddenTiles(bool hasHiddenTiles) { _gridData.HasHiddenTiles = hasHiddenTiles; }
+    void LE_SetTimeLimit(float timeLimit) { _gridData.TimeLimit = timeLimit; }
+    // Draws every solution side.
+    void LE_LevelEditorModeInit();
+    // Once per frame: drawn sides join the solution, every number becomes its count of drawn sides,
+    // and the solve check's list of shown tiles follows the tiles' flags.
+    void LE_LevelEditorModeUpdate();
+    // Writes the board back into its level (numbers from the drawn sides) and returns it.
+    const GameGridData& LE_ConvertToGridData();
+
   private:
     GameGridData _gridData;
     std::vector<std::unique_ptr<Tile>> _tiles;
@@ -74,6 +85,8 @@ class GameGrid {
     // vectorisable loops and a loop walk is one load per step. The layout follows the lattice's
     // index order, which InitWorkingGrid fixes (in-level saves depend on it).
     void SizeSolvePlanes();
+    // Rebuilds the shown-tile lists from the tiles' flags, which the editor toggles after the build.
+    void RefreshVisibleTiles();
     // Length of the loop through cell, all of whose corners have exactly two drawn sides; clears
     // their _degree entries so that a loop is counted once.
     int WalkLoop(int cell);

@@ -8,8 +8,13 @@
 
 namespace {
 
+// A missing list reads as empty, as JSON mappers do, so saves with fewer or more lists still load.
 template <class Json> std::vector<int> ReadIndexes(const Json& j, const char* key) {
-    const Json& list = j.at(key);
+    const auto found = j.find(key);
+    if (found == j.end()) {
+        return {};
+    }
+    const Json& list = *found;
     if (!list.is_array()) {
         throw std::invalid_argument(std::string(key) + " is not an array");
     }

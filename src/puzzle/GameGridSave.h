@@ -17,8 +17,9 @@ class GameGridSave : public zoSaveGame {
     bool operator==(const GameGridSave&) const = default;
 };
 
-// Members under their field names; reading refuses anything but arrays of integers, and a save
-// without CrossedSideIndexes reads as one without crosses.
+// Members under their field names. Reading takes a missing list as empty (a save without
+// CrossedSideIndexes reads as one without crosses) and ignores other keys; it refuses a list that is
+// not an array of integers.
 void to_json(nlohmann::json& j, const GameGridSave& save);
 void to_json(nlohmann::ordered_json& j, const GameGridSave& save);
 void from_json(const nlohmann::json& j, GameGridSave& save);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,14 @@ class LevelSax {
     bool number_float(number_float_t d, const string_t& s) {
         return Scalar([d, &s](RawValue& v) { v.kind = RawValue::Float, v.d = d, v.text = s; });
     }
-    bool string(string_t& s) { return Scalar(Other(Json(s).dump())); }
+    // Quoted only when the value matters, for the message; the tokenizer has checked the UTF-8, and
+    // an odd byte would be replaced rather than thrown on.
+    bool string(string_t& s) {
+        return Scalar([&s](RawValue& v) {
+            v.kind = RawValue::Other;
+            v.text = Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+        });
+    }
 
     bool start_object(size_t) { return Start(true); }
     bool start_array(size_t) { return Start(false); }
@@ -140,6 +148,9 @@ class LevelSax {
         }
         return true;
     }
+
+    // True while the events of the current container are of no interest.
+    bool Skipping() const { return _skipDepth >= 0; }
 
     // True where the next value is one element of the cell list.
     bool ExpectsCell() const { return _skipDepth < 0 && _depth == 2 && _inCells; }
@@ -516,7 +527,8 @@ class Tokenizer {
         // Keys are short and plain: take them in place, and decode only one with an escape.
         const char* const quote = _p;
         const char* q = quote + 1;
-        while (q != _end && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20) {
+        while (q != _end && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20 &&
+               static_cast<unsigned char>(*q) < 0x80) {
             ++q;
         }
         std::string_view key;
@@ -551,6 +563,13 @@ class Tokenizer {
             }
             if (c < 0x20) {
                 return Fail("control character in string");
+            }
+            if (c >= 0x80) {
+                --_p;
+                if (!CopyUtf8Sequence(out)) {
+                    return Fail("invalid UTF-8");
+                }
+                continue;
             }
             if (c != '\\') {
                 out.push_back(static_cast<char>(c));
@@ -603,6 +622,39 @@ class Tokenizer {
                 return Fail("bad escape");
             }
         }
+    }
+
+    // One multi-byte UTF-8 sequence at _p, checked as strictly as JSON parsers do (no overlong forms,
+    // no surrogates, nothing above U+10FFFF) and copied to `out`.
+    bool CopyUtf8Sequence(std::string& out) {
+        const auto byte = [this](ptrdiff_t i) { return static_cast<unsigned char>(_p[i]); };
+        const unsigned char lead = byte(0);
+        int length = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            lo = lead == 0xE0 ? 0xA0 : 0x80;
+            hi = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            lo = lead == 0xF0 ? 0x90 : 0x80;
+            hi = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (_end - _p < length || byte(1) < lo || byte(1) > hi) {
+            return false;
+        }
+        for (int i = 2; i < length; ++i) {
+            if (byte(i) < 0x80 || byte(i) > 0xBF) {
+                return false;
+            }
+        }
+        out.append(_p, static_cast<size_t>(length));
+        _p += length;
+        return true;
     }
 
     bool Hex4(unsigned& code) {
@@ -749,14 +801,76 @@ class Tokenizer {
     int _numOpen = 0;
 };
 
+// Replays a parsed document as the tokenizer's events, so that documents and texts are judged by
+// the same rules. Containers the reader skips are not entered, so the recursion stays shallow.
+template <class Json> void Replay(const Json& j, LevelSax& sax) {
+    switch (j.type()) {
+    case Json::value_t::object:
+        sax.start_object(j.size());
+        for (auto it = j.begin(); it != j.end() && !sax.Skipping(); ++it) {
+            sax.key(it.key());
+            Replay(it.value(), sax);
+        }
+        sax.end_object();
+        break;
+    case Json::value_t::array:
+        sax.start_array(j.size());
+        for (auto it = j.begin(); it != j.end() && !sax.Skipping(); ++it) {
+            Replay(*it, sax);
+        }
+        sax.end_array();
+        break;
+    case Json::value_t::number_integer:
+        sax.number_integer(j.template get<std::int64_t>());
+        break;
+    case Json::value_t::number_unsigned:
+        sax.number_unsigned(j.template get<std::uint64_t>());
+        break;
+    case Json::value_t::number_float:
+        sax.number_float(j.template get<double>(), j.dump());
+        break;
+    case Json::value_t::string: {
+        std::string text = j.template get<std::string>();
+        sax.string(text);
+        break;
+    }
+    case Json::value_t::boolean:
+        sax.boolean(j.template get<bool>());
+        break;
+    default:
+        sax.null();
+        break;
+    }
+}
+
+template <class Json> std::optional<CompactGameGridData> ReadDocument(const Json& j, std::string& reason) {
+    try {
+        LevelSax sax;
+        Replay(j, sax);
+        return sax.Finish();
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
+std::optional<CompactGameGridData> ReadLevelRecord(const nlohmann::json& j, std::string& reason) {
+    return ReadDocument(j, reason);
+}
+
+std::optional<CompactGameGridData> ReadLevelRecord(const nlohmann::ordered_json& j, std::string& reason) {
+    return ReadDocument(j, reason);
+}
+
 std::optional<CompactGameGridData> ReadLevelRecord(std::string_view text, std::string& reason) {
-    LevelSax sax;
-    Tokenizer(text, sax).Run();
+    // Nothing may escape a read: a level file can hold anything.
     try {
+        LevelSax sax;
+        Tokenizer(text, sax).Run();
         return sax.Finish();
-    } catch (const LevelFormatError& e) {
+    } catch (const std::exception& e) {
         reason = e.what();
     }
     return std::nullopt;

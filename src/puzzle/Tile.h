@@ -40,6 +40,9 @@ class Tile {
     // Marks one solution side of this tile as hinted; false when none is left to hint.
     bool ShowHint();
 
+    // Level editor: the number becomes the count of drawn sides.
+    void LE_UpdateTargetNumber() { TargetNumSides = GetCurrentNumber(); }
+
     // Loop generator steps on a working board.
     void Generate_UpdateTargetNumSides();
     void Generate_ExpandInto();

@@ -128,3 +128,42 @@ TEST_F(PlayThroughTest, ScriptedTapsAndDragsSolveDevelopmentLevels) {
         StepSeconds(0.4f); // past the menu-change block before the next level
     }
 }
+
+TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirstSide) {
+    for (const bool handheld : {false, true}) {
+        SCOPED_TRACE(handheld ? "finger" : "mouse");
+        engine::Input::SetHandheld(handheld);
+        ASSERT_TRUE(game->PlayLevel("dev", 0));
+        Steps(2);
+        Grid()->ResetLevel(); // the first pass's drawing, restored from its save
+        Side* first = HorizontalSide(0, 0);
+        Side* second = HorizontalSide(1, 0);
+        ASSERT_TRUE(first != nullptr && second != nullptr);
+        ASSERT_FALSE(first->IsFilled || first->IsPermanentlyFilled || second->IsFilled ||
+                     second->IsPermanentlyFilled);
+        // Press on the first point, and the pointer is over the second before the frame is drawn.
+        const engine::Vector2 a = ScreenOf(LatticePoint(0, 0));
+        const engine::Vector2 b = ScreenOf(LatticePoint(1, 0));
+        const engine::Vector2 c = ScreenOf(LatticePoint(2, 0));
+        if (handheld) {
+            script.Touch(Next(), 0, engine::TouchPhase::Began, a);
+            script.Touch(Next(), 0, engine::TouchPhase::Moved, b);
+            Step();
+            script.Touch(Next(), 0, engine::TouchPhase::Moved, c);
+            Steps(2);
+            script.Touch(Next(), 0, engine::TouchPhase::Ended, c);
+            Step();
+        } else {
+            script.MoveMouse(Next(), a);
+            script.PressMouse(Next(), 0);
+            script.MoveMouse(Next(), b);
+            Step();
+            script.MoveMouse(Next(), c);
+            Step();
+            Release();
+        }
+        EXPECT_TRUE(first->IsFilled);
+        EXPECT_TRUE(second->IsFilled);
+    }
+    engine::Input::SetHandheld(false);
+}

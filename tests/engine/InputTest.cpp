@@ -94,6 +94,30 @@ TEST_F(InputTest, TouchThatBeginsAndEndsInOneFrameStillReportsItsBegin) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(InputTest, ATouchThatMovesInTheFrameItBeganReportsThePressThenTheMove) {
+    script.Touch(1, 3, TouchPhase::Began, {5, 5});
+    script.Touch(1, 3, TouchPhase::Moved, {9, 8});
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(5, 5));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(9, 8));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(4, 3));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}
+
+TEST_F(InputTest, AMouseButtonRemembersWhereItWentDown) {
+    script.MoveMouse(1, {10, 20});
+    script.PressMouse(1, 0);
+    script.MoveMouse(1, {30, 40});
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mouseButtonDownPosition(0), Vector2(10, 20));
+    EXPECT_EQ(Input::mousePosition().xy(), Vector2(30, 40));
+}
+
 TEST_F(InputTest, KeysAndFocusLoss) {
     script.PressKey(1, KeyCode::LeftArrow);
     Frame();

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using engine::AtomicFile;
 
 TEST(AtomicFile, WriteReplacesTheFileAndLeavesNoTemporary) {
@@ -58,4 +61,70 @@ TEST(AtomicFile, MoveAsideKeepsTheBytesUnderANewName) {
     EXPECT_EQ(folder.FileNames().size(), 2u);
     EXPECT_TRUE(HasLineContaining(log, engine::LogLevel::Error, path.string()));
     EXPECT_FALSE(AtomicFile::MoveAside(path, "gone").has_value());
+}
+
+TEST(AtomicFile, ReadWithACapRefusesALargerFileBeforeReadingIt) {
+    TempDataFolder folder;
+    const auto path = folder.Path() / "record.txt";
+    WriteFile(path, std::string(101, 'x'));
+    std::string why;
+    EXPECT_FALSE(AtomicFile::Read(path, 100, &why).has_value());
+    EXPECT_NE(why.find("too large (101 bytes"), std::string::npos) << why;
+    EXPECT_EQ(AtomicFile::Read(path, 101, &why), std::string(101, 'x'));
+    EXPECT_FALSE(AtomicFile::Read(folder.Path() / "missing", 100, &why).has_value());
+    EXPECT_EQ(why, "cannot be read");
+}
+
+TEST(AtomicFile, KeepCopyLeavesTheFileAndEverySetAsideIsReportedOnce) {
+    TempDataFolder folder;
+    AtomicFile::TakeSetAsideFiles();
+    const auto copied = folder.Path() / "settings.txt";
+    const auto moved = folder.Path() / "save.jsonsav";
+    WriteFile(copied, "kept");
+    WriteFile(moved, "bad");
+    engine::LogCapture log;
+    const auto copy = AtomicFile::KeepCopy(copied, "one bad line");
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(ReadFile(copied), "kept");
+    EXPECT_EQ(ReadFile(*copy), "kept");
+    const auto aside = AtomicFile::MoveAside(moved, "not JSON");
+    ASSERT_TRUE(aside.has_value());
+
+    const std::vector<AtomicFile::SetAside> records = AtomicFile::TakeSetAsideFiles();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].file, copied);
+    EXPECT_EQ(records[0].keptAs, *copy);
+    EXPECT_FALSE(records[0].moved);
+    EXPECT_EQ(records[1].file, moved);
+    EXPECT_EQ(records[1].keptAs, *aside);
+    EXPECT_TRUE(records[1].moved);
+    EXPECT_EQ(records[1].why, "not JSON");
+    EXPECT_TRUE(AtomicFile::TakeSetAsideFiles().empty());
+}
+
+TEST(AtomicFile, TemporariesOfDeadWritersAreRemovedWhenTheDataFolderIsOpened) {
+    // A writer that died: a finished child's id is not reused within the test.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+
+    TempDataFolder folder;
+    const std::string dead = "user_progress_data.xmlsav.tmp-" + std::to_string(child) + "-7";
+    const std::string live = "settings.txt.tmp-" + std::to_string(::getpid()) + "-0";
+    const std::vector<std::string> others = {"notes.tmp-draft", "level.json", "x.tmp-12a-1"};
+    for (const std::string& name : others) {
+        WriteFile(folder.Path() / name, "mine");
+    }
+    WriteFile(folder.Path() / dead, "half a save");
+    WriteFile(folder.Path() / live, "being written");
+
+    engine::DataFolder::SetOverride(folder.Path());
+    engine::DataFolder::Path();
+    std::vector<std::string> expected = others;
+    expected.push_back(live);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.FileNames(), expected);
 }

@@ -68,28 +68,78 @@ TEST(SettingsStore, HandWrittenFileWithCommentsAndCrlfLoads) {
     EXPECT_TRUE(SettingsStore::HasKey("C"));
 }
 
-TEST(SettingsStore, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const char* corruptBodies[] = {"int A 7\nint B seven\n", "number A 1\n", "int\n", "string K bad\\q\n",
-                                   "float F nan\n"};
-    for (const char* body : corruptBodies) {
+TEST(SettingsStore, ABadLineIsSkippedTheRestKeptAndTheFileAsItWasCopied) {
+    const char* badLines[] = {"int B seven",
+                              "number A 1",
+                              "int",
+                              "string K bad\\q",
+                              "float F nan",
+                              "float F inf",
+                              "int NUM_PUZZLES_SOLVED 99999999999"};
+    for (const char* bad : badLines) {
         TempDataFolder folder;
+        const std::string body = std::string("int A 7\n") + bad + "\nstring Z last\n";
         WriteFile(folder.Path() / "settings.txt", body);
         LogCapture log;
-        EXPECT_FALSE(SettingsStore::HasKey("A")) << body;
-        EXPECT_EQ(log.Count(LogLevel::Error), 2) << body; // the unreadable file, and where it went
-        EXPECT_TRUE(HasLineContaining(log, LogLevel::Error, "is unreadable")) << body;
+        EXPECT_EQ(SettingsStore::GetInt("A"), 7) << bad;
+        EXPECT_EQ(SettingsStore::GetString("Z"), "last") << bad;
+        EXPECT_TRUE(HasLineContaining(log, LogLevel::Error, "skipped line 2")) << bad;
 
         const auto names = folder.FileNames();
-        ASSERT_EQ(names.size(), 1u) << body;
-        EXPECT_EQ(names[0].rfind("settings.txt.corrupt-", 0), 0u) << names[0];
-        EXPECT_EQ(ReadFile(folder.Path() / names[0]), body);
+        ASSERT_EQ(names.size(), 2u) << bad;
+        EXPECT_EQ(names[0], "settings.txt");
+        EXPECT_EQ(names[1].rfind("settings.txt.corrupt-", 0), 0u) << names[1];
+        EXPECT_EQ(ReadFile(folder.Path() / names[1]), body);
 
-        // The store works on: a save writes a fresh file beside the kept one.
-        SettingsStore::SetInt("A", 1);
+        // The next save writes what was understood, and the copy stays.
         EXPECT_TRUE(SettingsStore::Save());
         SettingsStore::Reload();
-        EXPECT_EQ(SettingsStore::GetInt("A"), 1);
+        EXPECT_EQ(SettingsStore::GetInt("A"), 7);
+        const std::string badLine = std::string(1, '\n').append(bad).append(1, '\n');
+        EXPECT_EQ(ReadFile(SettingsStore::FilePath()).find(badLine), std::string::npos) << bad;
+        EXPECT_EQ(folder.FileNames().size(), 2u);
     }
+}
+
+TEST(SettingsStore, AByteOrderMarkIsNotPartOfTheFirstLine) {
+    TempDataFolder folder;
+    WriteFile(folder.Path() / "settings.txt", "\xEF\xBB\xBFint NUM_PUZZLES_SOLVED 12\nint B 3\n");
+    LogCapture log;
+    EXPECT_EQ(SettingsStore::GetInt("NUM_PUZZLES_SOLVED"), 12);
+    EXPECT_EQ(SettingsStore::GetInt("B"), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(folder.FileNames().size(), 1u);
+}
+
+TEST(SettingsStore, AFloatThatIsNotFiniteIsNeverStored) {
+    TempDataFolder folder;
+    SettingsStore::SetFloat("SFX_VOLUME", 0.25f);
+    LogCapture log;
+    SettingsStore::SetFloat("SFX_VOLUME", std::numeric_limits<float>::quiet_NaN());
+    SettingsStore::SetFloat("MUSIC_VOLUME", -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetFloat("SFX_VOLUME"), 0.25f);
+    EXPECT_FALSE(SettingsStore::HasKey("MUSIC_VOLUME"));
+}
+
+TEST(SettingsStore, AFileTooLargeOrUnreadableIsMovedAsideAndTheStoreStartsEmpty) {
+    TempDataFolder folder;
+    const std::string huge = "int A 7\n" + std::string(2u << 20, '#');
+    WriteFile(folder.Path() / "settings.txt", huge);
+    LogCapture log;
+    EXPECT_FALSE(SettingsStore::HasKey("A"));
+    EXPECT_TRUE(HasLineContaining(log, LogLevel::Error, "is unreadable (file too large"));
+    const auto names = folder.FileNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("settings.txt.corrupt-", 0), 0u) << names[0];
+    EXPECT_EQ(ReadFile(folder.Path() / names[0]).size(), huge.size());
+
+    SettingsStore::SetInt("A", 1);
+    EXPECT_TRUE(SettingsStore::Save());
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("A"), 1);
 }
 
 TEST(SettingsStore, ChangingTheDataFolderLoadsThatFoldersSettings) {

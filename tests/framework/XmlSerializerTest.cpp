@@ -247,3 +247,14 @@ TEST(UtilsXML, DeserializeResourceXMLReadsTheCatalogueForm) {
                              "Exception thrown in DeserializeResourceXML. resourcePath = Data/GameData"));
     engine::Resources::ResetRoots();
 }
+
+TEST(UtilsXML, DeserializeResourceXMLRefusesADocumentOverItsCapBeforeReadingIt) {
+    engine::Resources::SetRoot(kFixtures + "/resources");
+    LogCapture log;
+    EXPECT_FALSE(zo::Utils::DeserializeResourceXML<PermanentGameData>("Data/GameData", 100).has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Exception thrown in DeserializeResourceXML. resourcePath = Data/GameData"));
+    EXPECT_TRUE(HasLineContaining(log, LogLevel::Info, "file too large"));
+    EXPECT_TRUE(zo::Utils::DeserializeResourceXML<PermanentGameData>("Data/GameData").has_value());
+    engine::Resources::ResetRoots();
+}

@@ -6,7 +6,13 @@
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "game/GeneratedPuzzles.h"
+#include "puzzle/LevelFile.h"
 #include "puzzle/solver/Solver.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace gameflowtest {
 namespace {
@@ -92,6 +98,50 @@ TEST(GeneratedPuzzleUniqueness, EveryDailyPuzzleOf2024AndManyRandomPuzzlesHaveOn
         EXPECT_TRUE(CountSolutions(level).IsUnique()) << "random " << n;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// FNV-1a, 64 bits: simple enough to compute anywhere, so the table can be checked by other means.
+std::uint64_t Fnv1a64(const std::string& text) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    }
+    return hash;
+}
+
+// Every player gets the same dailies on every version and platform: any change to the generator, the
+// solver (MakeUnique and its budget) or the compiler's floating-point contraction that changes one of
+// them fails here, naming the day.
+TEST(GeneratedPuzzleDraws, EveryDailyPuzzleOf2027IsTheOneFrozenInTheTable) {
+    std::ifstream table(CORVEL_GAME_TEST_DATA "/daily_puzzles_2027.txt");
+    ASSERT_TRUE(table) << "missing daily_puzzles_2027.txt";
+    int days = 0;
+    int mismatches = 0;
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string date;
+        fields >> date;
+        int year = 0, month = 0, day = 0;
+        ASSERT_EQ(std::sscanf(date.c_str(), "%d-%d-%d", &year, &month, &day), 3) << line;
+        const int dayAsInt = zo::Utils::DayAsInt(year, month, day);
+        for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
+            std::string expected;
+            fields >> expected;
+            char actual[17];
+            std::snprintf(actual, sizeof actual, "%016" PRIx64,
+                          Fnv1a64(LevelToJson(GeneratedPuzzles::GenerateDailyPuzzleForDay(dayAsInt, size))));
+            if (expected != actual && ++mismatches <= 8) {
+                ADD_FAILURE() << "the daily puzzle of " << date << " size " << size << " changed";
+            }
+        }
+        ++days;
+    }
+    EXPECT_EQ(days, 365);
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(GeneratedPuzzleTest, TheSameDailyPuzzleAndPaletteTwiceOnOneDay) {
@@ -220,24 +270,38 @@ TEST_F(GeneratedPuzzleTest, CompletingADailyFlagIsNotSetForAWorldLevel) {
 }
 
 TEST_F(GeneratedPuzzleTest, AnUnreadablePuzzleFileIsKeptAsideAndANewPuzzleGenerated) {
-    WriteFile(DataPath() / "random_0.json", "{\"HH\": false, \"W\": 6");
-    WriteFile(DataPath() / "random_0.jsonsav", "{\"FilledSideIndexes\":[0,1,2],\"HintedSideIndexes\":[]}");
-    engine::LogCapture log;
-    gameplay->InitRandomLevel();
-    ASSERT_NE(gameplay->GetGameGrid(), nullptr);
-    EXPECT_EQ(gameplay->GetGameGrid()->GetWidth(), 6);
-    // The old puzzle's progress was set aside with it, not applied to the new board.
-    EXPECT_FALSE(zoSaveGameSystemJSON::DoesSaveGameExist("random_0"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Puzzle file could not be read, generating a new puzzle : " +
-                                 (DataPath() / "random_0.json").string()));
-    int keptAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
-        const std::string name = entry.path().filename().string();
-        keptAside += name.starts_with("random_0.json.corrupt") || name.starts_with("random_0.jsonsav.corrupt");
+    // Cut short, and a whole level with an extra key holding Latin-1 text (not UTF-8).
+    const std::string texts[] = {
+        "{\"HH\": false, \"W\": 6",
+        "{\"HH\":0,\"T\":-1,\"W\":1,\"H\":1,\"N\":1,\"Note\":\"Caf\xE9\",\"C\":[{\"T\":0,\"N\":0,\"S\":0,"
+        "\"P\":0,\"D\":0}]}",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        WriteFile(DataPath() / "random_0.json", text);
+        WriteFile(DataPath() / "random_0.jsonsav",
+                  "{\"FilledSideIndexes\":[0,1,2],\"HintedSideIndexes\":[]}");
+        engine::LogCapture log;
+        gameplay->InitRandomLevel();
+        ASSERT_NE(gameplay->GetGameGrid(), nullptr);
+        EXPECT_EQ(gameplay->GetGameGrid()->GetWidth(), 6);
+        // The old puzzle's progress was set aside with it, not applied to the new board.
+        EXPECT_FALSE(zoSaveGameSystemJSON::DoesSaveGameExist("random_0"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "Puzzle file could not be read, generating a new puzzle : " +
+                                     (DataPath() / "random_0.json").string()));
+        int keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {
+            const std::string name = entry.path().filename().string();
+            keptAside +=
+                name.starts_with("random_0.json.corrupt") || name.starts_with("random_0.jsonsav.corrupt");
+        }
+        EXPECT_EQ(keptAside, 2);
+        EXPECT_TRUE(DataFileExists("random_0.json")); // the new puzzle's file
     }
-    EXPECT_EQ(keptAside, 2);
-    EXPECT_TRUE(DataFileExists("random_0.json")); // the new puzzle's file
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "game/GameFlowTestScene.h"
 
 #include "engine/base/Log.h"
+#include "framework/zoFileNotices.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/zoCloudSave.h"
+
+#include <climits>
 
 namespace gameflowtest {
 namespace {
@@ -204,6 +207,97 @@ TEST_F(PlayerProgressTest, AnUnreadableProgressFileIsKeptAsideAndANewProgressSta
         keptAside |= entry.path().filename().string().starts_with("user_progress_data.xmlsav.corrupt");
     }
     EXPECT_TRUE(keptAside);
+}
+
+TEST_F(PlayerProgressTest, CountersStopAtTheirLimitsInsteadOfWrapping) {
+    UserGameData full;
+    full.NumStars = INT_MAX;
+    full.NumPoints = INT_MAX - 5;
+    full.NumHints = INT_MIN;
+    ASSERT_TRUE(zoSaveGameSystemXML::SaveGame(full, "user_progress_data"));
+    zoPrefs::SetInt(zoPrefs::NUM_PUZZLES_SOLVED, INT_MAX);
+    zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, INT_MAX);
+    BuildScene();
+    // The last level of a world: the first-solve star and the five of the completed world.
+    gameData->GetUserGameData().UnlockWorld("normal_3_1");
+    for (int level = 0; level < 10; ++level) {
+        RecordWorldSolve(*gameData, "normal_3_1", level, 100);
+    }
+    gameData->UseHint();
+    BuildScene();
+    const UserGameData& user = gameData->GetUserGameData();
+    EXPECT_EQ(user.NumStars, INT_MAX);
+    EXPECT_EQ(user.NumPoints, INT_MAX);
+    EXPECT_EQ(user.NumHints, INT_MIN);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_PUZZLES_SOLVED), INT_MAX);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED), INT_MAX);
+    for (int i = 0; i < 3; ++i) {
+        gameData->AddHints(INT_MAX); // -1, INT_MAX - 1, then the limit
+    }
+    EXPECT_EQ(gameData->GetNumHints(), INT_MAX);
+}
+
+TEST_F(PlayerProgressTest, AnUnreadableProgressFileIsReplacedByItsBackupAndThePlayerIsTold) {
+    zoFileNotices::ResetForTests();
+    gameData->GetUserGameData().UnlockWorld("normal_3_1");
+    RecordWorldSolve(*gameData, "normal_3_1", 0, 30);
+    RecordWorldSolve(*gameData, "normal_3_1", 1, 40);
+    const std::filesystem::path main = DataPath() / "user_progress_data.xmlsav";
+    const std::filesystem::path backup = DataPath() / "user_progress_data.xmlsav.bak";
+    EXPECT_EQ(ReadFile(backup), ReadFile(main)) << "refreshed after each successful save";
+
+    WriteFile(main, "<UserGameData><NumStars>lots</NumStars>");
+    BuildScene();
+    engine::LogCapture log;
+    const UserGameData& user = gameData->GetUserGameData();
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("normal_3_1"), 2);
+    EXPECT_EQ(user.NumPoints, 70);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
+
+    const std::vector<zoFileNotice> notices = zoFileNotices::TakePending();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].NoticeKind, zoFileNotice::Kind::SET_ASIDE);
+    EXPECT_EQ(notices[0].File, main.string());
+    EXPECT_EQ(ReadFile(notices[0].KeptAs), "<UserGameData><NumStars>lots</NumStars>");
+    EXPECT_EQ(notices[1].NoticeKind, zoFileNotice::Kind::RESTORED_FROM_BACKUP);
+    EXPECT_EQ(notices[1].KeptAs, backup.string());
+
+    // The next save writes the main file again.
+    RecordWorldSolve(*gameData, "normal_3_1", 2, 50);
+    BuildScene();
+    EXPECT_EQ(gameData->GetUserGameData().NumPoints, 120);
+    EXPECT_TRUE(zoFileNotices::TakePending().empty());
+}
+
+TEST_F(PlayerProgressTest, ProgressThatCannotBeWrittenIsKeptTriedAgainAndToldOnce) {
+    zoFileNotices::ResetForTests();
+    // A folder where the progress file belongs makes every write fail.
+    const std::filesystem::path main = DataPath() / "user_progress_data.xmlsav";
+    std::filesystem::create_directory(main);
+    BuildScene();
+    gameData->GetUserGameData().UnlockWorld("normal_3_1");
+    engine::LogCapture log;
+    RecordWorldSolve(*gameData, "normal_3_1", 0, 30);
+    RecordWorldSolve(*gameData, "normal_3_1", 1, 40);
+    int failedSaves = 0;
+    for (const auto& line : log.Lines()) {
+        failedSaves += line.text == "Exception thrown in SaveGame. name = user_progress_data";
+    }
+    EXPECT_EQ(failedSaves, 2) << "every save is tried";
+    const std::vector<zoFileNotice> notices = zoFileNotices::TakePending();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].NoticeKind, zoFileNotice::Kind::CANNOT_SAVE);
+    EXPECT_EQ(notices[0].File, main.string());
+    EXPECT_EQ(gameData->GetUserGameData().NumPoints, 70);
+
+    // Once the path is free, the next save writes everything kept in memory.
+    std::filesystem::remove(main);
+    RecordWorldSolve(*gameData, "normal_3_1", 2, 50);
+    EXPECT_TRUE(zoFileNotices::TakePending().empty()) << "told once";
+    BuildScene();
+    EXPECT_EQ(gameData->GetUserGameData().NumPoints, 120);
+    EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_3_1"), 3);
 }
 
 } // namespace

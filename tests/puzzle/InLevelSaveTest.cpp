@@ -210,10 +210,36 @@ TEST_F(InLevelSave, BadIndicesStopTheLoadWhereTheyAre) {
     }
 }
 
+TEST_F(InLevelSave, AMissingListReadsAsEmptyAndOtherListsAreIgnored) {
+    struct Row {
+        std::string text;
+        std::vector<int> filled, hinted;
+    };
+    const Row rows[] = {
+        {R"({"FilledSideIndexes":[3,4]})", {3, 4}, {}},
+        {R"({"HintedSideIndexes":[5]})", {}, {5}},
+        {R"({})", {}, {}},
+        {R"({"FilledSideIndexes":[3],"HintedSideIndexes":[5],"CrossedSideIndexes":[7,8]})", {3}, {5}},
+    };
+    for (const Row& row : rows) {
+        WriteFile(folder / "level.jsonsav", row.text);
+        auto grid = MakeBoard(GameGridData(5, 5));
+        engine::LogCapture log;
+        grid->LoadLevelProgress("level");
+        EXPECT_EQ(Indexes(*grid, &Side::IsFilled), row.filled) << row.text;
+        EXPECT_EQ(Indexes(*grid, &Side::IsHinted), row.hinted) << row.text;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << row.text;
+        EXPECT_TRUE(fs::exists(folder / "level.jsonsav")) << row.text;
+    }
+}
+
 TEST_F(InLevelSave, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
-    for (const std::string text :
-         {"{\"FilledSideIndexes\":[1,2", "{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}",
-          "{\"HintedSideIndexes\":[]}", "[]"}) {
+    // The last: a save far larger than any board's, refused before it is read whole.
+    const std::string huge = "{\"FilledSideIndexes\":[" + std::string(2u << 20, ' ') + "1]}";
+    for (const std::string& text : {std::string("{\"FilledSideIndexes\":[1,2"),
+                                    std::string("{\"FilledSideIndexes\":[\"1\"],\"HintedSideIndexes\":[]}"),
+                                    std::string("{\"HintedSideIndexes\":{}}"), std::string("[]"),
+                                    std::string("{\"x\":\"\xC6\"}"), huge}) {
         WriteFile(folder / "level.jsonsav", text);
         auto grid = MakeBoard(GameGridData(5, 5));
         engine::LogCapture log;
@@ -221,6 +247,8 @@ TEST_F(InLevelSave, UnreadableSaveIsTreatedAsAbsentAndKeptAside) {
         EXPECT_TRUE(Indexes(*grid, &Side::IsFilled).empty()) << text;
         EXPECT_GE(log.Count(LogLevel::Error), 1) << text;
         EXPECT_FALSE(fs::exists(folder / "level.jsonsav")) << "moved aside, not left to be overwritten";
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "Failed to load file + " + (folder / "level.jsonsav").string()));
     }
 }
 

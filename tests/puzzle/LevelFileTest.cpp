@@ -112,6 +112,9 @@ TEST(LevelFile, ReadsWhatOtherWritersProduce) {
         "{\"D\":0,\"P\":0,\"S\":13,\"N\":1,\"T\":3} ],\n"
         "  \"H\" : 1, \"HH\" : 0, \"N\" : 1, \"T\" : -1.0, \"W\" : 2\n}\n",
         R"({"HH":0.0,"T":-1e0,"W":2.0,"H":1,"N":1,"Extra":true,"C":[{"T":3,"N":1,"S":14,"P":0,"D":0},{"T":3,"N":1,"S":13,"P":0,"D":0,"Z":7}]})",
+        // Text in any language in an extra key, and a value the reader skips without building it.
+        "{\"HH\":0,\"T\":-1,\"W\":2,\"H\":1,\"N\":1,\"Note\":\"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82\","
+        "\"C\":[{\"T\":3,\"N\":1,\"S\":14,\"P\":0,\"D\":0},{\"T\":3,\"N\":1,\"S\":13,\"P\":0,\"D\":0}]}",
         R"({"HH":0,"T":-10E-1,"\u0057":2,"H":1,"N":1,"Notes":{"a":[1,{"b":null}],"c":"x\"y"},"C":[{"T":3,"N":1,"S":14,"P":0,"D":0,"X":[[]]},{"T":3,"N":1,"S":13,"P":0,"D":0}]})",
     };
     for (const std::string& text : texts) {
@@ -162,6 +165,14 @@ TEST(LevelFile, RefusesTextsThatAreNotLevels) {
          "not valid JSON"},
         {level(R"("HH":0,"T":-1,"W":1,"H":1,"N":1,)", cell), "not valid JSON"},
         {std::string(2000, '[') + std::string(2000, ']'), "not valid JSON"},
+        // Bytes that are not UTF-8, in a value, a needed value and a key: a lone Latin-1 byte, a
+        // truncated sequence, an overlong form, a surrogate, a code above U+10FFFF.
+        {"\"\xC6\"", "invalid UTF-8"},
+        {level(good + ",\"Note\":\"Caf\xE9\"", cell), "invalid UTF-8 at byte 44"},
+        {level("\"HH\":0,\"T\":-1,\"W\":\"\xE2\x82\",\"H\":1,\"N\":1", cell), "invalid UTF-8"},
+        {level(good + ",\"\xC0\xAF\":0", cell), "invalid UTF-8"},
+        {level(good + ",\"x\":\"\xED\xA0\x80\"", cell), "invalid UTF-8"},
+        {level(good + ",\"x\":\"\xF4\x90\x80\x80\"", cell), "invalid UTF-8"},
     };
     for (const Row& row : rows) {
         engine::LogCapture log;

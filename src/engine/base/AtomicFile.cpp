@@ -5,14 +5,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 
@@ -59,6 +62,50 @@ void SyncFolder(const std::filesystem::path& folder) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+constexpr size_t MaxSetAsideRecords = 32;
+
+struct SetAsideLog {
+    std::mutex mutex;
+    std::vector<AtomicFile::SetAside> records;
+};
+
+SetAsideLog& SetAsides() {
+    static SetAsideLog log;
+    return log;
+}
+
+void RecordSetAside(AtomicFile::SetAside record) {
+    SetAsideLog& log = SetAsides();
+    const std::lock_guard lock(log.mutex);
+    if (log.records.size() < MaxSetAsideRecords) {
+        log.records.push_back(std::move(record));
+    }
+}
+
+// The writer's process id in a temporary name "<name>.tmp-<pid>-<n>", or nothing.
+std::optional<pid_t> TempOwner(const std::string& fileName) {
+    const size_t mark = fileName.rfind(".tmp-");
+    if (mark == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string rest = fileName.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos) {
+        return std::nullopt;
+    }
+    try {
+        return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool ProcessRuns(pid_t pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
 std::string UtcStamp() {
@@ -129,14 +176,44 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
-std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path,
-                                                           std::string_view why) {
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                            std::string* why) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        SetError(why, "file too large (" + std::to_string(size) + " bytes, at most " +
+                          std::to_string(maxBytes) + ")");
+        return std::nullopt;
+    }
+    std::optional<std::string> text = Read(path);
+    if (!text) {
+        SetError(why, "cannot be read");
+    } else if (text->size() > maxBytes) {
+        // It grew while we looked.
+        SetError(why, "file too large (" + std::to_string(text->size()) + " bytes)");
+        return std::nullopt;
+    }
+    return text;
+}
+
+namespace {
+
+std::filesystem::path CorruptPathFor(const std::filesystem::path& path) {
     const std::string base = path.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path target = base;
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n) {
         target = base + "-" + std::to_string(n);
     }
+    return target;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path,
+                                                           std::string_view why) {
+    const std::filesystem::path target = CorruptPathFor(path);
+    std::error_code ec;
     std::filesystem::rename(path, target, ec);
     if (ec) {
         Log::Error("Could not move the unreadable file " + path.string() + " aside (" + std::string(why) +
@@ -145,7 +222,49 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     }
     Log::Error("Moved the unreadable file " + path.string() + " aside to " + target.string() + " (" +
                std::string(why) + ")");
+    RecordSetAside({path, target, true, std::string(why)});
     return target;
+}
+
+std::optional<std::filesystem::path> AtomicFile::KeepCopy(const std::filesystem::path& path,
+                                                          std::string_view why) {
+    const std::filesystem::path target = CorruptPathFor(path);
+    std::error_code ec;
+    std::filesystem::copy_file(path, target, ec);
+    if (ec) {
+        Log::Error("Could not keep a copy of " + path.string() + " (" + std::string(why) +
+                   "): " + ec.message());
+        return std::nullopt;
+    }
+    Log::Error("Kept a copy of " + path.string() + " as " + target.string() + " (" + std::string(why) + ")");
+    RecordSetAside({path, target, false, std::string(why)});
+    return target;
+}
+
+int AtomicFile::RemoveStaleTemps(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = TempOwner(it->path().filename().string());
+        std::error_code typeError;
+        if (!owner || ProcessRuns(*owner) || !it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) + " unfinished temporary files in " + folder.string());
+    }
+    return removed;
+}
+
+std::vector<AtomicFile::SetAside> AtomicFile::TakeSetAsideFiles() {
+    SetAsideLog& log = SetAsides();
+    const std::lock_guard lock(log.mutex);
+    return std::exchange(log.records, {});
 }
 
 } // namespace engine

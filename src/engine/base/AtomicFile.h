@@ -2,10 +2,12 @@
 // save files and the level writer: a reader never sees half a file, and a bad file is kept for study.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,11 +21,33 @@ class AtomicFile {
 
     // The whole file, or nothing when it cannot be opened or read (a folder included).
     static std::optional<std::string> Read(const std::filesystem::path& path);
+    // The same, refusing a file larger than `maxBytes` before reading it; `why`, when given, receives
+    // the reason of a refusal.
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                           std::string* why);
 
     // Renames an unreadable file to "<name>.corrupt-<UTC timestamp>" in the same folder and logs an
     // error naming both paths and `why`. Returns the new path, or nothing when the rename failed.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                           std::string_view why);
+    // Copies a file that was read only in part to "<name>.corrupt-<UTC timestamp>", leaving it in
+    // place, and logs like MoveAside. Returns the copy's path, or nothing when it could not be made.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path,
+                                                         std::string_view why);
+
+    // Deletes the temporary files of writers that died before their rename ("<name>.tmp-<pid>-<n>"
+    // whose process no longer runs) directly in `folder`. Returns how many were removed.
+    static int RemoveStaleTemps(const std::filesystem::path& folder);
+
+    // What MoveAside and KeepCopy did since the last call, oldest first, so that the game can tell
+    // the player (at most a few dozen are kept).
+    struct SetAside {
+        std::filesystem::path file;
+        std::filesystem::path keptAs;
+        bool moved = false; // the file itself was moved away (false: a copy was made)
+        std::string why;
+    };
+    static std::vector<SetAside> TakeSetAsideFiles();
 };
 
 } // namespace engine

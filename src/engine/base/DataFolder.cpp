@@ -1,6 +1,7 @@
 // Persistent data folder resolution.
 #include "engine/base/DataFolder.h"
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 
 #include <cstdlib>
@@ -56,6 +57,8 @@ const std::filesystem::path& DataFolder::Path() {
         if (ec) {
             Log::Error("Could not create the data folder " + path.string() + ": " + ec.message());
         }
+        // Writers killed between their write and their rename leave temporary files behind.
+        AtomicFile::RemoveStaleTemps(path);
         state.resolved = std::move(path);
     }
     return *state.resolved;

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -100,6 +101,9 @@ bool ParseLine(std::string_view line, std::map<std::string, Value, std::less<>>&
     return true;
 }
 
+// Far above any real settings file (a few hundred bytes); a larger file is not ours to read whole.
+constexpr std::uintmax_t MaxFileBytes = 1u << 20;
+
 void LoadFromDisk(StoreState& state) {
     state.values.clear();
     state.loaded = true;
@@ -109,37 +113,43 @@ void LoadFromDisk(StoreState& state) {
     if (!std::filesystem::exists(path, ec)) {
         return;
     }
-    const std::optional<std::string> text = AtomicFile::Read(path);
-    std::string why = "cannot be read";
-    bool ok = text.has_value();
-    if (ok) {
-        std::map<std::string, Value, std::less<>> values;
-        size_t lineNumber = 0;
-        size_t start = 0;
-        while (ok && start < text->size()) {
-            size_t end = text->find('\n', start);
-            if (end == std::string::npos) {
-                end = text->size();
-            }
-            std::string_view line(text->data() + start, end - start);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
-            ++lineNumber;
-            if (!line.empty() && line.front() != '#' && !ParseLine(line, values, why)) {
-                why = "line " + std::to_string(lineNumber) + ": " + why;
-                ok = false;
-            }
-            start = end + 1;
-        }
-        if (ok) {
-            state.values = std::move(values);
-            return;
-        }
+    std::string why;
+    const std::optional<std::string> text = AtomicFile::Read(path, MaxFileBytes, &why);
+    if (!text) {
+        Log::Error("Settings file " + path.string() + " is unreadable (" + why +
+                   "); starting with empty settings");
+        AtomicFile::MoveAside(path, why);
+        return;
     }
-    Log::Error("Settings file " + path.string() + " is unreadable (" + why +
-               "); starting with empty settings");
-    AtomicFile::MoveAside(path, why);
+    // A bad line costs that entry only; the file as it was is kept beside for study, since the next
+    // save rewrites it without the line.
+    std::string_view body(*text);
+    if (body.starts_with("\xEF\xBB\xBF")) {
+        body.remove_prefix(3); // a byte-order mark left by an editor
+    }
+    size_t badLines = 0;
+    size_t lineNumber = 0;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = body.size();
+        }
+        std::string_view line = body.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ++lineNumber;
+        if (!line.empty() && line.front() != '#' && !ParseLine(line, state.values, why)) {
+            Log::Error("Settings file " + path.string() + ": skipped line " + std::to_string(lineNumber) +
+                       " (" + why + ")");
+            ++badLines;
+        }
+        start = end + 1;
+    }
+    if (badLines > 0) {
+        AtomicFile::KeepCopy(path, std::to_string(badLines) + " unreadable line(s) skipped");
+    }
 }
 
 StoreState& Loaded() {
@@ -187,6 +197,11 @@ void SettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
+    // Not a number or infinite would be written as a text no reader takes back: keep the old value.
+    if (!std::isfinite(value)) {
+        Log::Error("Refused a float setting that is not finite: " + std::string(key));
+        return;
+    }
     Loaded().values.insert_or_assign(std::string(key), value);
 }
 
@@ -206,7 +221,7 @@ void SettingsStore::DeleteAll() {
     Loaded().values.clear();
 }
 
-bool SettingsStore::Save() {
+bool SettingsStore::Save(std::string* reason) {
     const StoreState& state = Loaded();
     std::string text(kHeader);
     text += '\n';
@@ -223,6 +238,9 @@ bool SettingsStore::Save() {
     std::string error;
     if (!AtomicFile::Write(FilePath(), text, &error)) {
         Log::Error("Failed to save settings to " + FilePath().string() + ": " + error);
+        if (reason != nullptr) {
+            *reason = error;
+        }
         return false;
     }
     return true;

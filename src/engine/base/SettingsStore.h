@@ -26,8 +26,9 @@ class SettingsStore {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes every value atomically; false (and an error line) when the file could not be written.
-    static bool Save();
+    // Writes every value atomically; false (and an error line) when the file could not be written,
+    // with the reason in `error` when given.
+    static bool Save(std::string* error = nullptr);
 
     // Drops unsaved changes and reads the file again.
     static void Reload();

@@ -19,11 +19,15 @@ struct TrackedTouch {
     // Ended or cancelled in the frame it began: reported in the next frame.
     bool endPending = false;
     TouchPhase pendingPhase = TouchPhase::Ended;
+    // Moved in the frame it began: the began frame keeps the press position, the move comes next.
+    bool movePending = false;
+    Vector2 pendingPosition;
 };
 
 struct InputState {
     Vector2 mouse;
     std::array<bool, Input::kMouseButtons> held{}, down{}, up{};
+    std::array<Vector2, Input::kMouseButtons> pressedAt{};
     // A release that arrives in the frame of its press waits for the next frame.
     std::array<bool, Input::kMouseButtons> releasePending{};
     Vector2 wheel;
@@ -42,6 +46,14 @@ bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButto
 int KeyIndex(KeyCode key) { return static_cast<int>(key); }
 bool ValidKey(KeyCode key) { return KeyIndex(key) > 0 && KeyIndex(key) < kKeyCount; }
 
+// A tracked finger reports where it went since the last frame and how long its last step took.
+void MoveTrackedTouch(TrackedTouch& tracked, Vector2 position, float now) {
+    tracked.touch.deltaPosition += position - tracked.touch.position;
+    tracked.touch.position = position;
+    tracked.touch.deltaTime = now - tracked.lastChangeTime;
+    tracked.lastChangeTime = now;
+}
+
 TrackedTouch* FindTouch(int fingerId) {
     for (TrackedTouch& t : State().touches) {
         if (t.touch.fingerId == fingerId && t.touch.phase != TouchPhase::Ended &&
@@ -58,6 +70,9 @@ Vector3 Input::mousePosition() { return Vector3(State().mouse); }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
+Vector2 Input::mouseButtonDownPosition(int button) {
+    return ValidButton(button) ? State().pressedAt[button] : Vector2{};
+}
 Vector2 Input::mouseScrollDelta() { return State().wheel; }
 
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
@@ -92,6 +107,7 @@ void Input::Reset() {
     s.held.fill(false);
     s.down.fill(false);
     s.up.fill(false);
+    s.pressedAt.fill({});
     s.releasePending.fill(false);
     s.wheel = {};
     s.keyHeld.fill(false);
@@ -118,13 +134,19 @@ void Input::BeginFrame() {
     std::erase_if(s.touches, [](const TrackedTouch& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
     });
+    const float now = Time::realtimeSinceStartup();
     for (TrackedTouch& t : s.touches) {
         t.touch.deltaPosition = {};
+        const bool moved = t.movePending;
+        if (moved) {
+            MoveTrackedTouch(t, t.pendingPosition, now);
+            t.movePending = false;
+        }
         if (t.endPending) {
             t.touch.phase = t.pendingPhase;
             t.endPending = false;
         } else {
-            t.touch.phase = TouchPhase::Stationary;
+            t.touch.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
         }
     }
 }
@@ -152,6 +174,9 @@ void Input::OnMouseButton(int button, bool pressed) {
     }
     s.held[button] = pressed;
     (pressed ? s.down : s.up)[button] = true;
+    if (pressed) {
+        s.pressedAt[button] = s.mouse;
+    }
 }
 
 void Input::OnMouseWheel(Vector2 delta) { State().wheel += delta; }
@@ -165,18 +190,6 @@ void Input::OnKey(KeyCode key, bool pressed) {
     (pressed ? s.keyDown : s.keyUp)[KeyIndex(key)] = true;
 }
 
-namespace {
-
-// A tracked finger reports where it went since the last frame and how long its last step took.
-void MoveTrackedTouch(TrackedTouch& tracked, Vector2 position, float now) {
-    tracked.touch.deltaPosition += position - tracked.touch.position;
-    tracked.touch.position = position;
-    tracked.touch.deltaTime = now - tracked.lastChangeTime;
-    tracked.lastChangeTime = now;
-}
-
-} // namespace
-
 void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
     InputState& s = State();
     const float now = Time::realtimeSinceStartup();
@@ -187,29 +200,34 @@ void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
             // A repeated began (lost end) restarts the finger.
             tracked->touch.phase = TouchPhase::Canceled;
         }
-        s.touches.push_back(TrackedTouch{Touch{fingerId, TouchPhase::Began, position, {}, 0}, now, false,
-                                         TouchPhase::Ended});
+        s.touches.push_back(TrackedTouch{
+            Touch{fingerId, TouchPhase::Began, position, {}, 0}, now, false, TouchPhase::Ended, false, {}});
         return;
     case TouchPhase::Moved:
     case TouchPhase::Stationary:
         if (tracked == nullptr || tracked->endPending) {
             return;
         }
-        MoveTrackedTouch(*tracked, position, now);
-        if (tracked->touch.phase != TouchPhase::Began) {
-            tracked->touch.phase = TouchPhase::Moved;
+        if (tracked->touch.phase == TouchPhase::Began) {
+            tracked->movePending = true;
+            tracked->pendingPosition = position;
+            return;
         }
+        MoveTrackedTouch(*tracked, position, now);
+        tracked->touch.phase = TouchPhase::Moved;
         return;
     case TouchPhase::Ended:
     case TouchPhase::Canceled:
         if (tracked == nullptr || tracked->endPending) {
             return;
         }
-        MoveTrackedTouch(*tracked, position, now);
         if (tracked->touch.phase == TouchPhase::Began) {
+            tracked->movePending = true;
+            tracked->pendingPosition = position;
             tracked->endPending = true;
             tracked->pendingPhase = phase;
         } else {
+            MoveTrackedTouch(*tracked, position, now);
             tracked->touch.phase = phase;
         }
         return;

@@ -3,7 +3,8 @@
 // "Down" and "Up" are true only in the frame of the change; a press and release within one frame
 // (a touchpad tap) reports the press held in that frame and the release in the next, so that
 // readers polling once per frame never miss a click. A touch that begins and ends within one frame reports
-// Began in that frame and Ended in the next, so no begin is ever missed.
+// Began in that frame and Ended in the next, so no begin is ever missed; a touch that moves in the frame
+// it began reports Began at the press position and the move in the next frame.
 //
 // Frame protocol (the engine runs it): BeginFrame(), then the On... feeders, then the scene frame.
 #pragma once
@@ -23,6 +24,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
+    // Where the pointer was when the button last went down: the pointer may move on within the same
+    // frame, and a drag starts where the press was.
+    static Vector2 mouseButtonDownPosition(int button);
     // Wheel movement this frame; y > 0 away from the user.
     static Vector2 mouseScrollDelta();
 

@@ -1,5 +1,12 @@
 // Makes a level's solution unique by showing more of its numbers, without any random draw, so that a
 // seeded generation followed by it stays reproducible.
+//
+// MakeUnique's result is part of the daily puzzle: every player must get the same four dailies on the
+// same day, on every version and platform. Anything that changes which numbers it shows (its rules,
+// the solver's search order or deductions, Solver::DefaultWorkLimit, floating-point contraction)
+// changes past and future dailies. Such a change needs a version rule first (the new behaviour only
+// from a stated day on, the old one kept for the days before); the test holding the hash of every
+// daily of 2027 fails until then.
 #pragma once
 
 #include "puzzle/GameGridData.h"

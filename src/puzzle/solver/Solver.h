@@ -27,6 +27,7 @@ class Solver {
     // Every unit is a bounded step (a side decided, one rule applied, a share of a board scan or
     // of a state copy), so the budget bounds time on any board: about 0.25 s at 30 x 30 and 0.5 s
     // at 64 x 64 on a desktop core. Deterministic, unlike a clock, so seeded generation repeats.
+    // Part of the daily puzzles through MakeUnique: see MakeUnique.h before changing it.
     static constexpr int64_t DefaultWorkLimit = 6'000'000;
 
     explicit Solver(const GameGridData& level);

@@ -1,0 +1,16 @@
+// The grouped number visibility toggle.
+#include "editor/Cmd_LE_SwapVisibleGroup.h"
+
+#include "puzzle/Tile.h"
+
+namespace editor {
+
+void Cmd_LE_SwapVisibleGroup::Swap() {
+    for (Tile* tile : _tilesToSwap) {
+        if (tile != nullptr) {
+            tile->NumberIsVisible = !tile->NumberIsVisible;
+        }
+    }
+}
+
+} // namespace editor
