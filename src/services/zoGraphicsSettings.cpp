@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/QualitySettings.h"
 #include "framework/UtilsXML.h"
+#include "framework/zoFileNotices.h"
 
 namespace {
 
@@ -85,12 +86,7 @@ std::optional<zoGraphicsSettings> zoGraphicsSettings::ReadSavedValues() {
     }
     std::string why = "cannot be read";
     std::optional<zoGraphicsSettings> record;
-    std::optional<std::string> text;
-    if (std::filesystem::file_size(path, ec) > kMaxFileBytes) {
-        why = "too large";
-    } else {
-        text = engine::AtomicFile::Read(path);
-    }
+    const std::optional<std::string> text = engine::AtomicFile::Read(path, kMaxFileBytes, &why);
     if (text) {
         try {
             record = zo::xml::ReadDocument<zoGraphicsSettings>(*text);
@@ -107,6 +103,7 @@ std::optional<zoGraphicsSettings> zoGraphicsSettings::ReadSavedValues() {
         engine::Log::Error("The graphics settings in " + path + " cannot be used (" + why +
                            "); the display keeps its current settings");
         engine::AtomicFile::MoveAside(path, why);
+        zoFileNotices::Collect();
     }
     return record;
 }
