@@ -1,8 +1,7 @@
-// Heading texts per menu and their cross-fade.
+// The heading's texts per menu and its cross-fade.
 #include "ui/UI_SubHeadingManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/scene/Time.h"
 #include "framework/zoLocalisationManager.h"
@@ -11,15 +10,18 @@
 
 namespace {
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-float Blend(float from, float to, float t) {
-    return from + (to - from) * t;
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
 }
 
-std::string Localised(const std::string& id) {
-    return zoLocalisationManager::Instance()->GetString(id);
+void SetAlpha(engine::Text* text, float alpha) {
+    if (text != nullptr) {
+        text->color.a = alpha;
+    }
+}
+
+float AlphaOf(const engine::Text* text) {
+    return text != nullptr ? text->color.a : 0;
 }
 
 } // namespace
@@ -30,29 +32,36 @@ void UI_SubHeadingManager::Awake() {
     SwitchDisplay(zoMenuType::MAIN_MENU, 0, "");
 }
 
-std::string UI_SubHeadingManager::HeadingFor(zoMenuType menu, const std::string& stringID) {
-    if (menu != zoMenuType::GAMEPLAY_MENU) {
-        return Localised(TrimmedTextID(stringID));
-    }
-    const zoGameStateManager* state = zoGameStateManager::Instance();
-    if (state == nullptr) {
-        return "";
-    }
-    const PuzzleSetUp& puzzle = state->NextPuzzle;
-    if (puzzle.IsDaily) {
-        return Localised("STR_MENU_DAILY");
-    }
-    return Localised(puzzle.WorldName) + " - " + std::to_string(puzzle.Index + 1);
+void UI_SubHeadingManager::SwapDisplays() {
+    std::swap(_currentHeading, _previousHeading);
 }
 
-void UI_SubHeadingManager::SwitchDisplay(zoMenuType newMenuState, float transitionTime,
-                                         const std::string& /*overrideTextID*/) {
+void UI_SubHeadingManager::SwitchDisplay(zoMenuType newMenuState, float transitionTime, const std::string&) {
     SwapDisplays();
-    // NONE leaves the heading as it is: the new text repeats the last menu's.
     if (newMenuState != zoMenuType::NONE) {
         _currentHeadingMenuState = newMenuState;
     }
-    switch (newMenuState) {
+    UpdateText();
+    _inStartAlpha = AlphaOf(_currentHeading.Get());
+    _outStartAlpha = AlphaOf(_previousHeading.Get());
+    _fadeTime = 0;
+    _fadeTotal = transitionTime;
+    _isFading = true;
+    if (transitionTime <= 0) {
+        ApplyFade(1);
+        _isFading = false;
+    }
+}
+
+void UI_SubHeadingManager::UpdateText() {
+    zoGameStateManager* state =
+        zoGameStateManager::InstanceExists() ? zoGameStateManager::Instance() : nullptr;
+    zoLocalisationManager* texts = zoLocalisationManager::Instance();
+    if (!texts->AreStringsLoaded()) {
+        return; // the first frame after the language is chosen writes it
+    }
+    std::string heading;
+    switch (_currentHeadingMenuState) {
     case zoMenuType::MAIN_MENU:
         _currentStringID = "STR_MAIN_MENU";
         break;
@@ -60,35 +69,39 @@ void UI_SubHeadingManager::SwitchDisplay(zoMenuType newMenuState, float transiti
         _currentStringID = "STR_LEVEL_SELECT";
         break;
     case zoMenuType::LEVEL_SELECT:
-        if (const zoGameStateManager* state = zoGameStateManager::Instance()) {
-            _currentStringID = state->CurrentWorldName;
-        }
+        _currentStringID = state != nullptr ? state->CurrentWorldName : "";
         break;
     case zoMenuType::DAILY_PUZZLES_MENU:
         _currentStringID = "STR_MENU_DAILY";
         break;
     case zoMenuType::GAMEPLAY_MENU:
+        _currentStringID = state != nullptr ? state->NextPuzzle.WorldName : "";
+        break;
     case zoMenuType::NONE:
         break;
     }
-    UpdateText();
-
-    // A new fade starts from wherever the running one has brought both texts.
-    _transitionSequence = CrossFade{true, 0, transitionTime, OpacityOf(_currentHeading.Get()),
-                                    OpacityOf(_previousHeading.Get())};
-    StepFade(0);
-}
-
-void UI_SubHeadingManager::UpdateText() {
-    engine::Text* heading = _currentHeading.Get();
-    if (heading == nullptr || _currentHeadingMenuState == zoMenuType::NONE) {
-        return;
+    if (_currentHeadingMenuState == zoMenuType::GAMEPLAY_MENU) {
+        heading = _currentStringID.empty() ? "" : texts->GetString(_currentStringID);
+        if (state != nullptr && !state->NextPuzzle.IsDaily) {
+            heading += " - " + std::to_string(state->NextPuzzle.Index + 1);
+        }
+    } else {
+        const std::string id = TrimmedTextID(_currentStringID);
+        heading = id.empty() ? "" : texts->GetString(id);
     }
-    heading->SetLiteral(HeadingFor(_currentHeadingMenuState, _currentStringID));
+    if (engine::Text* text = _currentHeading.Get()) {
+        text->SetLiteral(heading);
+    }
 }
 
-void UI_SubHeadingManager::SwapDisplays() {
-    std::swap(_currentHeading, _previousHeading);
+std::string UI_SubHeadingManager::CurrentText() const {
+    const engine::Text* text = _currentHeading.Get();
+    return text != nullptr ? text->text : "";
+}
+
+void UI_SubHeadingManager::ApplyFade(float p) {
+    SetAlpha(_previousHeading.Get(), _outStartAlpha + (0 - _outStartAlpha) * Clamp01(2 * p));
+    SetAlpha(_currentHeading.Get(), _inStartAlpha + (HeadingAlpha - _inStartAlpha) * Clamp01(2 * (p - 0.5f)));
 }
 
 void UI_SubHeadingManager::Update() {
@@ -97,32 +110,14 @@ void UI_SubHeadingManager::Update() {
         _lastLocale = locale;
         UpdateText();
     }
-    StepFade(engine::Time::deltaTime());
-}
-
-void UI_SubHeadingManager::StepFade(float deltaTime) {
-    CrossFade& fade = _transitionSequence;
-    if (!fade.running) {
+    if (!_isFading) {
         return;
     }
-    fade.elapsed += deltaTime;
-    if (fade.elapsed >= fade.duration) {
-        fade.running = false;
-        SetOpacity(_currentHeading.Get(), ShownOpacity);
-        SetOpacity(_previousHeading.Get(), 0);
-        return;
+    _fadeTime += engine::Time::deltaTime();
+    if (_fadeTime < _fadeTotal) {
+        ApplyFade(Clamp01(_fadeTime / _fadeTotal));
+    } else {
+        ApplyFade(1);
+        _isFading = false;
     }
-    const float p = Clamp01(fade.elapsed / fade.duration);
-    SetOpacity(_previousHeading.Get(), Blend(fade.outStart, 0, Clamp01(2 * p)));
-    SetOpacity(_currentHeading.Get(), Blend(fade.inStart, ShownOpacity, Clamp01(2 * (p - 0.5f))));
-}
-
-void UI_SubHeadingManager::SetOpacity(engine::Text* text, float opacity) {
-    if (text != nullptr) {
-        text->color.a = opacity;
-    }
-}
-
-float UI_SubHeadingManager::OpacityOf(const engine::Text* text) {
-    return text != nullptr ? text->color.a : 0;
 }

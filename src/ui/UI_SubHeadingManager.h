@@ -1,6 +1,5 @@
-// The heading under the top bar: names the current screen and cross-fades to the next name on every
-// menu change (the old text is gone by half time, the new one rises to 0.7 opacity after it), and
-// rewrites itself when the language changes.
+// The heading under the top bar: names the current screen and cross-fades between two texts when
+// the menu changes; rewrites itself in the next frame after a change of language.
 #pragma once
 
 #include <array>
@@ -14,43 +13,35 @@
 
 class UI_SubHeadingManager : public engine::Component {
   public:
-    static constexpr float ShownOpacity = 0.7f;
+    static constexpr float HeadingAlpha = 0.7f;
 
-    // Assigned in the scene: the two texts that take turns.
     std::array<engine::Handle<engine::Text>, 2> TextComponent;
     std::array<engine::Handle<engine::Text>, 2> DesktopTextComponent;
 
     void Awake() override;
     void Update() override;
 
-    // Called by the menu controller on every menu change. overrideTextID is not used.
+    // overrideTextID is not used.
     void SwitchDisplay(zoMenuType newMenuState, float transitionTime, const std::string& overrideTextID);
     void UpdateText();
     void SwapDisplays();
 
-    // The heading a menu shows now (the table of menus and headings), for the screens and tests.
-    static std::string HeadingFor(zoMenuType menu, const std::string& stringID);
-    engine::Text* CurrentHeading() const { return _currentHeading.Get(); }
-    engine::Text* PreviousHeading() const { return _previousHeading.Get(); }
-    zoMenuType CurrentMenu() const { return _currentHeadingMenuState; }
-    bool IsFading() const { return _transitionSequence.running; }
+    // The text the current heading shows; for tests.
+    std::string CurrentText() const;
+    zoMenuType CurrentMenuState() const { return _currentHeadingMenuState; }
 
   private:
-    struct CrossFade {
-        bool running = false;
-        float elapsed = 0;
-        float duration = 0;
-        float inStart = 0;
-        float outStart = 0;
-    };
-    void StepFade(float deltaTime);
-    static void SetOpacity(engine::Text* text, float opacity);
-    static float OpacityOf(const engine::Text* text);
+    void ApplyFade(float p);
 
     engine::Handle<engine::Text> _currentHeading;
     engine::Handle<engine::Text> _previousHeading;
-    Locale _lastLocale = static_cast<Locale>(-1);
+    Locale _lastLocale = Locale::INVALID;
     std::string _currentStringID;
-    zoMenuType _currentHeadingMenuState = zoMenuType::NONE;
-    CrossFade _transitionSequence;
+    zoMenuType _currentHeadingMenuState = zoMenuType::MAIN_MENU;
+    // The cross-fade: the two headings' opacities when it began, its length and time so far.
+    bool _isFading = false;
+    float _fadeTime = 0;
+    float _fadeTotal = 0;
+    float _inStartAlpha = 0;
+    float _outStartAlpha = 0;
 };
