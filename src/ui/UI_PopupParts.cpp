@@ -1,0 +1,57 @@
+// Shared popup pieces.
+#include "ui/UI_PopupParts.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/UI_Style.h"
+#include "ui/zoMenuMessenger.h"
+
+namespace kit = engine::kit;
+
+namespace UI_PopupParts {
+
+namespace {
+constexpr engine::Color kAccent{0.30f, 0.52f, 0.86f, 1};
+constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
+} // namespace
+
+void Back() {
+    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+        messenger->OnBack();
+    }
+}
+
+kit::Label Title(engine::GameObject* parent, std::string_view textID) {
+    auto title = kit::Label(parent, "Title").Text(textID).Color(UI_Style::Ink).Fit(12, 56);
+    return title;
+}
+
+kit::Label Message(engine::GameObject* parent, std::string_view name, std::string_view textID) {
+    auto message = kit::Label(parent, name).Text(textID).Color(UI_Style::InkSoft).Wrap(true).Fit(10, 34);
+    return message;
+}
+
+kit::Button CloseButton(engine::GameObject* card) {
+    auto close =
+        kit::Button(card, "Close").Icon("cross").Rounded(0.5f).Color(kSoft).TextColor(UI_Style::InkSoft);
+    close.Anchors(0.9f, 0.86f, 0.98f, 0.98f).Aspect(1).OnClick(Back);
+    return close;
+}
+
+kit::Button Choice(engine::GameObject* parent, std::string_view name, std::string_view textID, bool primary,
+                   std::function<void()> onClick) {
+    auto button = kit::Button(parent, name).Text(textID).Rounded(UI_Style::ButtonRounding * 2);
+    button.Color(primary ? kAccent : kSoft).TextColor(primary ? UI_Style::OnPalette : UI_Style::Ink);
+    button.OnClick(std::move(onClick));
+    return button;
+}
+
+kit::Panel Emblem(engine::GameObject* parent, std::string_view icon) {
+    auto disc = kit::Panel(parent, "Emblem").Circle().Color(kAccent).Aspect(1).CatchesPointer(false);
+    kit::Icon(disc, "Icon", icon).Inset(0.22f).Color(UI_Style::OnPalette);
+    return disc;
+}
+
+} // namespace UI_PopupParts
