@@ -52,7 +52,7 @@ UI_AchievementsPopup::Texts UI_AchievementsPopup::TextsFor(const GameServiceAchi
 
 UI_AchievementsPopup* UI_AchievementsPopup::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "AchievementsPopup", 0.62f, 0.84f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "AchievementsPopup", 0.62f, 0.84f);
     UI_AchievementsPopup* popup = AttachPopup<UI_AchievementsPopup>(frame);
     auto title = kit::Row(frame.card, "Heading").Anchors(0.06f, 0.86f, 0.88f, 0.97f).Gap(0.03f);
     kit::Icon(title, "Icon", "trophy").Color(UI_Style::Ink).Aspect(1).Weight(0.1f);

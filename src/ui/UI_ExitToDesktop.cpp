@@ -12,7 +12,7 @@ namespace kit = engine::kit;
 
 UI_ExitToDesktop* UI_ExitToDesktop::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "ExitPopup", 0.46f, 0.46f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "ExitPopup", 0.46f, 0.46f);
     UI_ExitToDesktop* popup = AttachPopup<UI_ExitToDesktop>(frame);
     engine::Handle<UI_ExitToDesktop> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.06f);

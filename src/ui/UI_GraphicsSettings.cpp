@@ -26,7 +26,7 @@ kit::Dropdown ListRow(engine::GameObject* parent, const char* name, const char* 
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 28)
         .Weight(0.9f);
-    return kit::Dropdown(row, "List").Color({1, 1, 1, 1}).Weight(1.1f);
+    return kit::Dropdown(row, "List").Color({0.30f, 0.52f, 0.86f, 1}).Weight(1.1f);
 }
 
 void SetValue(const engine::Handle<engine::Dropdown>& list, int value) {
@@ -39,7 +39,7 @@ void SetValue(const engine::Handle<engine::Dropdown>& list, int value) {
 } // namespace
 
 UI_GraphicsSettings* UI_GraphicsSettings::Create(engine::GameObject* parent) {
-    const UI_PopupFrame frame = MakePopupFrame(parent, "GraphicsPopup", 0.56f, 0.72f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "GraphicsPopup", 0.56f, 0.72f);
     UI_GraphicsSettings* popup = AttachPopup<UI_GraphicsSettings>(frame);
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.04f);
     UI_PopupParts::Title(column, "STR_GRAPHICS_SETTINGS").Weight(1.1f);

@@ -15,7 +15,7 @@ namespace kit = engine::kit;
 
 UI_HintsRecieved* UI_HintsRecieved::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "VideoRewardPopup", 0.46f, 0.56f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "VideoRewardPopup", 0.46f, 0.56f);
     UI_HintsRecieved* popup = AttachPopup<UI_HintsRecieved>(frame);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.045f);
     UI_PopupParts::Title(column, "STR_FREE_HINT").Weight(0.9f);

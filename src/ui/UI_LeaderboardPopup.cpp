@@ -22,7 +22,7 @@ constexpr engine::Color kOwnRow{0.30f, 0.52f, 0.86f, 0.22f};
 
 UI_LeaderboardPopup* UI_LeaderboardPopup::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "LeaderboardPopup", 0.56f, 0.84f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "LeaderboardPopup", 0.56f, 0.84f);
     UI_LeaderboardPopup* popup = AttachPopup<UI_LeaderboardPopup>(frame);
     auto title = kit::Row(frame.card, "Heading").Anchors(0.06f, 0.86f, 0.88f, 0.97f).Gap(0.03f);
     kit::Icon(title, "Icon", "podium").Color(UI_Style::Ink).Aspect(1).Weight(0.1f);

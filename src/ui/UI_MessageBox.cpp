@@ -13,7 +13,7 @@ namespace kit = engine::kit;
 
 UI_MessageBox* UI_MessageBox::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "MessagePopup", 0.5f, 0.5f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "MessagePopup", 0.5f, 0.5f);
     UI_MessageBox* popup = AttachPopup<UI_MessageBox>(frame);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.05f);
     UI_PopupParts::Emblem(column, "notice").Weight(0.8f);

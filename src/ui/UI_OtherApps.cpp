@@ -12,7 +12,7 @@ namespace kit = engine::kit;
 
 UI_OtherApps* UI_OtherApps::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "OtherAppsPopup", 0.5f, 0.6f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "OtherAppsPopup", 0.5f, 0.6f);
     UI_OtherApps* popup = AttachPopup<UI_OtherApps>(frame);
     engine::Handle<UI_OtherApps> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.04f);

@@ -17,6 +17,14 @@ constexpr engine::Color kAccent{0.30f, 0.52f, 0.86f, 1};
 constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
 } // namespace
 
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare) {
+    UI_PopupFrame frame = MakePopupFrame(parent, name, widthShare, heightShare);
+    if (auto* card = frame.card->GetComponent<engine::Image>()) {
+        card->color = {0.97f, 0.97f, 0.98f, 1};
+    }
+    return frame;
+}
+
 void Back() {
     if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
         messenger->OnBack();
@@ -49,9 +57,11 @@ kit::Button Choice(engine::GameObject* parent, std::string_view name, std::strin
 }
 
 kit::Panel Emblem(engine::GameObject* parent, std::string_view icon) {
-    auto disc = kit::Panel(parent, "Emblem").Circle().Color(kAccent).Aspect(1).CatchesPointer(false);
+    // The layout sizes the clear holder; the disc keeps round inside it.
+    auto holder = kit::Panel(parent, "Emblem").Color(engine::Color::Clear()).CatchesPointer(false);
+    auto disc = kit::Panel(holder, "Disc").Fill().Circle().Color(kAccent).Aspect(1).CatchesPointer(false);
     kit::Icon(disc, "Icon", icon).Inset(0.22f).Color(UI_Style::OnPalette);
-    return disc;
+    return holder;
 }
 
 } // namespace UI_PopupParts

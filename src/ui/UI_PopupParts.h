@@ -9,8 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Kit.h"
+#include "ui/UI_ScreenFrame.h"
 
 namespace UI_PopupParts {
+
+// A popup frame whose card hides what lies beneath (the menus' cards let the palette through).
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare);
 
 // The messenger's back action (closes the top popup).
 void Back();

@@ -12,7 +12,7 @@
 namespace kit = engine::kit;
 
 UI_RateAppPopup* UI_RateAppPopup::Create(engine::GameObject* parent) {
-    const UI_PopupFrame frame = MakePopupFrame(parent, "RateAppPopup", 0.5f, 0.66f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "RateAppPopup", 0.5f, 0.66f);
     UI_RateAppPopup* popup = AttachPopup<UI_RateAppPopup>(frame);
     engine::Handle<UI_RateAppPopup> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.035f);

@@ -36,7 +36,7 @@ kit::Slider VolumeRow(engine::GameObject* parent, const char* name, const char* 
 
 UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool desktop) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "SettingsPopup", 0.56f, 0.8f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f);
     UI_SettingsMenu* popup = AttachPopup<UI_SettingsMenu>(frame);
     engine::Handle<UI_SettingsMenu> self(popup);
 

@@ -17,7 +17,7 @@ namespace kit = engine::kit;
 
 UI_SignInDialog* UI_SignInDialog::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = MakePopupFrame(parent, "SignInPopup", 0.5f, 0.72f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SignInPopup", 0.5f, 0.72f);
     UI_SignInDialog* popup = AttachPopup<UI_SignInDialog>(frame);
     engine::Handle<UI_SignInDialog> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.035f);
