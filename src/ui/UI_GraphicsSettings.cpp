@@ -57,8 +57,9 @@ UI_GraphicsSettings* UI_GraphicsSettings::Create(engine::GameObject* parent) {
 }
 
 void UI_GraphicsSettings::OnShowCalled() {
-    Init();
+    // The lists need their options before Init chooses among them.
     TranslateOptions();
+    Init();
 }
 
 void UI_GraphicsSettings::OnHideCalled() {

@@ -31,8 +31,8 @@ void UI_HintsRecieved::OnShowCalled() {
     GameDataManager* data = GameDataManager::Instance();
     const int hints = data != nullptr ? data->GetNumHints() : 0;
     if (engine::Text* text = HintsRemainingText.Get()) {
-        text->SetTextId("STR_HINTS_REMAINING",
-                        {{std::string(TextPlaceholders::Count), std::to_string(hints)}});
+        text->SetLiteral(TextPlaceholders::WithCount(
+            zoLocalisationManager::Instance()->GetString("STR_HINTS_REMAINING"), hints));
     }
     zoSoundManager::Instance()->Play(SND_HINT_RECIEVED, SoundDelay);
 }
