@@ -1,10 +1,12 @@
 // Shared popup pieces.
 #include "ui/UI_PopupParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/UI_Layout.h"
 #include "ui/UI_Style.h"
 #include "ui/zoMenuMessenger.h"
 
@@ -13,6 +15,34 @@ namespace kit = engine::kit;
 namespace UI_PopupParts {
 
 namespace {
+
+// Keeps the card's shares right for the screen's shape, checked each frame (a resized window).
+class CardFitter : public engine::Component {
+  public:
+    float WidthShare = 0.5f;
+    float HeightShare = 0.5f;
+
+    void Update() override {
+        const bool portrait = UI_Layout::IsPortrait();
+        if (portrait == _portrait && _fitted) {
+            return;
+        }
+        _portrait = portrait;
+        _fitted = true;
+        const float width = portrait ? std::min(0.92f, WidthShare * 1.7f) : WidthShare;
+        const float height = portrait ? std::min(0.8f, HeightShare * 0.62f) : HeightShare;
+        if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
+            const float x = (1 - width) / 2, y = (1 - height) / 2;
+            rect->anchorMin = {x, y};
+            rect->anchorMax = {1 - x, 1 - y};
+        }
+    }
+
+  private:
+    bool _portrait = false;
+    bool _fitted = false;
+};
+
 constexpr engine::Color kAccent{0.30f, 0.52f, 0.86f, 1};
 constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
 } // namespace
@@ -22,6 +52,10 @@ UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float wid
     if (auto* card = frame.card->GetComponent<engine::Image>()) {
         card->color = {0.97f, 0.97f, 0.98f, 1};
     }
+    auto* fitter = frame.card->AddComponent<CardFitter>();
+    fitter->WidthShare = widthShare;
+    fitter->HeightShare = heightShare;
+    fitter->Update();
     return frame;
 }
 

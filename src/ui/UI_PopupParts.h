@@ -13,7 +13,8 @@
 
 namespace UI_PopupParts {
 
-// A popup frame whose card hides what lies beneath (the menus' cards let the palette through).
+// A popup frame whose card hides what lies beneath (the menus' cards let the palette through), and
+// which widens and shortens its card while the screen is taller than wide.
 UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare);
 
 // The messenger's back action (closes the top popup).
