@@ -128,6 +128,14 @@ const std::vector<std::filesystem::path>& Resources::Roots() {
     if (!state.initialised) {
         state.roots = DefaultRoots();
         state.initialised = true;
+        std::string list;
+        for (const auto& root : state.roots) {
+            if (!list.empty()) {
+                list += ':';
+            }
+            list += root.string();
+        }
+        Log::Info("Resources from " + list);
     }
     return state.roots;
 }
