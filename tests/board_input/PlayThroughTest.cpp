@@ -137,7 +137,8 @@ TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirs
         SCOPED_TRACE(handheld ? "finger" : "mouse");
         engine::Input::SetHandheld(handheld);
         ASSERT_TRUE(game->PlayLevel("dev", 0));
-        Steps(2);
+        // Out with the old board (after the first), in with the new one.
+        StepSeconds(1.1f);
         Grid()->ResetLevel(); // the first pass's drawing, restored from its save
         Side* first = HorizontalSide(0, 0);
         Side* second = HorizontalSide(1, 0);
