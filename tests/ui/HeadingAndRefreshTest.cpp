@@ -72,3 +72,19 @@ TEST_F(HeadingAndRefreshTest, ANewSafeAreaRemeasuresTheMenus) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HeadingAndRefreshTest, WorldNamesFollowTheLanguageInTheNextFrame) {
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    UI_WorldButton* first = game->screens.worldSelect->WorldButtons[1].Get();
+    const std::string english = first->WorldNameText->text;
+    EXPECT_EQ(english, Text("normal_3_1"));
+    zoLocalisationManager::Instance()->SetLanguage(Locale::JA);
+    Step();
+    EXPECT_EQ(first->WorldNameText->text, Text("normal_3_1"));
+    EXPECT_NE(first->WorldNameText->text, english);
+}
+
+} // namespace
