@@ -128,7 +128,13 @@ TEST_F(MenuFrameworkTest, TheGameplayMenuShownAgainSlidesOutThenInWithTheNextPuz
     OpenFirstTutorialLevel();
     UI_GameplayMenu* gameplay = game->screens.gameplayMenu;
     ASSERT_TRUE(gameplay->IsShown());
+    zoSoundManager::ClearRecordedRequests();
+    auto transitionSounds = [] {
+        const auto& sounds = zoSoundManager::RecordedRequests();
+        return std::count(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_TRANSITION, 0});
+    };
     Messenger().OnLevelSelected("tutorial", 1);
+    EXPECT_EQ(transitionSounds(), 1) << "at the request";
     EXPECT_TRUE(gameplay->IsHiding());
     EXPECT_TRUE(gameplay->HasPendingShow());
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 0) << "the new puzzle waits for the slide-out";
@@ -136,6 +142,7 @@ TEST_F(MenuFrameworkTest, TheGameplayMenuShownAgainSlidesOutThenInWithTheNextPuz
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 0);
     StepSeconds(0.1f);
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
+    EXPECT_EQ(transitionSounds(), 2) << "and again when the queued show starts";
     EXPECT_FALSE(gameplay->IsHiding());
     StepSeconds(0.5f);
     EXPECT_TRUE(gameplay->IsShown());
