@@ -24,6 +24,7 @@
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
+#include "ui/UI_PuzzleCompletePlaceholder.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
@@ -146,7 +147,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     };
     const Slot slots[] = {
         {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
-        {&c.puzzle_complete_popup, "PuzzleCompletePopup", "STR_CONGRAT_1"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
         {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
         {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
@@ -160,6 +160,12 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
 
     BuildSmallPopups(menus, settings, handheld);
     menus.gameServiceScreens->Controller = &controller;
+    UI_PuzzleCompletePlaceholder* complete = UI_PuzzleCompletePlaceholder::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningDelay = settings.PuzzleCompleteStartDelay;
+    complete->SetTransitionTime(settings.PopupTransitionTime);
+    complete->gameObject()->SetActive(false);
+    c.puzzle_complete_popup = complete;
 
     controller.MenuContainer = menus.container;
     controller.ConfirmQuit = !handheld;
