@@ -9,6 +9,7 @@
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
 #include "game/UserGameData.h"
+#include "ui/UI_ExitToDesktop.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_PopupAnimator.h"
@@ -62,7 +63,12 @@ TEST_F(MenuFrameworkTest, BackWalksTheTableFromAWorldLevelToTheMainMenuAndThenQu
         EXPECT_FALSE(engine::Application::quitRequested());
         StepSeconds(0.6f);
     }
+    // The desktop asks first; the question's yes quits.
     Messenger().OnBack();
+    ASSERT_TRUE(Menus().HasActivePopups());
+    EXPECT_EQ(Menus().ActivePopupTypes.back(), zoPopupType::EXIT_TO_DESKTOP_POPUP);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    game->screens.exitPopup->OnYes();
     EXPECT_TRUE(engine::Application::quitRequested()) << "back on the main menu quits";
 }
 
