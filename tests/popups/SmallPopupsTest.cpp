@@ -226,3 +226,16 @@ TEST_F(SmallPopupsTest, MessageAndHintsShowTheirTexts) {
                         zoSoundManager::Request{SND_HINT_RECIEVED, UI_HintsRecieved::SoundDelay}),
               zoSoundManager::RecordedRequests().end());
 }
+
+TEST_F(SmallPopupsTest, StartingAPuzzleAtTheCountOfSolvesAsksForARatingOnce) {
+    zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, 25);
+    ASSERT_TRUE(game->PlayLevel("tutorial", 0));
+    StepSeconds(0.8f); // the gameplay menu's slide, then the prompt
+    ASSERT_EQ(Top(), zoPopupType::RATE_APP_POPUP);
+    ASSERT_TRUE(Press(ObjectOf(zoPopupType::RATE_APP_POPUP), "Later"));
+    StepSeconds(0.5f);
+
+    ASSERT_TRUE(game->PlayLevel("tutorial", 1));
+    StepSeconds(1.6f);
+    EXPECT_FALSE(game->menus->HasActivePopups());
+}
