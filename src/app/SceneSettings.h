@@ -24,7 +24,9 @@ struct SceneSettings {
     // Web and store addresses of the settings, rating and other-apps popups (opened only through
     // the application's link opener, which takes http and https alone).
     std::string PrivacyPolicyURL = "https://corvel.games/privacy";
-    std::string RateURL = "https://corvel.games/rate";
+    // The rating page where the application's identifier names no store; empty: the desktop
+    // editions have none, so the rating popup closes itself there.
+    std::string RateURL;
     std::string QuillhavenMacStoreURL = "https://apps.apple.com/app/quillhaven-for-mac";
     std::string QuillhavenIOSURL = "https://apps.apple.com/app/quillhaven";
     std::string QuillhavenGooglePlayURL = "https://play.google.com/store/apps/details?id=com.corvel.quillhaven";

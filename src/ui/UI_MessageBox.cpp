@@ -2,7 +2,6 @@
 #include "ui/UI_MessageBox.h"
 
 #include "engine/ui/kit/Kit.h"
-#include "framework/zoLocalisationManager.h"
 #include "game/zoGameStateManager.h"
 #include "ui/UI_PopupIcons.h"
 #include "ui/UI_PopupParts.h"
@@ -28,9 +27,8 @@ UI_MessageBox* UI_MessageBox::Create(engine::GameObject* parent) {
 void UI_MessageBox::OnShowCalled() {
     const zoGameStateManager* state = zoGameStateManager::Instance();
     if (engine::Text* text = MessageText.Get()) {
-        text->SetLiteral(state != nullptr
-                             ? zoLocalisationManager::Instance()->GetString(state->StringIDForMessageBox)
-                             : "");
+        // By identifier, so it follows a change of language while it shows.
+        text->SetTextId(state != nullptr ? state->StringIDForMessageBox : "");
     }
     if (engine::Text* detail = DetailText.Get()) {
         detail->SetLiteral(std::move(_nextDetail));

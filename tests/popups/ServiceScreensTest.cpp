@@ -89,7 +89,7 @@ TEST_F(PopupSceneTest, AFileSetAsideIsToldOnceNamingTheCopy) {
     StepSeconds(0.7f);
     ASSERT_EQ(Top(), zoPopupType::MESSAGE_POPUP);
     UI_MessageBox* box = game->screens.messageBox;
-    EXPECT_EQ(box->MessageText.Get()->text, Text("STR_FILE_KEPT_ASIDE"));
+    EXPECT_EQ(box->MessageText.Get()->textId(), "STR_FILE_KEPT_ASIDE");
     const std::string detail = box->DetailText.Get()->text;
     EXPECT_NE(detail.find(Text("STR_COPY_KEPT_AS")), std::string::npos);
     EXPECT_NE(detail.find("GraphicsSettings.xml.corrupt-"), std::string::npos) << detail;
@@ -98,7 +98,7 @@ TEST_F(PopupSceneTest, AFileSetAsideIsToldOnceNamingTheCopy) {
     PressEscape();
     StepSeconds(0.7f);
     ASSERT_EQ(Top(), zoPopupType::MESSAGE_POPUP);
-    EXPECT_EQ(box->MessageText.Get()->text, Text("STR_SAVE_FAILED"));
+    EXPECT_EQ(box->MessageText.Get()->textId(), "STR_SAVE_FAILED");
     EXPECT_FALSE(box->DetailText.Get()->gameObject()->activeSelf());
     PressEscape();
 

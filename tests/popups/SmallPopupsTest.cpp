@@ -35,6 +35,8 @@ class SmallPopupsTest : public PopupSceneTest {
             return true;
         });
         engine::Application::ResetQuit();
+        // The desktop edition has no rating page of its own; these tests give it one.
+        game->screens.rateApp->_rateURL = "https://rate.example/corvel";
     }
     void TearDown() override {
         engine::Application::SetUrlOpener(nullptr);
@@ -196,7 +198,7 @@ TEST_F(SmallPopupsTest, RatingLinkByStoreAndOnlyRateOpensIt) {
         zoPrefs::Save();
         StepSeconds(0.5f);
     }
-    EXPECT_EQ(opened, std::vector<std::string>{game->settings.RateURL});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://rate.example/corvel"});
 }
 
 TEST_F(SmallPopupsTest, ARatingPopupWithoutALinkClosesAtOnceAndAloneLeavingTheOneBelow) {
@@ -210,8 +212,7 @@ TEST_F(SmallPopupsTest, ARatingPopupWithoutALinkClosesAtOnceAndAloneLeavingTheOn
 TEST_F(SmallPopupsTest, MessageAndHintsShowTheirTexts) {
     game->messenger->ShowMessageBox("STR_NO_HINTS");
     StepSeconds(0.5f);
-    EXPECT_EQ(game->screens.messageBox->MessageText.Get()->text,
-              zoLocalisationManager::Instance()->GetString("STR_NO_HINTS"));
+    EXPECT_EQ(game->screens.messageBox->MessageText.Get()->textId(), "STR_NO_HINTS");
     EXPECT_FALSE(game->screens.messageBox->DetailText.Get()->gameObject()->activeSelf());
     PressEscape();
 
