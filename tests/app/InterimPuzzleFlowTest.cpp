@@ -1,6 +1,6 @@
 // Until the menus exist the banner records each solve once, as the puzzle-complete popup would, and a
 // click leads on: to the next level, or into the next world when the player can afford it.
-#include "board_input/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "app/InterimPuzzleFlow.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +10,7 @@
 #include "game/UserGameData.h"
 #include "ui/zoMenuController.h"
 
-using namespace boardinputtest;
+using namespace testsupport;
 
 namespace {
 

@@ -121,11 +121,14 @@ public:
 #include "engine/scene/CircleCollider2D.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/GridCommandController.h"
-#include "solver/LevelBuilder.h"
+#include "support/LevelBuilders.h"
+#include "support/ScriptedInputs.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 
 namespace boardinputtest {
+
+using namespace testsupport;
 
 // Stands in for the corner view: hands a moving finger over an enabled corner to drag-drawing.
 class TestCornerView : public engine::Cloneable<TestCornerView, Touchable> {
@@ -188,26 +191,14 @@ public:
     // Left button down on the first lattice point, one held frame, then a jump to each further point
     // (one frame each), then release.
     void MouseDrag(const std::vector<std::pair<int, int>>& points) {
-        script.MoveMouse(Next(), ScreenOfCorner(points[0].first, points[0].second));
-        script.PressMouse(Next(), 0);
-        Steps(2);
-        for (size_t i = 1; i < points.size(); ++i) {
-            script.MoveMouse(Next(), ScreenOfCorner(points[i].first, points[i].second));
-            Step();
+        std::vector<engine::Vector2> screen;
+        for (const auto& [c, r] : points) {
+            screen.push_back(ScreenOfCorner(c, r));
         }
-        script.ReleaseMouse(Next(), 0);
-        Step();
+        Steps(testsupport::ScriptMouseDrag(script, Next(), screen));
     }
 
-    std::vector<int> DrawnSides() const {
-        std::vector<int> drawn;
-        for (size_t i = 0; i < grid.GetSides().size(); ++i) {
-            if (grid.GetSides()[i]->IsFilled) {
-                drawn.push_back(static_cast<int>(i));
-            }
-        }
-        return drawn;
-    }
+    std::vector<int> DrawnSides() const { return testsupport::DrawnSides(grid); }
 
     GameGrid grid;
     GridCommandController* history = nullptr;

@@ -2,10 +2,12 @@
 // temporary file is left behind.
 #include "engine/base/AtomicFile.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 using engine::AtomicFile;
 
