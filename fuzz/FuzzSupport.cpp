@@ -6,10 +6,14 @@
 #include "engine/base/Resources.h"
 #include "engine/base/SettingsStore.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace fuzz {
 namespace {
@@ -28,11 +32,25 @@ void RemoveTop() {
 void Init() {
     static const bool done = [] {
         engine::Log::SetConsoleEnabled(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvel-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::perror("corvel fuzz: mkdtemp");
-            std::abort();
+        // A memory-backed folder when there is one: the savers flush every file to disk, which would
+        // otherwise cap a harness at a few hundred runs a second.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                ? std::filesystem::path("/dev/shm")
+                : std::filesystem::temp_directory_path();
+        // A crash skips the clean-up at exit: folders of runs that are gone are removed here.
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("corvel-fuzz-")) {
+                const int pid = std::atoi(name.c_str() + 12);
+                if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
+                    std::filesystem::remove_all(entry.path(), ec);
+                }
+            }
         }
+        const std::filesystem::path pattern = base / ("corvel-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(pattern, ec);
         g_top = pattern;
         g_data = g_top / "data";
         g_resources = g_top / "resources";
@@ -52,6 +70,12 @@ const std::filesystem::path& DataFolder() {
 }
 const std::filesystem::path& ResourceRoot() {
     return g_resources;
+}
+
+void ClearDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_data, ec);
+    std::filesystem::create_directories(g_data, ec);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

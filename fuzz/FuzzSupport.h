@@ -14,6 +14,8 @@ namespace fuzz {
 void Init();
 const std::filesystem::path& DataFolder();
 const std::filesystem::path& ResourceRoot();
+// Empties the data folder, so files set aside by earlier runs do not pile up.
+void ClearDataFolder();
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);

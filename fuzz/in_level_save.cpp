@@ -28,6 +28,7 @@ Drawing DrawingOf(const GameGrid& grid) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
+    fuzz::ClearDataFolder();
     const std::string path = zoSaveGameSystemJSON::GetSavePath(kName);
     fuzz::WriteFile(path, fuzz::Text(data, size));
     const GameGridData level(4, 3);

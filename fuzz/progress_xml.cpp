@@ -14,9 +14,7 @@ constexpr const char* kName = "user_progress_data";
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
-    std::error_code ec;
-    std::filesystem::remove_all(fuzz::DataFolder(), ec);
-    std::filesystem::create_directories(fuzz::DataFolder(), ec);
+    fuzz::ClearDataFolder();
     fuzz::WriteFile(zoSaveGameSystemXML::GetSavePath(kName), fuzz::Text(data, size));
 
     std::optional<UserGameData> loaded = zoSaveGameSystemXML::LoadGame<UserGameData>(kName);

@@ -12,9 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Init();
-    std::error_code ec;
-    std::filesystem::remove_all(fuzz::DataFolder(), ec);
-    std::filesystem::create_directories(fuzz::DataFolder(), ec);
+    fuzz::ClearDataFolder();
     const std::filesystem::path path = engine::SettingsStore::FilePath();
     fuzz::WriteFile(path, fuzz::Text(data, size));
 
