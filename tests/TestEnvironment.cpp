@@ -18,7 +18,7 @@ const TestEnvironment environment;
 
 } // namespace
 
-extern "C" const char* __lsan_default_suppressions() { 
+extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:libdbus-1.so\n";
 }
