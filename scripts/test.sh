@@ -16,7 +16,10 @@ asan=0
 all=0
 for arg in "$@"; do
   case "$arg" in
-    --asan) config=Debug; dir=build/asan; asan=1; extra+=(-DCORVEL_SANITIZE=ON) ;;
+    # -O1 -g1: the sanitizers' usual level; the tests run three times faster than at -O0 for a
+    # slightly longer build, and reports keep their file and line. Benchmarks mean nothing here.
+    --asan) config=Debug; dir=build/asan; asan=1
+      extra+=(-DCORVEL_SANITIZE=ON -DCORVEL_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
     --debug) config=Debug; dir=build/debug ;;
     --all) all=1 ;;
     *) echo "usage: scripts/test.sh [--asan] [--debug] [--all]" >&2; exit 2 ;;
