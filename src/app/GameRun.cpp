@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "app/InterimPuzzleFlow.h"
 #include "app/LanguageStart.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,9 @@ int RunGame(const CommandLine& options) {
     // The random puzzle must differ from player to player; daily puzzles reseed from the date.
     engine::Random::InitState(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                                std::chrono::system_clock::now().time_since_epoch().count()));
+    if (const auto date = engine::Clock::ParseDate(options.date)) {
+        engine::Clock::PlayAsIfOn(*date);
+    }
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
     // Both are settings that outlive the run; the options only change them.
