@@ -45,6 +45,10 @@ struct CommandLine {
 
     // The level editor instead of the game.
     bool editor = false;
+    // One screen by its registered name ("main", "levels:tutorial"); empty: the usual start.
+    std::string screen;
+    // Print the registered screen names, one a line, and stop.
+    bool listScreens = false;
 
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
