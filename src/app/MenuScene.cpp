@@ -4,6 +4,7 @@
 #include "app/SceneSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/kit/Kit.h"
+#include "ui/UI_DailyPuzzlesMenu.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
@@ -13,6 +14,7 @@
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_SubHeadingManager.h"
+#include "ui/UI_TutorialManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
@@ -56,9 +58,13 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     menus.mainMenu->UniquePuzzlesNeededToUnlockRandom = settings.UniquePuzzlesNeededToUnlockRandom;
     menus.worldSelect = UI_WorldSelectMenu::Create(menus.menuParent, numWorlds);
     menus.levelSelect = UI_LevelSelectMenu::Create(menus.menuParent);
-    UI_PlaceholderMenu* daily =
-        UI_PlaceholderMenu::Create(menus.menuParent, "DailyPuzzles", "STR_MENU_DAILY", zoMenuType::MAIN_MENU);
+    UI_DailyPuzzlesMenu* daily = UI_DailyPuzzlesMenu::Create(menus.menuParent);
+    menus.dailyPuzzles = daily;
     menus.gameplayMenu = UI_GameplayMenu::Create(menus.menuParent);
+    // The tutorial's overlay slides with the gameplay screen, under the bars and their hint button.
+    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+        tutorial->BuildOverlay(menus.gameplayMenu->MainBodyContainer.Get()->gameObject());
+    }
     c.main_menu = menus.mainMenu;
     c.world_select = menus.worldSelect;
     c.level_select = menus.levelSelect;
@@ -106,6 +112,12 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         popup->SetTransitionTime(settings.PopupTransitionTime);
         popup->gameObject()->SetActive(false);
         *slot.field = popup;
+    }
+
+    // Until the bar's own hint button is handed over, the arrow points at the bar's buttons.
+    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+        engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.bars.DesktopButtonSlot;
+        tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
     }
 
     controller.MenuContainer = menus.container;

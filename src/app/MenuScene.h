@@ -11,6 +11,7 @@ class GameObject;
 class Scene;
 } // namespace engine
 
+class UI_DailyPuzzlesMenu;
 class UI_GameplayMenu;
 class UI_LevelSelectMenu;
 class UI_MainMenu;
@@ -32,6 +33,7 @@ struct MenuScene {
     UI_MainMenu* mainMenu = nullptr;
     UI_WorldSelectMenu* worldSelect = nullptr;
     UI_LevelSelectMenu* levelSelect = nullptr;
+    UI_DailyPuzzlesMenu* dailyPuzzles = nullptr;
     UI_GameplayMenu* gameplayMenu = nullptr;
     // Set-up errors MakeSureAllMenusAreSetUpCorrectly found at start (0 in a correct scene).
     int setUpErrors = 0;

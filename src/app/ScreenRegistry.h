@@ -47,5 +47,7 @@ class ScreenRegistry {
 void RegisterAllScreens(ScreenRegistry& registry);
 // The menus' screens: main, worlds, levels:WORLD, gameplay:RESOURCE and the popups of the container.
 void RegisterMenuScreens(ScreenRegistry& registry);
+// The daily puzzles menu (daily) and the tutorial levels (tutorial:N).
+void RegisterDailyTutorialScreens(ScreenRegistry& registry);
 
 } // namespace app
