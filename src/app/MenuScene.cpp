@@ -13,6 +13,7 @@
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
+#include "ui/UI_PuzzleCompletePlaceholder.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_TutorialManager.h"
 #include "ui/UI_WorldSelectMenu.h"
@@ -96,7 +97,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     const Slot slots[] = {
         {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
         {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
-        {&c.puzzle_complete_popup, "PuzzleCompletePopup", "STR_CONGRAT_1"},
         {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
         {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
@@ -113,6 +113,13 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         popup->gameObject()->SetActive(false);
         *slot.field = popup;
     }
+
+    UI_PuzzleCompletePlaceholder* complete = UI_PuzzleCompletePlaceholder::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningDelay = settings.PuzzleCompleteStartDelay;
+    complete->SetTransitionTime(settings.PopupTransitionTime);
+    complete->gameObject()->SetActive(false);
+    c.puzzle_complete_popup = complete;
 
     // Until the bar's own hint button is handed over, the arrow points at the bar's buttons.
     if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
