@@ -2,6 +2,7 @@
 #include "ui/UI_DailyPuzzlesMenu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -73,6 +74,10 @@ void UI_DailyPuzzlesMenu::OnButtonClick(int buttonID) {
 }
 
 void UI_DailyPuzzlesMenu::UpdateTimer() {
+    std::array<bool, NumDailyPuzzles> wasComplete{};
+    for (int i = 0; i < NumDailyPuzzles; ++i) {
+        wasComplete[static_cast<size_t>(i)] = DailyPuzzleDay::IsComplete(i);
+    }
     GameplayManager* gameplay = GameplayManager::Instance();
     if (gameplay == nullptr) {
         engine::Log::Error("No gameplay controller: the daily puzzles' day is not checked");
@@ -83,6 +88,13 @@ void UI_DailyPuzzlesMenu::UpdateTimer() {
     if (engine::Text* timer = TimerText.Get()) {
         timer->SetTextId("STR_COUNTDOWN", {{"[%H]", std::to_string(_countdown.Hours)},
                                            {"[%M]", std::to_string(_countdown.Minutes)}});
+    }
+    // A menu left open across the change shows the new day's states at once.
+    for (size_t i = 0; i < _menuButtonScripts.size() && i < wasComplete.size(); ++i) {
+        UI_DailyPuzzleButton* button = _menuButtonScripts[i].Get();
+        if (button != nullptr && wasComplete[i] != DailyPuzzleDay::IsComplete(static_cast<int>(i))) {
+            button->Init(static_cast<int>(i));
+        }
     }
 }
 

@@ -14,14 +14,15 @@ class ClockTest : public ::testing::Test {
 };
 
 TEST_F(ClockTest, ParsesRealCalendarDatesOnly) {
-    const std::pair<const char*, year_month_day> good[] = {
-        {"2027-03-14", 2027y / March / 14}, {"2024-02-29", 2024y / February / 29}, {"1970-01-01", 1970y / January / 1}};
+    const std::pair<const char*, year_month_day> good[] = {{"2027-03-14", 2027y / March / 14},
+                                                           {"2024-02-29", 2024y / February / 29},
+                                                           {"1970-01-01", 1970y / January / 1}};
     for (const auto& [text, date] : good) {
         ASSERT_TRUE(Clock::ParseDate(text).has_value()) << text;
         EXPECT_EQ(*Clock::ParseDate(text), date) << text;
     }
-    for (const char* bad : {"", "2027-3-14", "2027-13-01", "2025-02-29", "2027-04-31", "2027/03/14", "27-03-14",
-                            "2027-03-14x", "1969-12-31", "+027-03-14", "2027-0a-14"}) {
+    for (const char* bad : {"", "2027-3-14", "2027-13-01", "2025-02-29", "2027-04-31", "2027/03/14",
+                            "27-03-14", "2027-03-14x", "1969-12-31", "+027-03-14", "2027-0a-14"}) {
         EXPECT_FALSE(Clock::ParseDate(bad).has_value()) << bad;
     }
 }

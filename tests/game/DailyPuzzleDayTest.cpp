@@ -67,9 +67,11 @@ TEST(DailyPuzzleCountdown, CountsTheHoursAndMinutesToOneMinutePastMidnight) {
     for (const auto& row : rows) {
         const auto countdown = DailyPuzzleDay::CountdownAt(Clock::At(kDay, row.hour, row.minute, row.second));
         EXPECT_EQ(countdown, row.expected) << row.hour << ":" << row.minute << ":" << row.second;
-        EXPECT_EQ(countdown.IsInResetWindow(), row.resets) << row.hour << ":" << row.minute << ":" << row.second;
+        EXPECT_EQ(countdown.IsInResetWindow(), row.resets)
+            << row.hour << ":" << row.minute << ":" << row.second;
     }
-    EXPECT_EQ(DailyPuzzleDay::NextSetTime(Clock::At(kDay, 23, 59, 59)), Clock::At(2027y / March / 15, 0, 1, 0));
+    EXPECT_EQ(DailyPuzzleDay::NextSetTime(Clock::At(kDay, 23, 59, 59)),
+              Clock::At(2027y / March / 15, 0, 1, 0));
 }
 
 TEST_F(DailyPuzzleDayTest, TheFirstRefreshOfANewDayReplacesTheOldPuzzlesWithTheNewDays) {
@@ -107,7 +109,8 @@ TEST_F(DailyPuzzleDayTest, TheFirstRefreshOfANewDayReplacesTheOldPuzzlesWithTheN
 
     // The new day's puzzle opens from its file, with nothing of yesterday's drawn on it.
     gameplay->InitDailyPuzzle(2);
-    EXPECT_EQ(gameplay->GetGameGrid()->GetGridData(), GeneratedPuzzles::GenerateDailyPuzzleForDay(DayNumber(next), 2));
+    EXPECT_EQ(gameplay->GetGameGrid()->GetGridData(),
+              GeneratedPuzzles::GenerateDailyPuzzleForDay(DayNumber(next), 2));
     for (const auto& side : gameplay->GetGameGrid()->GetSides()) {
         EXPECT_EQ(side->IsFilled, side->IsPermanentlyFilled);
     }
