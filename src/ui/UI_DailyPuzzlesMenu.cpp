@@ -202,9 +202,9 @@ UI_DailyPuzzlesMenu* UI_DailyPuzzlesMenu::Create(engine::GameObject* parent) {
     auto* bottomRect = bottom->GetComponent<engine::RectTransform>();
     bottomRect->anchorMax = {1, kTextShare};
     auto pill = kit::Panel(bottom, "Pill").Rounded(0.5f).Anchors(0.12f, 0.18f, 0.88f, 0.82f);
-    pill.Color(UI_Style::CardSoft).CatchesPointer(false);
+    pill.Color(UI_Style::Card).CatchesPointer(false);
     auto timer = kit::Label(pill, "TimerText").Inset(0.06f, 0.16f).Literal("");
-    timer.Color(UI_Style::OnPalette).Align(engine::TextAnchor::MiddleCenter).Fit(10, 40);
+    timer.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Fit(10, 40);
 
     UI_DailyPuzzlesMenu* menu = AttachMenu<UI_DailyPuzzlesMenu>(frame);
     menu->DesktopOuterContainer = outer->GetComponent<engine::RectTransform>();

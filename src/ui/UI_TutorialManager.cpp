@@ -306,8 +306,8 @@ void UI_TutorialManager::BuildOverlay(engine::GameObject* parent) {
     auto card = kit::Panel(container, "TextRect").Rounded(0.12f).Color(UI_Style::Card).CatchesPointer(false);
     card.Anchors(0.05f, 0.05f, 0.95f, 0.95f);
     TextRect = card.rect();
-    auto text = kit::Label(card, "TutorialText").Inset(0.08f, 0.1f).Literal("");
-    text.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Wrap(true).Fit(12, 44);
+    auto text = kit::Label(card, "TutorialText").Inset(0.05f, 0.08f).Literal("");
+    text.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Wrap(true).Fit(12, 32);
     TutorialText = text.text();
     const char* images[] = {"tutorial_zero", "tutorial_corner", "tutorial_drag"};
     engine::Handle<engine::GameObject>* fields[] = {&SideImage1, &SideImage2, &SideImage3};
