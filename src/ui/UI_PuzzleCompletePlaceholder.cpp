@@ -7,6 +7,7 @@
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/UserGameData.h"
+#include "services/GameServicesManager.h"
 #include "ui/FindOptional.h"
 #include "ui/UI_ScoreDisplayer.h"
 #include "ui/UI_Style.h"
@@ -38,6 +39,10 @@ void UI_PuzzleCompletePlaceholder::OnShowCalled() {
         zoPrefs::IncrementIntPref(zoPrefs::NUM_RANDOM_LEVELS_SOLVED);
     } else if (solve.IsDaily) {
         gameplay->OnCompletedDailyLevel();
+    }
+    // As the puzzle-complete popup does once the result is recorded.
+    if (GameServicesManager* services = FindOptional<GameServicesManager>()) {
+        services->SaveToCloud();
     }
 }
 

@@ -137,7 +137,8 @@ TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirs
         SCOPED_TRACE(handheld ? "finger" : "mouse");
         engine::Input::SetHandheld(handheld);
         ASSERT_TRUE(game->PlayLevel("dev", 0));
-        Steps(2);
+        // The gameplay screen slides in (and, the second time, out and in again) with the board.
+        StepSeconds(1.1f);
         Grid()->ResetLevel(); // the first pass's drawing, restored from its save
         Side* first = HorizontalSide(0, 0);
         Side* second = HorizontalSide(1, 0);
@@ -167,6 +168,7 @@ TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirs
         }
         EXPECT_TRUE(first->IsFilled);
         EXPECT_TRUE(second->IsFilled);
+        StepSeconds(0.4f); // past the menu-change block before the next pass
     }
     engine::Input::SetHandheld(false);
 }
