@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/IconPen.h"
 #include "engine/ui/kit/Kit.h"
@@ -63,6 +64,29 @@ void SideImageDrag(engine::IconPen& pen) {
     Dots(pen, {{0.15f, 0.3f}, {0.5f, 0.3f}, {0.85f, 0.3f}, {0.85f, 0.7f}});
     pen.Stroke({{0.15f, 0.3f}, {0.5f, 0.3f}, {0.85f, 0.3f}, {0.85f, 0.7f}}, 0.07f);
     pen.Circle({0.85f, 0.7f}, 0.1f);
+}
+
+// The bars name their hint button "Hint": the arrow aims at it when it is found, shown, under the
+// target; otherwise at the target itself.
+engine::RectTransform* FindHintButton(engine::RectTransform* target) {
+    if (target == nullptr) {
+        return nullptr;
+    }
+    std::vector<engine::GameObject*> open{target->gameObject()};
+    while (!open.empty()) {
+        engine::GameObject* object = open.back();
+        open.pop_back();
+        if (object->name == "Hint" && object->activeInHierarchy() &&
+            object->GetComponent<engine::Button>() != nullptr) {
+            if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+                return rect;
+            }
+        }
+        for (engine::GameObject* child : object->children()) {
+            open.push_back(child);
+        }
+    }
+    return target;
 }
 
 } // namespace
@@ -240,7 +264,7 @@ void UI_TutorialManager::PlaceArrow(float height) {
 }
 
 void UI_TutorialManager::AimArrowAtHintButton() {
-    engine::RectTransform* target = HintButtonTarget.Get();
+    engine::RectTransform* target = FindHintButton(HintButtonTarget.Get());
     engine::RectTransform* arrow = HintArrowTransform.Get();
     engine::RectTransform* area = arrow != nullptr ? arrow->parentRect() : nullptr;
     if (target == nullptr || area == nullptr || !target->gameObject()->activeInHierarchy()) {

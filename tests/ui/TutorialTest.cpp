@@ -4,6 +4,7 @@
 
 #include "app/LanguageStart.h"
 #include "board/LoopAnimator.h"
+#include "engine/ui/kit/Kit.h"
 #include "game/GameDataManager.h"
 #include "puzzle/GameGrid.h"
 #include "ui/FindOptional.h"
@@ -170,6 +171,31 @@ TEST_F(TutorialTest, SolvingOrLeavingTheSeventhLevelFadesTheOverlayAndAReplaySta
     EXPECT_FALSE(tutorial->IsHintOverlayActive());
     EXPECT_FLOAT_EQ(Darkening(), 0);
     EXPECT_FLOAT_EQ(Arrow(), 0);
+}
+
+TEST_F(TutorialTest, TheArrowStandsUnderTheBarsHintButtonAndBobsShortOfIt) {
+    // As the desktop bar builds it: a button named "Hint" among the bar's buttons.
+    engine::GameObject* slot = game->screens.bars.DesktopButtonSlot;
+    auto hint = engine::kit::Button(slot, "Hint").Anchors(0.6f, 0.1f, 0.8f, 0.9f).Icon("star");
+    Play("tutorial", 6);
+    StepSeconds(1.0f);
+    ASSERT_EQ(tutorial->CurrentHintOverlayState, State::Active);
+
+    auto centre = [](engine::RectTransform* rect, float fx, float fy) {
+        const engine::Rect r = rect->rect();
+        return rect->canvasMatrix().Apply({r.x + r.width * fx, r.y + r.height * fy});
+    };
+    const engine::Vector2 button = centre(hint.rect(), 0.5f, 0.5f);
+    const engine::Vector2 buttonBottom = centre(hint.rect(), 0.5f, 0);
+    float highestTip = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        const engine::Vector2 tip = centre(tutorial->HintArrowTransform.Get(), 0.5f, 1);
+        EXPECT_NEAR(tip.x, button.x, 1.0f);
+        highestTip = std::max(highestTip, tip.y);
+    }
+    EXPECT_LT(highestTip, buttonBottom.y);
+    EXPECT_GT(highestTip, buttonBottom.y - 40);
 }
 
 } // namespace
