@@ -4,6 +4,7 @@
 #include "app/SceneSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/kit/Kit.h"
+#include "ui/FindOptional.h"
 #include "ui/UI_DailyPuzzlesMenu.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_Icons.h"
@@ -65,7 +66,7 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     menus.dailyPuzzles = daily;
     menus.gameplayMenu = UI_GameplayMenu::Create(menus.menuParent);
     // The tutorial's overlay slides with the gameplay screen, under the bars and their hint button.
-    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
         tutorial->BuildOverlay(menus.gameplayMenu->MainBodyContainer.Get()->gameObject());
     }
     c.main_menu = menus.mainMenu;
@@ -131,7 +132,7 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     c.puzzle_complete_popup = complete;
 
     // Until the bar's own hint button is handed over, the arrow points at the bar's buttons.
-    if (UI_TutorialManager* tutorial = UI_TutorialManager::Instance()) {
+    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
         engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.bars.DesktopButtonSlot;
         tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
     }

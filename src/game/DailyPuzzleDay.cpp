@@ -68,9 +68,10 @@ bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles) {
 }
 
 Countdown UpdateTimer(GameplayManager& gameplay, engine::Clock::LocalTime now) {
-    StartNewDayIfNeeded(gameplay, true);
+    const bool newDay = StartNewDayIfNeeded(gameplay, true);
     const Countdown countdown = CountdownAt(now);
-    if (countdown.IsInResetWindow()) {
+    // Just reset by the day change: deleting the puzzles made a moment ago would only waste them.
+    if (countdown.IsInResetWindow() && !newDay) {
         ResetDailyPuzzles(gameplay);
     }
     return countdown;

@@ -37,7 +37,8 @@ void ResetDailyPuzzles(GameplayManager& gameplay);
 bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles);
 
 // What the menu's timer does: the day check (making the new day's puzzles), the countdown at `now`,
-// and the early reset in the last two minutes before the next set.
+// and the early reset in the last two minutes before the next set (unless the day check has just
+// reset everything).
 Countdown UpdateTimer(GameplayManager& gameplay, engine::Clock::LocalTime now);
 
 } // namespace DailyPuzzleDay

@@ -131,6 +131,16 @@ TEST_F(DailyPuzzleDayTest, TheLastTwoMinutesBeforeTheNextSetClearTheFlags) {
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE), DayNumber(kDay));
 }
 
+TEST_F(DailyPuzzleDayTest, ANewDaySeenInTheLastTwoMinutesKeepsThePuzzlesItMade) {
+    // First look at the dailies of a day at 23:59:40 (the game was not opened earlier that day).
+    zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, DayNumber(kDay) - 1);
+    clock->Set(Clock::At(kDay, 23, 59, 40));
+    EXPECT_TRUE(DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now()).IsInResetWindow());
+    for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
+        EXPECT_TRUE(DataFileExists(GeneratedPuzzles::DailyLevelName(size) + ".json")) << size;
+    }
+}
+
 TEST_F(DailyPuzzleDayTest, ADailyOpenedDirectlyOnALaterDayIsThatDaysPuzzle) {
     // Left unsolved in 2024 and opened again years later, straight from the gameplay screen.
     clock->Set(Clock::At(2024y / May / 2, 18, 0, 0));

@@ -109,6 +109,21 @@ TEST_F(DailyPuzzlesMenuTest, ShowsTheFourSizesTheirStatesAndTheCountdown) {
     EXPECT_EQ(game->gameplay->GetLevelFilename(), "daily_puzzle_2_1");
 }
 
+TEST_F(DailyPuzzlesMenuTest, AButtonNumberOutsideTheFourIsLoggedAndShowsNoSize) {
+    zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, DayNumber(kDay));
+    zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_1_COMPLETE, true);
+    Open();
+    engine::LogCapture log;
+    Button(0).Init(4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid buttenID/size for daily button"));
+    for (const auto& image : Button(0).SizeImages) {
+        EXPECT_FALSE(image.Get() != nullptr && image->activeSelf());
+    }
+    EXPECT_EQ(Button(0).WorldNameText->text, "Small") << "the name is left as it was";
+    EXPECT_FALSE(Button(0).IsShownComplete());
+    EXPECT_FLOAT_EQ(Button(0).ButtonBackImage->color.a, 0.8f);
+}
+
 TEST_F(DailyPuzzlesMenuTest, OpeningOnANewDayClearsTheOldDayAndMakesTheNewPuzzles) {
     // Yesterday: one solved, one half drawn and left.
     zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, DayNumber(kDay) - 1);
