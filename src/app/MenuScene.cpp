@@ -12,6 +12,7 @@
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_PaletteAccents.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleCompletePlaceholder.h"
@@ -131,7 +132,10 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     complete->gameObject()->SetActive(false);
     c.puzzle_complete_popup = complete;
 
-    // Until the bar's own hint button is handed over, the arrow points at the bar's buttons.
+    // Popup buttons in the palette's colours.
+    UI_PaletteAccents::Apply(menus.popupParent);
+
+    // The hint arrow finds the bar's hint button among the bar's buttons (or points at them).
     if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
         engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.bars.DesktopButtonSlot;
         tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
