@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/base/Clock.h"
 #include "framework/Locale.h"
 #include "engine/platform/Application.h"
 #include "services/Edition.h"
@@ -87,6 +88,7 @@ std::string CommandLine::Usage() {
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
            "  --lang XX           play this run in a language (en, fr, es, de, it, pt-BR, ru, ja, ko,\n"
            "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
+           "  --date YYYY-MM-DD   play as if on that day (the daily puzzles follow it)\n"
            "  --edition NAME      steam (default), mac, ios or android: the store edition to run as\n"
            "  --app-id ID         store ID as the application identifier (android: \"googleplay\" or\n"
            "                      \"amazon\" in it chooses the store)\n"
@@ -210,6 +212,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 return options;
             }
             options.lang = std::string(LocaleColumnHeading(locale));
+        } else if (name == "--date") {
+            if (!takeValue()) return options;
+            if (!engine::Clock::ParseDate(value)) {
+                error = "--date needs a calendar date such as 2027-03-14 (YYYY-MM-DD), got \"" + value + "\"";
+                return options;
+            }
+            options.date = value;
         } else if (name == "--edition") {
             if (!takeValue()) return options;
             if (!ParseEdition(value)) {

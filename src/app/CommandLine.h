@@ -1,5 +1,6 @@
 // The corvel command line: what to run (window or headless), for how many frames, at what size,
-// where to save a screenshot, which folder holds the player's files and the language of the run.
+// where to save a screenshot, which folder holds the player's files, the language and the date of
+// the run.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,10 @@ struct CommandLine {
     std::string player;
     // Stored as the cloud-save folder setting.
     std::string cloudDir;
+
+    // Plays as if on this day ("YYYY-MM-DD"), at the real time of day: the daily puzzles and their
+    // day change follow it. Empty: today.
+    std::string date;
 
     // The level editor instead of the game.
     bool editor = false;

@@ -8,6 +8,8 @@
 #include "ui/UI_ExitToDesktop.h"
 #include "ui/UI_FileNoticeReporter.h"
 #include "ui/UI_GameServiceScreens.h"
+#include "ui/FindOptional.h"
+#include "ui/UI_DailyPuzzlesMenu.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_GraphicsSettings.h"
 #include "ui/UI_HintsRecieved.h"
@@ -27,6 +29,7 @@
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleCompletePlaceholder.h"
 #include "ui/UI_SubHeadingManager.h"
+#include "ui/UI_TutorialManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
@@ -115,9 +118,13 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     menus.mainMenu->UniquePuzzlesNeededToUnlockRandom = settings.UniquePuzzlesNeededToUnlockRandom;
     menus.worldSelect = UI_WorldSelectMenu::Create(menus.menuParent, numWorlds);
     menus.levelSelect = UI_LevelSelectMenu::Create(menus.menuParent);
-    UI_PlaceholderMenu* daily =
-        UI_PlaceholderMenu::Create(menus.menuParent, "DailyPuzzles", "STR_MENU_DAILY", zoMenuType::MAIN_MENU);
+    UI_DailyPuzzlesMenu* daily = UI_DailyPuzzlesMenu::Create(menus.menuParent);
+    menus.dailyPuzzles = daily;
     menus.gameplayMenu = UI_GameplayMenu::Create(menus.menuParent);
+    // The tutorial's overlay slides with the gameplay screen, under the bars and their hint button.
+    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
+        tutorial->BuildOverlay(menus.gameplayMenu->MainBodyContainer.Get()->gameObject());
+    }
     c.main_menu = menus.mainMenu;
     c.world_select = menus.worldSelect;
     c.level_select = menus.levelSelect;
@@ -170,6 +177,12 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
 
     // Popup buttons in the palette's colours.
     UI_PaletteAccents::Apply(menus.popupParent);
+
+    // The hint arrow finds the bar's hint button among the bar's buttons (or points at them).
+    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
+        engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.bars.DesktopButtonSlot;
+        tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
+    }
 
     controller.MenuContainer = menus.container;
     controller.ConfirmQuit = !handheld;

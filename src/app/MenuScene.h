@@ -14,6 +14,7 @@ class Scene;
 class UI_AchievementsPopup;
 class UI_ExitToDesktop;
 class UI_GameServiceScreens;
+class UI_DailyPuzzlesMenu;
 class UI_GameplayMenu;
 class UI_GraphicsSettings;
 class UI_HintsRecieved;
@@ -43,6 +44,7 @@ struct MenuScene {
     UI_MainMenu* mainMenu = nullptr;
     UI_WorldSelectMenu* worldSelect = nullptr;
     UI_LevelSelectMenu* levelSelect = nullptr;
+    UI_DailyPuzzlesMenu* dailyPuzzles = nullptr;
     UI_GameplayMenu* gameplayMenu = nullptr;
     UI_SettingsMenu* settingsPopup = nullptr;
     UI_OtherApps* otherApps = nullptr;
