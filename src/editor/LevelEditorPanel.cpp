@@ -34,7 +34,7 @@ constexpr Color kUnique{0.30f, 0.70f, 0.47f, 1};
 constexpr Color kNotUnique{0.86f, 0.36f, 0.30f, 1};
 constexpr Color kUndecided{0.93f, 0.62f, 0.22f, 1};
 constexpr Color kBrowser{0.97f, 0.97f, 0.98f, 1};
-constexpr Color kShadow{0.05f, 0.07f, 0.12f, 0.18f};
+constexpr Color kShadow{0.05f, 0.07f, 0.12f, 0.12f};
 constexpr Color kRow{0.14f, 0.17f, 0.24f, 0.05f};
 constexpr float kMargin = 12;
 // The largest text of a button or a field, in canvas units, so that one row reads evenly.
@@ -227,8 +227,8 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     constexpr float kBrowserHeight = 580;
     panel->_browserShadow = kit::Panel(canvas, "FileBrowserShadow")
                                 .At(0.5f, 0.5f)
-                                .Size(kBrowserWidth + 8, kBrowserHeight + 8)
-                                .Offset(PanelWidth / 2 + 2, -4)
+                                .Size(kBrowserWidth + 6, kBrowserHeight + 6)
+                                .Offset(PanelWidth / 2, -3)
                                 .Color(kShadow)
                                 .Rounded(0.05f)
                                 .CatchesPointer(false)
