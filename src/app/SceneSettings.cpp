@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -17,6 +18,18 @@ template <class T> void Read(const nlohmann::json& object, const char* key, T& v
         throw nlohmann::json::type_error::create(302, std::string(key) + " is not a number", nullptr);
     }
     value = it->get<T>();
+}
+
+void ReadAddress(const nlohmann::json& object, const char* key, std::string& value) {
+    const auto it = object.find(key);
+    if (it == object.end()) {
+        return;
+    }
+    if (!it->is_string() || !engine::Application::IsOpenableUrl(it->get<std::string>())) {
+        throw nlohmann::json::type_error::create(302, std::string(key) + " is not an http or https address",
+                                                 nullptr);
+    }
+    value = it->get<std::string>();
 }
 
 } // namespace
@@ -35,6 +48,7 @@ SceneSettings SceneSettings::Parse(const std::string& text, const std::string& o
         Read(object, "PopupTransitionTime", settings.PopupTransitionTime);
         Read(object, "PuzzleCompleteStartDelay", settings.PuzzleCompleteStartDelay);
         Read(object, "LongPressTime", settings.LongPressTime);
+        ReadAddress(object, "HouseAdvertStoreUrl", settings.HouseAdvertStoreUrl);
     } catch (const nlohmann::json::exception& error) {
         engine::Log::Error("Scene settings " + origin +
                            " are malformed, the defaults are used: " + error.what());

@@ -21,6 +21,8 @@ struct SceneSettings {
     float PuzzleCompleteStartDelay = 1.8f;
     // How long a finger must rest on a side to cross it out (seconds).
     float LongPressTime = 0.4f;
+    // The store page the house advert's button opens (only http and https addresses are opened).
+    std::string HouseAdvertStoreUrl = "https://play.google.com/store/apps/details?id=com.corvel.quillhaven";
 
     // The settings of the resource; the defaults (logged) when it is missing or malformed.
     static SceneSettings Load();
