@@ -14,6 +14,7 @@
 #include "game/GameplayManager.h"
 #include "services/Edition.h"
 #include "services/GameServicesManager.h"
+#include "services/zoGraphicsSettings.h"
 
 #include <chrono>
 #include <cmath>
@@ -60,6 +61,12 @@ int RunGame(const CommandLine& options) {
     // The random puzzle must differ from player to player; daily puzzles reseed from the date.
     engine::Random::InitState(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                                std::chrono::system_clock::now().time_since_epoch().count()));
+    // The display as the player left it; a headless run keeps its own size but still refuses (and
+    // keeps aside) a bad file.
+    if (const std::optional<zoGraphicsSettings> graphics = zoGraphicsSettings::ReadSavedValues();
+        graphics && !options.headless) {
+        graphics->Apply(engine::Screen::resolutions());
+    }
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
     // Both are settings that outlive the run; the options only change them.

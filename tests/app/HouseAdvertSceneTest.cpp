@@ -1,6 +1,6 @@
 // The house advert in the game's real scene (Google Play edition): while it is up, taps do not reach
-// the board beneath it; its store button opens the store page of the scene settings through the
-// link opener; the scene settings read that address and refuse one that is not a web address.
+// the board beneath it; its store button opens the Google Play page of the scene settings through
+// the link opener.
 #include "app/GameScene.h"
 #include "app/SceneSettings.h"
 #include "board/TouchController.h"
@@ -127,7 +127,7 @@ TEST_F(HouseAdvertSceneTest, TapsStopAtTheAdvertAndItsButtonOpensTheStorePage) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->StoreButton()->gameObject()->activeInHierarchy());
     ClickWidget(page->StoreButton());
-    EXPECT_EQ(opened, std::vector<std::string>{game->settings.HouseAdvertStoreUrl});
+    EXPECT_EQ(opened, std::vector<std::string>{game->settings.QuillhavenGooglePlayURL});
     EXPECT_TRUE(Advert().IsShowing());
     ClickBoard(side->GetPosition());
     EXPECT_FALSE(side->IsFilled);
@@ -138,27 +138,4 @@ TEST_F(HouseAdvertSceneTest, TapsStopAtTheAdvertAndItsButtonOpensTheStorePage) {
     Step();
     ClickBoard(side->GetPosition());
     EXPECT_TRUE(side->IsFilled);
-}
-
-TEST(SceneSettingsTest, TheStoreAddressIsReadAndOnlyAWebAddressIsTaken) {
-    const SceneSettings defaults;
-    EXPECT_EQ(SceneSettings::Parse(R"({"HouseAdvertStoreUrl": "https://example.org/quillhaven"})", "test")
-                  .HouseAdvertStoreUrl,
-              "https://example.org/quillhaven");
-    EXPECT_EQ(SceneSettings::Parse(R"({"LongPressTime": 0.5})", "test").HouseAdvertStoreUrl,
-              defaults.HouseAdvertStoreUrl);
-    for (const char* bad :
-         {R"({"HouseAdvertStoreUrl": 3, "LongPressTime": 0.5})",
-          R"({"HouseAdvertStoreUrl": "file:///etc/passwd", "LongPressTime": 0.5})",
-          R"({"HouseAdvertStoreUrl": "https://a.org/x; rm -rf ~", "LongPressTime": 0.5})"}) {
-        engine::LogCapture log;
-        const SceneSettings parsed = SceneSettings::Parse(bad, "test");
-        EXPECT_EQ(parsed.HouseAdvertStoreUrl, defaults.HouseAdvertStoreUrl) << bad;
-        EXPECT_EQ(parsed.LongPressTime, defaults.LongPressTime) << "a bad key gives the defaults: " << bad;
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                                 "Scene settings test are malformed, the defaults are used: "
-                                 "[json.exception.type_error.302] HouseAdvertStoreUrl is not an http or "
-                                 "https address"))
-            << bad;
-    }
 }

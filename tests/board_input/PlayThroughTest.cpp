@@ -168,6 +168,7 @@ TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirs
         }
         EXPECT_TRUE(first->IsFilled);
         EXPECT_TRUE(second->IsFilled);
+        StepSeconds(0.4f); // past the menu-change block before the level opens again
     }
     engine::Input::SetHandheld(false);
 }
