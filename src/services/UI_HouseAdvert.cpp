@@ -5,6 +5,7 @@
 #include "board/TouchController.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -112,7 +113,17 @@ void UI_HouseAdvert::Build() {
     _store = store.button();
 }
 
-void UI_HouseAdvert::Update() {
+void UI_HouseAdvert::Start() {
+    if (Advert != nullptr) {
+        Advert->OnBegin = [self = engine::Handle<UI_HouseAdvert>(this)] {
+            if (UI_HouseAdvert* page = self.Get()) {
+                page->Refresh();
+            }
+        };
+    }
+}
+
+void UI_HouseAdvert::Refresh() {
     const bool showing = Advert != nullptr && Advert->IsShowing();
     if (_page->activeSelf() != showing) {
         _page->SetActive(showing);

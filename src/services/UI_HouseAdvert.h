@@ -28,7 +28,8 @@ class UI_HouseAdvert : public engine::Component {
     std::string StoreUrl;
 
     void Awake() override;
-    void Update() override;
+    void Start() override;
+    void Update() override { Refresh(); }
 
     // The page's root object (inactive while no advert shows).
     engine::GameObject* Page() const { return _page; }
@@ -37,6 +38,8 @@ class UI_HouseAdvert : public engine::Component {
 
   private:
     void Build();
+    // Follows the advert: shows or hides the page, guards the board, counts down.
+    void Refresh();
 
     engine::GameObject* _page = nullptr;
     engine::Text* _countdown = nullptr;

@@ -115,16 +115,18 @@ TEST_F(HouseAdvertSceneTest, TapsStopAtTheAdvertAndItsButtonOpensTheStorePage) {
     ASSERT_NE(side, nullptr);
     ASSERT_TRUE(game->adverts->IsInitialised());
 
+    const auto* page = engine->scene().FindFirstActive<UI_HouseAdvert>();
+    ASSERT_NE(page, nullptr);
     game->adverts->ShowRewardVideo();
-    Step();
     ASSERT_TRUE(Advert().IsShowing());
+    // The page covers the board at once, before the next frame's input is dispatched.
+    EXPECT_TRUE(page->Page()->activeSelf());
+    EXPECT_TRUE(game->touch->TouchesAreDisabled());
     ClickBoard(side->GetPosition());
     EXPECT_FALSE(side->IsFilled) << "the tap went through the advert";
 
     // Once the first moment is over: the store page of the scene settings, and the advert plays on.
     StepSeconds(HouseAdvert::SkipDelay);
-    const auto* page = engine->scene().FindFirstActive<UI_HouseAdvert>();
-    ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->StoreButton()->gameObject()->activeInHierarchy());
     ClickWidget(page->StoreButton());
     EXPECT_EQ(opened, std::vector<std::string>{game->settings.QuillhavenGooglePlayURL});
