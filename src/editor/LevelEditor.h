@@ -150,7 +150,8 @@ class LevelEditor : public zoSingleton<LevelEditor> {
     bool LevelHasChanged() const { return _levelHasChanged; }
     std::filesystem::path ResourceRoot() const;
 
-    // What the panel shows.
+    // What the panel shows: the switch's label, green for the switch when set and for the chosen tool,
+    // white otherwise (the panel draws the two in its own softer tones).
     std::string HiddenTilesButtonLabel() const { return _hasHiddenTiles ? "Hidden: YES" : "Hidden: NO"; }
     engine::Color HiddenTilesButtonColor() const {
         return _hasHiddenTiles ? Green() : engine::Color::White();

@@ -276,7 +276,11 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
     auto pages = kit::Row(lines, "Pages").Gap(0.03f);
     button(pages, "Previous page", [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
     button(pages, "Next page", [self] { ++self->_browserPage; });
-    kit::Panel(pages, "Spacer").Color(Color::Clear()).CatchesPointer(false);
+    panel->_browserPageText = kit::Label(pages, "Page")
+                                  .Align(TextAnchor::MiddleRight)
+                                  .Fit(6, kButtonText)
+                                  .Color(UI_Style::InkSoft)
+                                  .text();
     auto nameRoom = kit::Panel(lines, "NameRoom").Color(Color::Clear()).CatchesPointer(false).Weight(1.2f);
     auto nameRow = kit::Row(nameRoom, "NameRow").Gap(0.03f);
     panel->BrowserNameRow = nameRow;
@@ -407,6 +411,8 @@ void LevelEditorPanel::UpdateBrowser() {
     const auto entries = browser.List();
     const int pages = std::max(1, static_cast<int>((entries.size() + BrowserRows - 1) / BrowserRows));
     _browserPage = std::clamp(_browserPage, 0, pages - 1);
+    _browserPageText->text =
+        pages > 1 ? "Page " + std::to_string(_browserPage + 1) + " of " + std::to_string(pages) : "";
     for (int i = 0; i < BrowserRows; ++i) {
         const size_t index = static_cast<size_t>(_browserPage * BrowserRows + i);
         engine::Button* entry = BrowserRowButtons[static_cast<size_t>(i)];

@@ -76,6 +76,7 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
     // Buttons in the palette's main colour.
     std::vector<engine::Image*> _paletteButtons;
     engine::GameObject* _browserShadow = nullptr;
+    engine::Text* _browserPageText = nullptr;
 };
 
 } // namespace editor
