@@ -22,6 +22,7 @@
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_PaletteAccents.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleCompletePlaceholder.h"
@@ -166,6 +167,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     complete->SetTransitionTime(settings.PopupTransitionTime);
     complete->gameObject()->SetActive(false);
     c.puzzle_complete_popup = complete;
+
+    // Popup buttons in the palette's colours.
+    UI_PaletteAccents::Apply(menus.popupParent);
 
     controller.MenuContainer = menus.container;
     controller.ConfirmQuit = !handheld;

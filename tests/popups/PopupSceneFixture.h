@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "board_input/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 #include "engine/ui/Button.h"
 #include "framework/zoLocalisationManager.h"
 #include "ui/zoMenuController.h"
@@ -11,10 +11,10 @@
 
 namespace popupstest {
 
-class PopupSceneTest : public boardinputtest::GameSceneTest {
+class PopupSceneTest : public testsupport::GameSceneTest {
   protected:
     void SetUp() override {
-        boardinputtest::GameSceneTest::SetUp();
+        testsupport::GameSceneTest::SetUp();
         zoLocalisationManager* texts = zoLocalisationManager::Instance();
         texts->AssignTablesFromResources();
         texts->SetRunLanguage(Locale::EN);
@@ -23,7 +23,7 @@ class PopupSceneTest : public boardinputtest::GameSceneTest {
     }
     void TearDown() override {
         zoLocalisationManager::Instance()->ResetForTests();
-        boardinputtest::GameSceneTest::TearDown();
+        testsupport::GameSceneTest::TearDown();
     }
     static engine::GameObject* FindBelow(engine::GameObject* root, const std::string& name) {
         if (root == nullptr) {

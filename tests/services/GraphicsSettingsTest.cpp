@@ -13,14 +13,14 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "framework/zoFileNotices.h"
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 #include "services/ScreenshotTaker.h"
 #include "services/zoGraphicsSettings.h"
 
 using engine::Resolution;
-using gameflowtest::MakeTempFolder;
-using gameflowtest::ReadFile;
-using gameflowtest::WriteFile;
+using testsupport::MakeTempFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 namespace {
 
