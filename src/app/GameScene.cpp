@@ -148,12 +148,14 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
             data->AddHints(1);
         }
     };
-    // The house advert's page, over everything; its skip button needs pointer events.
+    // The house advert's page, over everything; its buttons need pointer events.
+    UI_HouseAdvert* houseAdvert = nullptr;
     if (auto* house = dynamic_cast<HouseAdvertService*>(&game->adverts->Service())) {
         if (engine::EventSystem::current() == nullptr) {
             scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         }
-        scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>()->Advert = &house->Advert();
+        houseAdvert = scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>();
+        houseAdvert->Advert = &house->Advert();
     }
     zoAnalytics* analytics = root->AddComponent<zoAnalytics>();
     root->AddComponent<RateAppManager>();
@@ -195,6 +197,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     root->AddComponent<DesktopKeys>();
 
     game->settings = SceneSettings::Load();
+    if (houseAdvert != nullptr) {
+        houseAdvert->StoreUrl = game->settings.QuillhavenGooglePlayURL;
+    }
     if (board.Creator != nullptr) {
         if (engine::GameObject* side = board.Creator->SideTemplate.Get()) {
             if (auto* view = side->GetComponent<SideGO>()) {

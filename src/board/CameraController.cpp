@@ -54,9 +54,16 @@ void CameraController::Init(int gridWidth, int gridHeight, bool gameplayMode) {
     _targetWidth = w / zoSafeAreaCalculator::GetSafeWidthPercentage();
 
     const float r = zoSafeAreaCalculator::GetSafeAreaScreenRatio();
+    const float aspect = cam != nullptr ? cam->aspect() : r;
+    // The share of the width a left panel covers, unless it would leave too little.
+    const float covered = aspect > 0 ? CoveredLeftWidthPerScreenHeight / aspect : 0;
+    const float free = covered > 0 && covered < 0.8f ? 1 - covered : 1;
+    _targetWidth /= free;
     const float a = _targetWidth / effectiveHeight;
     _maxSize = r > a ? effectiveHeight * 0.5f : effectiveHeight * 0.5f * (a / r);
 
+    // Centred in what the panel leaves free.
+    _centerPos.x -= (1 - free) * _maxSize * aspect;
     _centerPos.x += zoSafeAreaCalculator::GetSafeWidthOffsetPercentage() * _maxSize;
     _centerPos.y -= zoSafeAreaCalculator::GetSafeHeightOffsetPercentage() * _maxSize;
     if (!gameplayMode) {
@@ -69,8 +76,7 @@ void CameraController::Init(int gridWidth, int gridHeight, bool gameplayMode) {
     }
     if (gameplayMode) {
         // Out of view to the right until the gameplay screen slides it in.
-        const float aspect = cam != nullptr ? cam->aspect() : 1.0f;
-        _transitioningOffset = {_maxSize * aspect * -2, 0, 0};
+        _transitioningOffset = {_maxSize * (cam != nullptr ? aspect : 1.0f) * -2, 0, 0};
         ClampPanToZoom();
     }
     TellBackground();

@@ -23,6 +23,9 @@ public:
     engine::Handle<engine::Camera> Cam;
     // Told where the board is and how large the view is (the background effect); may be empty.
     std::function<void(engine::Vector3 position, float size)> UpdateBackgroundPositionAndSize;
+    // Width covered on the left by a panel (the level editor's), in screen heights: the board is
+    // fitted and centred in the rest of the screen.
+    float CoveredLeftWidthPerScreenHeight = 0;
 
     void Start() override;
     void Update() override;

@@ -126,6 +126,41 @@ TEST(CameraController, EditorBoardSitsLowerAndDesktopAndNoUiSharesChangeTheFit) 
     EXPECT_NEAR(s.Size(), 6.5f * 0.5f, 1e-4f);
 }
 
+TEST(CameraController, ALeftPanelKeepsTheBoardCentredInTheRestThroughZoomAndForTheBackground) {
+    struct Row {
+        const char* name;
+        int gridW, gridH;
+    };
+    const Row rows[] = {{"height-bound board", 7, 7}, {"width-bound board", 16, 5}};
+    constexpr float kPanel = 330.0f / 720.0f; // screen heights
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CameraScene s;
+        s.controller->CoveredLeftWidthPerScreenHeight = kPanel;
+        s.controller->Init(row.gridW, row.gridH, false);
+        const float covered = kPanel / s.camera->aspect();
+        // Screen x of a board x, as a share of the width.
+        auto screenX = [&](float x) {
+            return (x - s.Position().x) / (2 * s.Size() * s.camera->aspect()) + 0.5f;
+        };
+        const float left = screenX(-1.25f);
+        const float right = screenX(row.gridW - 0.5f + 0.75f);
+        EXPECT_GE(left, covered - 1e-4f);
+        EXPECT_LE(right, 1 + 1e-4f);
+        EXPECT_NEAR((left + right) / 2, covered + (1 - covered) / 2, 1e-4f);
+        // The background covers the view the camera shows.
+        EXPECT_NEAR(s.backgroundPosition.x, s.Position().x, 1e-4f);
+        EXPECT_NEAR(s.backgroundSize, s.Size(), 1e-4f);
+        // Zooming out all the way comes back to the same fit.
+        const float fitted = s.Size();
+        const engine::Vector3 centre = s.Position();
+        s.controller->Zoom(-1);
+        s.controller->Zoom(100);
+        EXPECT_FLOAT_EQ(s.Size(), fitted);
+        EXPECT_NEAR(s.Position().x, centre.x, 1e-4f);
+    }
+}
+
 TEST(CameraController, WheelZoomsMiddleButtonAndArrowsPanAndEveryMoveClearsDrags) {
     CameraScene s;
     s.controller->ForceRefreshSizeFromGameplayMode(8, 8);

@@ -15,6 +15,7 @@
 #include "engine/ui/TextResolver.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
+#include "engine/ui/kit/TextField.h"
 
 using namespace engine;
 using testsupport::MouseFrame;
@@ -215,6 +216,83 @@ TEST(Kit, ControlsReportThroughTheirCallbacks) {
     ui.Click({300, 75});
     EXPECT_EQ(choice, 1);
     EXPECT_EQ(list.dropdown()->captionText->text, "Français");
+}
+
+TEST(Kit, TextFieldsTypeTheirCharactersAndHoldTheKeyboardUntilLetGo) {
+    using Characters = TextField::Characters;
+    struct Key {
+        KeyCode key;
+        bool shift;
+    };
+    const struct {
+        const char* name;
+        Characters accepts;
+        std::vector<Key> keys;
+        const char* typed;
+    } cases[] = {
+        {"a number",
+         Characters::Number,
+         {{KeyCode::Minus, false},
+          {KeyCode::Alpha1, false},
+          {KeyCode::Period, false},
+          {KeyCode::Alpha5, false}},
+         "-1.5"},
+        {"letters and shifted keys are no number",
+         Characters::Number,
+         {{KeyCode::A, false}, {KeyCode::Alpha2, true}, {KeyCode::Minus, true}, {KeyCode::Slash, false}},
+         ""},
+        {"a file name",
+         Characters::FileName,
+         {{KeyCode::W, false},
+          {KeyCode::Slash, false},
+          {KeyCode::N, true},
+          {KeyCode::Minus, true},
+          {KeyCode::Alpha7, false}},
+         "w/N_7"},
+        {"backspace",
+         Characters::FileName,
+         {{KeyCode::A, false},
+          {KeyCode::B, false},
+          {KeyCode::Backspace, false},
+          {KeyCode::Backspace, false},
+          {KeyCode::Backspace, false},
+          {KeyCode::C, false}},
+         "c"},
+    };
+    for (const auto& c : cases) {
+        KitScene ui;
+        std::string text;
+        auto field = kit::TextField(ui.root, "Field").Bind(&text).Accepts(c.accepts);
+        for (const Key& key : c.keys) {
+            field.field()->Type(key.key, key.shift);
+        }
+        EXPECT_EQ(text, c.typed) << c.name;
+        EXPECT_EQ(field.label()->text, c.typed) << c.name;
+    }
+
+    // A click gives one field the keyboard at a time; Return submits and lets go; a click elsewhere
+    // lets go; the text never grows past its limit.
+    KitScene ui;
+    std::string first(TextField::MaxLength, '1');
+    std::string second;
+    int submits = 0;
+    auto a = kit::TextField(ui.root, "First").Anchors(0, 0.5f, 1, 1).Bind(&first);
+    auto b =
+        kit::TextField(ui.root, "Second").Anchors(0, 0, 1, 0.5f).Bind(&second).OnSubmit([&] { ++submits; });
+    ui.Click({200, 225});
+    EXPECT_TRUE(a.field()->IsFocused());
+    EXPECT_EQ(a.label()->text, first + "|");
+    a.field()->Type(KeyCode::Alpha2, false);
+    EXPECT_EQ(first.size(), TextField::MaxLength);
+    ui.Click({200, 75});
+    EXPECT_FALSE(a.field()->IsFocused());
+    ASSERT_EQ(TextField::Focused(), b.field());
+    b.field()->Type(KeyCode::Return, false);
+    EXPECT_EQ(submits, 1);
+    EXPECT_EQ(TextField::Focused(), nullptr);
+    ui.Click({200, 75});
+    ui.Click({-50, -50});
+    EXPECT_EQ(TextField::Focused(), nullptr);
 }
 
 TEST(Kit, RoundedPanelsKeepTheirShapeAtAnySize) {
