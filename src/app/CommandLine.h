@@ -29,6 +29,11 @@ struct CommandLine {
     // The language for this run, as its column heading ("ja", "pt-BR"); empty: the usual choice.
     std::string lang;
 
+    // One screen by its registered name ("main", "levels:tutorial"); empty: the usual start.
+    std::string screen;
+    // Print the registered screen names, one a line, and stop.
+    bool listScreens = false;
+
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
     // "Data/Levels/WORLD/N" -> WORLD and level index N - 1; false for anything else.

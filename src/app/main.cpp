@@ -1,6 +1,7 @@
 // The corvel executable: parse the options, then run the game or the headless smoke scene.
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/ScreenRegistry.h"
 #include "app/SmokeRun.h"
 
 #include <cstdio>
@@ -9,7 +10,8 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    const app::CommandLine options = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const app::CommandLine options =
+        app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!error.empty()) {
         std::fprintf(stderr, "corvel: %s\n%s", error.c_str(), app::CommandLine::Usage().c_str());
         return 2;
@@ -18,6 +20,13 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    // Headless without a puzzle is the engine's smoke scene; a window always plays.
-    return options.playsGame() || !options.headless ? app::RunGame(options) : app::RunSmoke(options);
+    if (options.listScreens) {
+        for (const std::string& name : app::ScreenRegistry::Instance().Names()) {
+            std::printf("%s\n", name.c_str());
+        }
+        return 0;
+    }
+    // Headless without a puzzle or a screen is the engine's smoke scene; a window always plays.
+    const bool game = options.playsGame() || !options.screen.empty() || !options.headless;
+    return game ? app::RunGame(options) : app::RunSmoke(options);
 }
