@@ -12,6 +12,7 @@
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_PuzzleComplete.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_SubHeadingManager.h"
@@ -91,6 +92,16 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         }
     });
 
+    // The play flow's popups.
+    UI_PuzzleComplete* complete = UI_PuzzleComplete::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningStartDelay = settings.PuzzleCompleteStartDelay;
+    c.puzzle_complete_popup = complete;
+    for (UI_PopupAnimator* popup : {static_cast<UI_PopupAnimator*>(complete)}) {
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+    }
+
     // Popups: placeholders until their screens are built.
     struct Slot {
         engine::Handle<zoPopupItem>* field;
@@ -112,6 +123,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         {&c.desktop_exit_popup, "ExitPopup", "STR_EXIT_TO_DESKTOP"},
     };
     for (const Slot& slot : slots) {
+        if (slot.field->Get() != nullptr) {
+            continue;
+        }
         UI_PlaceholderPopup* popup = UI_PlaceholderPopup::Create(menus.popupParent, slot.name, slot.title);
         popup->SetTransitionTime(settings.PopupTransitionTime);
         popup->gameObject()->SetActive(false);
