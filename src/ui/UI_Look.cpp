@@ -2,6 +2,7 @@
 #include "ui/UI_Look.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UI_PaletteTint.h"
 #include "ui/UI_Style.h"
@@ -25,6 +26,22 @@ void Opaque(engine::GameObject* card) {
     if (auto* image = card->GetComponent<engine::Image>()) {
         image->color.a = 1;
     }
+}
+
+void FitCard(engine::RectTransform* card, int& laidOut, engine::Vector2 wideShares,
+             engine::Vector2 tallShares) {
+    if (card == nullptr || card->parentRect() == nullptr) {
+        return;
+    }
+    const engine::Vector2 room = card->parentRect()->size();
+    const int tall = room.y > room.x ? 1 : 0;
+    if (tall == laidOut) {
+        return;
+    }
+    laidOut = tall;
+    const engine::Vector2 share = tall ? tallShares : wideShares;
+    card->anchorMin = {(1 - share.x) / 2, (1 - share.y) / 2};
+    card->anchorMax = {1 - (1 - share.x) / 2, 1 - (1 - share.y) / 2};
 }
 
 kit::Panel Pill(engine::GameObject* parent, std::string_view name, UI_PaletteTint& tint) {

@@ -194,19 +194,8 @@ void UI_PuzzleComplete::Update() {
 }
 
 void UI_PuzzleComplete::FollowWindowShape() {
-    if (_card == nullptr || _card->parentRect() == nullptr) {
-        return;
-    }
-    const engine::Vector2 room = _card->parentRect()->size();
-    const bool portrait = room.y > room.x;
-    if ((portrait ? 1 : 0) == _laidOutPortrait) {
-        return;
-    }
-    _laidOutPortrait = portrait ? 1 : 0;
     // Wide windows: a tall card in the middle; narrow ones: nearly the whole width.
-    const float w = portrait ? 0.9f : 0.44f, h = portrait ? 0.66f : 0.86f;
-    _card->anchorMin = {(1 - w) / 2, (1 - h) / 2};
-    _card->anchorMax = {1 - (1 - w) / 2, 1 - (1 - h) / 2};
+    UI_Look::FitCard(_card, _laidOutPortrait, {0.44f, 0.86f}, {0.9f, 0.66f});
 }
 
 void UI_PuzzleComplete::OnShowCalled() {
