@@ -1,5 +1,7 @@
-// The corvel executable: parse the options, then run the game or the headless smoke scene.
+// The corvel executable: parse the options, start the run's log file, then run the game or the
+// headless smoke scene.
 #include "app/CommandLine.h"
+#include "app/EngineRun.h"
 #include "app/GameRun.h"
 #include "app/ScreenRegistry.h"
 #include "app/SmokeRun.h"
@@ -20,8 +22,10 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    const auto logFile = app::StartLogFile(options);
     if (options.listScreens) {
-        for (const std::string& name : app::ScreenRegistry::Instance().Names()) {
+        const auto& registry = app::ScreenRegistry::Instance();
+        for (const std::string& name : options.listExamples ? registry.ExampleNames() : registry.Names()) {
             std::printf("%s\n", name.c_str());
         }
         return 0;
