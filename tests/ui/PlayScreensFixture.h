@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/LanguageStart.h"
+#include "engine/ui/TextResolver.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Engine.h"
@@ -50,6 +53,10 @@ class PlayScene : public ::testing::Test {
                                          .audioDevice = false});
         ASSERT_NE(engine, nullptr);
         engine->SetScriptedInput(&script);
+        // The shipped texts in English, as a player would read them.
+        app::CommandLine options;
+        options.lang = "en";
+        app::StartLanguage(options);
         game = app::GameScene::Build(engine->scene(), {.handheld = _handheld});
         Step();
         zoSoundManager::ClearRecordedRequests();
@@ -57,6 +64,7 @@ class PlayScene : public ::testing::Test {
     void TearDown() override {
         game.reset();
         engine.reset();
+        engine::SetTextResolver({});
         engine::Input::Reset();
         engine::Application::ResetQuit();
         engine::SettingsStore::ResetForTests();
