@@ -2,7 +2,11 @@
 // progress, and a locked world leading to its unlock popup.
 #include "MenuSceneFixture.h"
 
+#include <functional>
+
+#include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
+#include "game/UserGameData.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_WorldSelectMenu.h"
@@ -87,6 +91,124 @@ TEST_F(NavigationMenusTest, ALockedWorldOpensItsUnlockPopupAndTheListMatchesTheC
     worlds->OnButtonClick(0);
     EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
     EXPECT_EQ(game->state->CurrentWorldName, "tutorial");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationMenusTest, AWorldButtonShowsOneStateByProgressAndStars) {
+    UserGameData& user = game->gameData->GetUserGameData();
+    PermanentWorldData world;
+    world.Identifier = "normal_4_1";
+    world.PuzzleType = "normal";
+    world.PuzzleSize = "size_small";
+    world.NumberOfLevels = 3;
+    world.UnlockCost = 10;
+    UI_WorldButton* button = game->screens.worldSelect->WorldButtons[2].Get();
+    enum class State { Progress, Locked, Affordable, Complete };
+    struct Case {
+        const char* what;
+        int stars;
+        bool unlock;
+        int solved;
+        State state;
+        float alpha;
+    };
+    for (const Case& c : {Case{"one star short", 9, false, 0, State::Locked, 0.3f},
+                          Case{"exactly the price", 10, false, 0, State::Affordable, 0.8f},
+                          Case{"unlocked, one solved", 0, true, 1, State::Progress, 0.8f},
+                          Case{"every level solved", 0, true, 3, State::Complete, 0.8f}}) {
+        SCOPED_TRACE(c.what);
+        user.NumStars = c.stars;
+        if (c.unlock) {
+            user.UnlockWorld(world.Identifier);
+        }
+        for (int i = 0; i < c.solved; ++i) {
+            user.UpdateWorldProgressOnSolvedPuzzle(world.Identifier, i);
+        }
+        button->Init(world);
+        EXPECT_EQ(button->LockedContainer->activeSelf(), c.state == State::Locked);
+        EXPECT_EQ(button->UnlockedContainer->activeSelf(), c.state == State::Affordable);
+        EXPECT_EQ(button->ProgressContainer->activeSelf(), c.state == State::Progress);
+        EXPECT_EQ(button->CompleteContainer->activeSelf(), c.state == State::Complete);
+        EXPECT_FLOAT_EQ(button->ButtonBackImage->color.a, c.alpha);
+        EXPECT_TRUE(button->SizeImages[1]->activeSelf());
+        if (c.state == State::Progress) {
+            EXPECT_EQ(button->WorldProgressText->text, "1");
+            EXPECT_EQ(button->WorldTotalText->text, "3");
+        }
+    }
+    // An unknown size is logged and shows no size image; the rest is filled.
+    engine::LogCapture log;
+    world.PuzzleSize = "size_enormous";
+    UI_WorldButton* other = game->screens.worldSelect->WorldButtons[3].Get();
+    for (const auto& image : other->SizeImages) {
+        image->SetActive(false);
+    }
+    other->Init(world);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid size for world button: size_enormous"));
+    for (const auto& image : other->SizeImages) {
+        EXPECT_FALSE(image->activeSelf());
+    }
+    EXPECT_TRUE(other->CompleteContainer->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationMenusTest, APuzzleOpenedDirectlyLeadsBackToWhereItBelongs) {
+    struct Case {
+        const char* what;
+        std::function<bool(app::GameScene&)> open;
+        zoMenuType back;
+    };
+    const Case cases[] = {
+        {"a world level", [](app::GameScene& g) { return g.PlayLevel("normal_5_2", 2); },
+         zoMenuType::LEVEL_SELECT},
+        {"the random puzzle",
+         [](app::GameScene& g) {
+             g.PlayRandom();
+             return true;
+         },
+         zoMenuType::MAIN_MENU},
+        {"a daily puzzle",
+         [](app::GameScene& g) {
+             g.PlayDaily(1);
+             return true;
+         },
+         zoMenuType::DAILY_PUZZLES_MENU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.open(*game));
+        EXPECT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+        StepSeconds(1.1f);
+        Messenger().OnBack();
+        EXPECT_EQ(Current(), c.back);
+        StepSeconds(0.6f);
+        if (c.back == zoMenuType::LEVEL_SELECT) {
+            EXPECT_EQ(game->screens.levelSelect->GetWorldName(), "normal_5_2");
+        }
+        // Back to the main menu for the next case.
+        while (Current() != zoMenuType::MAIN_MENU) {
+            Messenger().OnBack();
+            StepSeconds(0.6f);
+        }
+    }
+}
+
+TEST_F(NavigationMenusTest, TappingALockedLevelOnlyPlaysASound) {
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    Messenger().OnWorldSelected("tutorial");
+    StepSeconds(0.6f);
+    zoSoundManager::ClearRecordedRequests();
+    game->screens.levelSelect->OnLockedLevelClick(4);
+    EXPECT_EQ(zoSoundManager::RecordedRequests(), (std::vector<zoSoundManager::Request>{{SND_STUB, 0}}));
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    EXPECT_FALSE(Menus().HasActivePopups());
 }
 
 } // namespace
