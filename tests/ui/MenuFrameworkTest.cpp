@@ -206,3 +206,27 @@ TEST_F(MenuFrameworkTest, ADelayedPopupWaitsUnseenAndItsSoundWaitsWithIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuFrameworkTest, CompletingAWorldAddsItsHintsOnceThePopupHasSlidInAndLeadsToTheWorlds) {
+    GameDataManager& data = *game->gameData;
+    const int last = data.GetNumLevelsInWorld("tutorial") - 1;
+    for (int i = 0; i < last; ++i) {
+        data.UpdateUserData_PuzzleComplete("tutorial", i, 1, true);
+    }
+    ASSERT_TRUE(game->PlayLevel("tutorial", last));
+    StepSeconds(0.6f);
+    const int hints = data.GetNumHints();
+    const int stars = data.GetUserGameData().NumStars;
+    Messenger().OnPuzzleComplete();
+    StepSeconds(1.9f);
+    EXPECT_EQ(data.GetNumHints(), hints) << "not before the popup has slid in";
+    StepSeconds(0.3f);
+    EXPECT_EQ(data.GetNumHints(), hints + 3);
+    EXPECT_EQ(data.GetUserGameData().NumStars, stars + 6) << "a star and the world's five";
+    Messenger().OnNextPuzzle();
+    EXPECT_EQ(Current(), zoMenuType::WORLD_SELECT) << "after a world's last level";
+}
+
+} // namespace
