@@ -14,7 +14,7 @@ namespace UI_BarLook {
 
 namespace {
 // The slots are a pale shade of the palette colour.
-constexpr float kSlotTowardWhite = 0.55f;
+constexpr float kSlotTowardWhite = 0.7f;
 } // namespace
 
 kit::Panel Slot(engine::GameObject* cell, std::string_view name, UI_PaletteTint& tint) {
