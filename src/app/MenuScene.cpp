@@ -12,13 +12,16 @@
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_PaletteAccents.h"
+#include "ui/UI_PlaceholderMenu.h"
+#include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleComplete.h"
 #include "ui/UI_ScoreDisplayer.h"
+#include "ui/UI_SettingsMenu.h"
+#include "ui/UI_SmallPopups.h"
 #include "ui/UI_UnlockDailyOrRandomPopup.h"
 #include "ui/UI_UnlockWorld.h"
 #include "ui/UI_UnlockWorldAnimation.h"
-#include "ui/UI_PlaceholderMenu.h"
-#include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
@@ -130,17 +133,11 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         const char* title;
     };
     const Slot slots[] = {
-        {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
         {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
-        {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
-        {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
         {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
-        {&c.rate_app_popup, "RateAppPopup", "STR_RATE_TITLE"},
-        {&c.message_popup, "MessagePopup", "STR_OK"},
         {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
         {&c.desktop_graphics_popup, "GraphicsPopup", "STR_GRAPHICS_SETTINGS"},
-        {&c.desktop_exit_popup, "ExitPopup", "STR_EXIT_TO_DESKTOP"},
     };
     for (const Slot& slot : slots) {
         if (slot.field->Get() != nullptr) {
@@ -151,6 +148,22 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         popup->gameObject()->SetActive(false);
         *slot.field = popup;
     }
+
+    // The small popups.
+    auto keep = [&settings](UI_PopupAnimator* popup) {
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+        return popup;
+    };
+    c.settings_popup = keep(UI_SettingsMenu::Create(menus.popupParent, !handheld));
+    c.other_apps_popup = keep(UI_OtherApps::Create(menus.popupParent));
+    c.video_reward_popup = keep(UI_HintsRecieved::Create(menus.popupParent));
+    c.rate_app_popup = keep(UI_RateAppPopup::Create(menus.popupParent));
+    c.message_popup = keep(UI_MessageBox::Create(menus.popupParent));
+    c.desktop_exit_popup = keep(UI_ExitToDesktop::Create(menus.popupParent));
+
+    // Popup buttons in the palette's colours.
+    UI_PaletteAccents::Apply(menus.popupParent);
 
     controller.MenuContainer = menus.container;
     controller.SubHeadingManager = menus.bars.Heading;

@@ -125,6 +125,22 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
          [](GameScene& game, const std::string&) { return OpenPopup(game, zoPopupType::SETTINGS_POPUP); },
          0.5f,
          {}});
+    registry.Add({"message",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      game.messenger->ShowMessageBox("STR_NOT_ENOUGH_STARS");
+                      return true;
+                  },
+                  0.5f,
+                  {}});
+    registry.Add({"hints",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      game.messenger->OnRewardVideoWatched();
+                      return true;
+                  },
+                  0.5f,
+                  {}});
     registry.Add({"exit",
                   "",
                   [](GameScene& game, const std::string&) {
