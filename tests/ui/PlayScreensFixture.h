@@ -57,7 +57,9 @@ class PlayScene : public ::testing::Test {
         app::CommandLine options;
         options.lang = "en";
         app::StartLanguage(options);
-        game = app::GameScene::Build(engine->scene(), {.handheld = _handheld});
+        app::GameSceneOptions sceneOptions;
+        sceneOptions.handheld = _handheld;
+        game = app::GameScene::Build(engine->scene(), sceneOptions);
         Step();
         zoSoundManager::ClearRecordedRequests();
     }
