@@ -116,6 +116,14 @@ void UI_BottomBar::TransitionMenus(zoMenuType target, float transitionTime) {
 }
 
 void UI_BottomBar::OnGameServiceStatusChange() {
+    // A fade under way asks the services every frame and ends on its own target; only its halfway
+    // switch of interactability may have read the old answers, so that is done again. Aiming it at
+    // CurrentState instead would drop the pending change: a silent sign-in before the bar's first
+    // frame turned the start's fade to the main menu into one to no menu at all.
+    if (_isTransitioning) {
+        _hasUpdatedButtonInteractability = false;
+        return;
+    }
     TargetState = CurrentState;
     _transitionTimeCurrent = 0;
     _transitionTimeTotal = 0;

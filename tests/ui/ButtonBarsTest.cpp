@@ -213,4 +213,106 @@ TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
     }
 }
 
+TEST_F(HandheldBarTest, ASignInChangeDuringAMenuFadeLetsTheFadeReachItsMenu) {
+    bool signedIn = false;
+    Bar().Services.IsGPGSEnabled = [] { return true; };
+    Bar().Services.IsLoggedIn = [&signedIn] { return signedIn; };
+    Bar().OnGameServiceStatusChange();
+    Step();
+    Messenger().OnPlaySelected();
+    StepSeconds(0.2f);
+    signedIn = true;
+    Bar().OnGameServiceStatusChange();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Bar().CurrentState, zoMenuType::WORLD_SELECT);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 1);
+    EXPECT_TRUE(Bar().BackButton->interactable);
+    EXPECT_FLOAT_EQ(Bar().gpgs_logoutImage->color.a, 0) << "no game-service buttons beside the world list";
+    EXPECT_FALSE(Bar().gpgs_logoutButton->interactable);
+}
+
+// The bar in use as the game starts, per edition: a player signed in silently at start must not
+// leave the main menu without its bar.
+struct StartCase {
+    const char* name;
+    bool handheld;
+    zoGlobal::SupportedPlatforms platform;
+    const char* player;
+    // Settings, sign-in, sign-out, achievements and leaderboard (Google Play's or Game Center's);
+    // on the desktop bar the last one stands for exit.
+    bool settings, login, logout, achievements, leaderboards;
+    float slots[5];
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BarAtStartTest : public PlayScene, public ::testing::WithParamInterface<StartCase> {
+  protected:
+    BarAtStartTest() : PlayScene(GetParam().handheld) {
+        sceneOptions.platform = GetParam().platform;
+        sceneOptions.services.Player = GetParam().player;
+    }
+};
+
+TEST_P(BarAtStartTest, TheMainMenuShowsItsBarFromTheFirstFrames) {
+    const StartCase& c = GetParam();
+    Step();
+    ASSERT_EQ(Current(), zoMenuType::MAIN_MENU);
+    auto expectShown = [](engine::Image* image, bool shown) {
+        ASSERT_NE(image, nullptr);
+        SCOPED_TRACE(image->gameObject()->name);
+        EXPECT_FLOAT_EQ(image->color.a, shown ? 1.0f : 0.0f);
+        EXPECT_EQ(image->raycastTarget, shown);
+    };
+    if (!c.handheld) {
+        UI_DesktopButtonManager& bar = *game->screens.desktopBar;
+        ASSERT_EQ(UI_ButtonManager::Find(), &bar);
+        EXPECT_EQ(bar.CurrentState, zoMenuType::MAIN_MENU);
+        expectShown(bar.SettingsButtonImage, c.settings);
+        expectShown(bar.ExitButtonImage, c.leaderboards);
+        expectShown(bar.BackButtonImage, false);
+        EXPECT_TRUE(bar.ExitButton->interactable);
+        for (int i = 0; i < UI_DesktopButtonManager::NumSlots; ++i) {
+            EXPECT_FLOAT_EQ(bar.ButtonContainers[static_cast<size_t>(i)]->color.a, c.slots[i])
+                << "slot " << i;
+        }
+        return;
+    }
+    UI_BottomBar& bar = *game->screens.bottomBar;
+    ASSERT_EQ(UI_ButtonManager::Find(), &bar);
+    EXPECT_EQ(bar.CurrentState, zoMenuType::MAIN_MENU);
+    const bool google = c.platform == zoGlobal::Platform_Android_Googleplay;
+    expectShown(bar.SettingsButtonImage, c.settings);
+    expectShown(bar.BackButtonImage, false);
+    expectShown(google ? bar.gpgs_loginImage : bar.iosgc_loginImage, c.login);
+    expectShown(bar.gpgs_logoutImage, c.logout);
+    expectShown(google ? bar.gpgs_achievementsImage : bar.iosgc_achievementsImage, c.achievements);
+    expectShown(google ? bar.gpgs_leaderboardsImage : bar.iosgc_leaderboardImage, c.leaderboards);
+    EXPECT_TRUE(bar.SettingsButton->interactable);
+    EXPECT_EQ((google ? bar.gpgs_achievementsButton : bar.iosgc_achievementsButton)->interactable,
+              c.achievements);
+    for (int i = 0; i < UI_BottomBar::NumSlots; ++i) {
+        EXPECT_FLOAT_EQ(bar.ButtonContainers[static_cast<size_t>(i)]->color.a, c.slots[i]) << "slot " << i;
+    }
+}
+
+// clang-format off
+const StartCase kStartCases[] = {
+    // name                          handheld platform                              player settings login  logout achiev leader/exit slots
+    {"DesktopSteam",                 false, zoGlobal::Platform_Standalone_Steam,   "",    true,  false, false, false, true,  {1, 1, 0, 0, 0}},
+    {"DesktopGooglePlaySignedIn",    false, zoGlobal::Platform_Android_Googleplay, "ann", true,  false, false, false, true,  {1, 1, 0, 0, 0}},
+    {"HandheldNoService",            true,  zoGlobal::Platform_Standalone_Steam,   "",    true,  false, false, false, false, {1, 1, 0, 0, 0}},
+    {"HandheldGooglePlaySignedIn",   true,  zoGlobal::Platform_Android_Googleplay, "ann", true,  false, true,  true,  true,  {1, 1, 1, 1, 1}},
+    {"HandheldGooglePlaySignedOut",  true,  zoGlobal::Platform_Android_Googleplay, "",    true,  true,  false, false, false, {1, 1, 0, 0, 1}},
+    {"HandheldGameCenterSignedIn",   true,  zoGlobal::Platform_iOS,                "ann", true,  false, false, true,  true,  {1, 1, 0, 1, 1}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Editions, BarAtStartTest, ::testing::ValuesIn(kStartCases),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

@@ -37,7 +37,7 @@ class PlayScene : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit PlayScene(bool handheld = false) : _handheld(handheld) {}
+    explicit PlayScene(bool handheld = false) : _handheld(handheld) { sceneOptions.handheld = handheld; }
 
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "corvel-play-XXXXXX").string();
@@ -57,8 +57,6 @@ class PlayScene : public ::testing::Test {
         app::CommandLine options;
         options.lang = "en";
         app::StartLanguage(options);
-        app::GameSceneOptions sceneOptions;
-        sceneOptions.handheld = _handheld;
         game = app::GameScene::Build(engine->scene(), sceneOptions);
         Step();
         zoSoundManager::ClearRecordedRequests();
@@ -149,6 +147,8 @@ class PlayScene : public ::testing::Test {
     zoMenuType Current() const { return game->menus->CurrentMenu; }
     UserGameData& Progress() const { return game->gameData->GetUserGameData(); }
 
+    // What the scene is built with; a derived constructor may choose the edition and its player.
+    app::GameSceneOptions sceneOptions;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::GameScene> game;
     engine::ScriptedInput script;
