@@ -4,10 +4,12 @@
 #include "board/ColorManager.h"
 #include "board/UI_ColorSetter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Icon.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "ui/FindOptional.h"
 #include "ui/UI_Layout.h"
+#include "ui/UI_PaletteTint.h"
 #include "ui/UI_ScreenFrame.h"
 #include "ui/UI_Style.h"
 #include "ui/zoMenuMessenger.h"
@@ -147,19 +149,14 @@ UI_MainMenu* UI_MainMenu::Create(engine::GameObject* parent) {
     engine::GameObject* content = MakeFillObject(frame.body->gameObject(), "Content");
     UI_Layout::Apply(*content->GetComponent<engine::RectTransform>(), UI_Layout::Content());
     auto* colors = content->AddComponent<UI_ColorSetter>();
+    auto* ink = content->AddComponent<UI_PaletteTint>();
 
     engine::GameObject* logo = MakeFillObject(content, "Logo");
-    kit::Icon(logo, "Mark", "logo")
-        .Anchors(0, 0.42f, 1, 1)
-        .Inset(0, 0.04f)
-        .Color(UI_Style::OnPalette)
-        .Aspect(1);
+    auto mark = kit::Icon(logo, "Mark", "logo").Anchors(0, 0.42f, 1, 1).Inset(0, 0.04f).Aspect(1);
     // The game's name is the same in every language.
-    kit::Label(logo, "Title")
-        .Anchors(0, 0, 1, 0.4f)
-        .Literal("Corvel")
-        .Color(UI_Style::OnPalette)
-        .Fit(20, 110);
+    auto title = kit::Label(logo, "Title").Anchors(0, 0, 1, 0.4f).Literal("Corvel").Fit(20, 110);
+    ink->Add(mark.icon(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
+    ink->Add(title.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
 
     auto buttons = kit::Column(content, "Choices").Gap(0.08f);
     UI_MainMenu* menu = AttachMenu<UI_MainMenu>(frame);

@@ -25,9 +25,13 @@ engine::Color UI_PaletteTint::Current(ColorManager::ColorType type, float toward
             c = p;
         }
     }
-    c.r += (1 - c.r) * towardWhite;
-    c.g += (1 - c.g) * towardWhite;
-    c.b += (1 - c.b) * towardWhite;
+    // Toward white over what is left to white, toward black over the colour itself.
+    const auto shade = [towardWhite](float v) {
+        return towardWhite >= 0 ? v + (1 - v) * towardWhite : v * (1 + towardWhite);
+    };
+    c.r = shade(c.r);
+    c.g = shade(c.g);
+    c.b = shade(c.b);
     c.a = 1;
     return c;
 }

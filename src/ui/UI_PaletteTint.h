@@ -1,6 +1,6 @@
 // Keeps the colours of a screen's graphics in the current palette, like UI_ColorSetter, but leaves
 // each graphic's opacity alone, so fades and palette cross-fades can run at the same time. A colour
-// can be taken part of the way toward white for light faces.
+// can be taken part of the way toward white for light faces, or toward black for ink.
 #pragma once
 
 #include <vector>
@@ -15,7 +15,7 @@ class UI_PaletteTint : public engine::Cloneable<UI_PaletteTint> {
     struct Entry {
         engine::Handle<engine::Graphic> Target;
         ColorManager::ColorType ColType = ColorManager::PRIMARY;
-        // 0: the palette colour; 1: white.
+        // 0: the palette colour; 1: white; -1: black.
         float TowardWhite = 0;
     };
 

@@ -2,6 +2,7 @@
 // palette's colours on accents (through UI_ColorSetter), and the spacing every screen uses.
 #pragma once
 
+#include "board/ColorManager.h"
 #include "engine/base/Vector.h"
 
 namespace UI_Style {
@@ -14,6 +15,10 @@ inline constexpr engine::Color CardSoftInk{0.14f, 0.17f, 0.24f, 0.1f};
 inline constexpr engine::Color Ink{0.14f, 0.17f, 0.24f, 1};
 inline constexpr engine::Color InkSoft{0.14f, 0.17f, 0.24f, 0.62f};
 inline constexpr engine::Color OnPalette{1, 1, 1, 0.96f};
+// Texts and marks straight on the palette's background (always light: its secondary colour toward
+// white) wear the palette's darkest colour, deepened, through a UI_PaletteTint.
+inline constexpr ColorManager::ColorType InkOnBackground = ColorManager::PRIMARY_DARKER;
+inline constexpr float InkOnBackgroundShade = -0.4f;
 inline constexpr engine::Color Star{1.0f, 0.78f, 0.26f, 1};
 inline constexpr engine::Color Locked{0.45f, 0.48f, 0.55f, 1};
 

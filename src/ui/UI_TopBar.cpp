@@ -1,8 +1,10 @@
 // The bars' objects, heading and counters.
 #include "ui/UI_TopBar.h"
 
+#include "engine/ui/Icon.h"
 #include "engine/ui/kit/Kit.h"
 #include "ui/UI_Layout.h"
+#include "ui/UI_PaletteTint.h"
 #include "ui/UI_ScoreDisplayer.h"
 #include "ui/UI_ScreenFrame.h"
 #include "ui/UI_Style.h"
@@ -15,15 +17,26 @@ namespace {
 
 using Area = UI_Layout::Area;
 
-// A counter: an icon and a number, in a soft pill, placed by orientation.
+// A counter: an icon and a number, in a soft pill, placed by orientation. The number (and an icon
+// without a colour of its own) wears the palette's ink, which reads on every light background.
 engine::Text* Counter(engine::GameObject* parent, std::string_view name, std::string_view icon,
-                      engine::Color tint, Area wide, Area upright, UI_TopBarLayout& layout) {
+                      const engine::Color* iconColor, Area wide, Area upright, UI_TopBarLayout& layout,
+                      UI_PaletteTint& ink) {
     auto pill = kit::Panel(parent, name).Rounded(0.5f).Color(UI_Style::CardSoft);
     layout.Placements.push_back({pill.rect(), wide, upright});
-    kit::Icon(pill, "Icon", icon).Anchors(0.1f, 0.18f, 0.36f, 0.82f).Color(tint);
-    auto value =
-        kit::Label(pill, "Value").Anchors(0.4f, 0.12f, 0.9f, 0.88f).Literal("0").Color(UI_Style::OnPalette);
+    auto mark = kit::Icon(pill, "Icon", icon).Anchors(0.1f, 0.18f, 0.36f, 0.82f);
+    if (iconColor != nullptr) {
+        mark.Color(*iconColor);
+    } else {
+        mark.Color(engine::Color::White());
+        ink.Add(mark.icon(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
+    }
+    auto value = kit::Label(pill, "Value")
+                     .Anchors(0.4f, 0.12f, 0.9f, 0.88f)
+                     .Literal("0")
+                     .Color(engine::Color::White());
     value.Align(engine::TextAnchor::MiddleLeft).Fit(8, 40);
+    ink.Add(value.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
     return value.text();
 }
 
@@ -42,6 +55,9 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     bars.TopBar = MakeFillObject(safeArea, "TopBar");
     UI_Layout::Apply(*bars.TopBar->GetComponent<engine::RectTransform>(), UI_Layout::TopBar());
     auto* layout = bars.TopBar->AddComponent<UI_TopBarLayout>();
+    // The heading and counters stand on the palette's light background: dark palette ink keeps them
+    // readable on every palette (white there was barely visible).
+    auto* ink = bars.TopBar->AddComponent<UI_PaletteTint>();
 
     // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
     // under them.
@@ -53,15 +69,17 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     for (int i = 0; i < 2; ++i) {
         auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
         text.Color({1, 1, 1, 0}).Fit(10, 48);
+        ink->Add(text.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
         bars.Heading->TextComponent[static_cast<size_t>(i)] = text.text();
     }
 
     bars.Score = bars.TopBar->AddComponent<UI_ScoreDisplayer>();
     engine::GameObject* mobile = MakeFillObject(bars.TopBar, "MobileCounters");
-    bars.Score->MobileStarsDisplay = Counter(mobile, "Stars", "star", UI_Style::Star,
-                                             {0.03f, 0.2f, 0.2f, 0.8f}, {0.03f, 0.2f, 0.27f, 0.8f}, *layout);
-    bars.Score->MobilePointsDisplay = Counter(mobile, "Points", "logo", UI_Style::OnPalette,
-                                              {0.8f, 0.2f, 0.97f, 0.8f}, {0.73f, 0.2f, 0.97f, 0.8f}, *layout);
+    bars.Score->MobileStarsDisplay =
+        Counter(mobile, "Stars", "star", &UI_Style::Star, {0.03f, 0.2f, 0.2f, 0.8f},
+                {0.03f, 0.2f, 0.27f, 0.8f}, *layout, *ink);
+    bars.Score->MobilePointsDisplay = Counter(mobile, "Points", "logo", nullptr, {0.8f, 0.2f, 0.97f, 0.8f},
+                                              {0.73f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
 
     bars.BottomBar = MakeFillObject(safeArea, "BottomBar");
     UI_Layout::Apply(*bars.BottomBar->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});
@@ -73,11 +91,10 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
                                     {0.01f, 0.52f, 0.5f, 0.98f}, *layout);
     engine::GameObject* desktop = MakeFillObject(bars.DesktopOverlay, "DesktopCounters");
     bars.Score->DeskttopStarsDisplay =
-        Counter(desktop, "Stars", "star", UI_Style::Star, {0.67f, 0.2f, 0.82f, 0.8f},
-                {0.52f, 0.56f, 0.75f, 0.94f}, *layout);
-    bars.Score->DesktopPointsDisplay =
-        Counter(desktop, "Points", "logo", UI_Style::OnPalette, {0.83f, 0.2f, 0.99f, 0.8f},
-                {0.76f, 0.56f, 0.99f, 0.94f}, *layout);
+        Counter(desktop, "Stars", "star", &UI_Style::Star, {0.67f, 0.2f, 0.82f, 0.8f},
+                {0.52f, 0.56f, 0.75f, 0.94f}, *layout, *ink);
+    bars.Score->DesktopPointsDisplay = Counter(desktop, "Points", "logo", nullptr, {0.83f, 0.2f, 0.99f, 0.8f},
+                                               {0.76f, 0.56f, 0.99f, 0.94f}, *layout, *ink);
     bars.DesktopOverlay->SetActive(false);
     return bars;
 }
