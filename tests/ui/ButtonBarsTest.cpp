@@ -311,8 +311,8 @@ const StartCase kStartCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Editions, BarAtStartTest, ::testing::ValuesIn(kStartCases),
-                         [](const ::testing::TestParamInfo<StartCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<StartCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 } // namespace
