@@ -216,9 +216,10 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     // Popup buttons in the palette's colours.
     UI_PaletteAccents::Apply(menus.popupParent);
 
-    // The hint arrow finds the bar's hint button among the bar's buttons (or points at them).
+    // The hint arrow finds the bar's hint button among the bar's buttons (or points at them). The
+    // desktop bar builds its own row under the overlay, not into the overlay's button slot.
     if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
-        engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.bars.DesktopButtonSlot;
+        engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.desktopBar->gameObject();
         tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
     }
 

@@ -188,13 +188,25 @@ void UI_TutorialManager::ApplyLayout() {
     _laidOutPortrait = UI_Layout::IsPortrait();
     const UI_Layout::Area content = UI_Layout::Content();
     const float h = content.yMax - content.yMin;
-    // Wide: the column left of the board. Upright: the band under the board, or above it when the
-    // button bar (and so the hint arrow) runs along the bottom.
+    // The darkening and the arrow's room span the room between the bars; a bar along the bottom
+    // (handheld, or a narrow desktop window) stays bright, a wide desktop window darkens down to
+    // its edge.
+    const bool barBelow = UI_Layout::IsHandheld() || _laidOutPortrait;
+    if (engine::GameObject* darkening = HintDarkeningOverlayGO.Get()) {
+        UI_Layout::Apply(*darkening->GetComponent<engine::RectTransform>(),
+                         {0, barBelow ? content.yMin : 0, 1, content.yMax});
+    }
+    if (engine::GameObject* arrowRoom = HintArrowOverlayGO.Get()) {
+        UI_Layout::Apply(*arrowRoom->GetComponent<engine::RectTransform>(), content);
+    }
+    // Wide: the column left of the board. Upright on a phone: the band above the board, clear of
+    // the bar along the bottom. Upright on the desktop the heading sits low in the top strip, so the
+    // guidance takes the band under the board, narrowed so the hint arrow comes down beside it.
     UI_Layout::Area area{0.02f, content.yMin + 0.2f * h, 0.27f, content.yMin + 0.8f * h};
     if (_laidOutPortrait) {
         area = UI_Layout::IsHandheld()
                    ? UI_Layout::Area{0.04f, content.yMax - 0.2f * h, 0.96f, content.yMax - 0.01f * h}
-                   : UI_Layout::Area{0.04f, content.yMin + 0.01f * h, 0.96f, content.yMin + 0.2f * h};
+                   : UI_Layout::Area{0.16f, content.yMin + 0.01f * h, 0.84f, content.yMin + 0.2f * h};
     }
     UI_Layout::Apply(*container, area);
 }
@@ -202,6 +214,10 @@ void UI_TutorialManager::ApplyLayout() {
 void UI_TutorialManager::Update() {
     if (_isActive && UI_Layout::IsPortrait() != _laidOutPortrait) {
         ApplyLayout();
+        // The desktop bar moves between the top strip and the bottom row with the window's shape.
+        if (_isHintOverlayActive) {
+            AimArrowAtHintButton();
+        }
     }
     if (!_isHintOverlayActive) {
         return;
@@ -318,8 +334,6 @@ void UI_TutorialManager::BuildOverlay(engine::GameObject* parent) {
     // The hint overlay first, so the guidance reads over the darkening; the darkening covers the
     // board but not the bars, so the hint button stays bright.
     auto darkening = kit::Panel(root, "HintDarkening").Square().Color({0, 0, 0, 0}).CatchesPointer(false);
-    const UI_Layout::Area content = UI_Layout::Content();
-    UI_Layout::Apply(*darkening.rect(), {0, UI_Layout::IsHandheld() ? content.yMin : 0, 1, content.yMax});
     HintDarkeningOverlayGO = darkening.object();
     HintDarkeningOverlay = darkening.image();
     // The guidance: beside the board on a wide screen, under it on an upright one.
@@ -343,7 +357,6 @@ void UI_TutorialManager::BuildOverlay(engine::GameObject* parent) {
     }
     // Drawn last: the arrow stays in sight over the guidance.
     engine::GameObject* arrowRoom = MakeFillObject(root, "HintArrowRoom");
-    UI_Layout::Apply(*arrowRoom->GetComponent<engine::RectTransform>(), UI_Layout::Content());
     HintArrowOverlayGO = arrowRoom;
     auto arrow = kit::Icon(arrowRoom, "HintArrow", "tutorial_arrow").Color({1, 1, 1, 0});
     arrow.Anchors(0.5f, 1, 0.5f, 1).Pivot(0.5f, 1).Size(72, 96);

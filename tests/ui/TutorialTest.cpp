@@ -4,10 +4,12 @@
 
 #include "app/LanguageStart.h"
 #include "board/LoopAnimator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/kit/Kit.h"
 #include "game/GameDataManager.h"
 #include "puzzle/GameGrid.h"
 #include "ui/FindOptional.h"
+#include "ui/UI_DesktopButtonManager.h"
 #include "ui/UI_TutorialManager.h"
 
 using namespace uitest;
@@ -173,29 +175,53 @@ TEST_F(TutorialTest, SolvingOrLeavingTheSeventhLevelFadesTheOverlayAndAReplaySta
     EXPECT_FLOAT_EQ(Arrow(), 0);
 }
 
-TEST_F(TutorialTest, TheArrowStandsUnderTheBarsHintButtonAndBobsShortOfIt) {
-    // As the desktop bar builds it: a button named "Hint" among the bar's buttons.
-    engine::GameObject* slot = game->screens.bars.DesktopButtonSlot;
-    auto hint = engine::kit::Button(slot, "Hint").Anchors(0.6f, 0.1f, 0.8f, 0.9f).Icon("star");
+// The arrow over the real bar's hint button, in a wide and in an upright desktop window (where the
+// bar's row runs along the bottom): it stands in line with the button, its tip toward it, and its
+// bob stops just short of it. The bar's row stays out of the darkening.
+class TutorialArrowTest : public TutorialTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    std::pair<int, int> ScreenSize() const override { return GetParam(); }
+};
+
+TEST_P(TutorialArrowTest, TheArrowStandsBesideTheBarsHintButtonAndBobsShortOfIt) {
     Play("tutorial", 6);
     StepSeconds(1.0f);
     ASSERT_EQ(tutorial->CurrentHintOverlayState, State::Active);
 
-    auto centre = [](engine::RectTransform* rect, float fx, float fy) {
+    auto at = [](const engine::RectTransform* rect, float fx, float fy) {
         const engine::Rect r = rect->rect();
         return rect->canvasMatrix().Apply({r.x + r.width * fx, r.y + r.height * fy});
     };
-    const engine::Vector2 button = centre(hint.rect(), 0.5f, 0.5f);
-    const engine::Vector2 buttonBottom = centre(hint.rect(), 0.5f, 0);
-    float highestTip = -1e9f;
+    const auto* hint =
+        game->screens.desktopBar->HintButton->gameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(hint, nullptr);
+    const engine::Vector2 button = at(hint, 0.5f, 0.5f);
+    const float halfHeight = (at(hint, 0.5f, 1).y - at(hint, 0.5f, 0).y) / 2;
+    float nearest = 1e9f;
     for (int i = 0; i < 120; ++i) {
         Step();
-        const engine::Vector2 tip = centre(tutorial->HintArrowTransform.Get(), 0.5f, 1);
-        EXPECT_NEAR(tip.x, button.x, 1.0f);
-        highestTip = std::max(highestTip, tip.y);
+        const engine::Vector2 tip = at(tutorial->HintArrowTransform.Get(), 0.5f, 1);
+        const engine::Vector2 tail = at(tutorial->HintArrowTransform.Get(), 0.5f, 0);
+        ASSERT_NEAR(tip.x, button.x, 1.0f) << "frame " << i;
+        ASSERT_LT(std::abs(tip.y - button.y), std::abs(tail.y - button.y)) << "the tip is toward the button";
+        const float gap = std::abs(tip.y - button.y) - halfHeight;
+        ASSERT_GT(gap, 0) << "frame " << i;
+        nearest = std::min(nearest, gap);
     }
-    EXPECT_LT(highestTip, buttonBottom.y);
-    EXPECT_GT(highestTip, buttonBottom.y - 40);
+    EXPECT_LT(nearest, 40);
+
+    // The darkening covers the board but not the row of buttons.
+    const auto* darkening = tutorial->HintDarkeningOverlayGO->GetComponent<engine::RectTransform>();
+    const float darkLow = at(darkening, 0.5f, 0).y, darkHigh = at(darkening, 0.5f, 1).y;
+    EXPECT_TRUE(button.y - halfHeight >= darkHigh - 0.5f || button.y + halfHeight <= darkLow + 0.5f)
+        << "button " << button.y << " darkening " << darkLow << ".." << darkHigh;
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, TutorialArrowTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1080, 1920}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& param) {
+                             return std::to_string(param.param.first) + "x" +
+                                    std::to_string(param.param.second);
+                         });
 
 } // namespace
