@@ -93,6 +93,36 @@ TEST(Text, WrapsAtWordsAndBetweenCjkCharacters) {
     EXPECT_EQ(breaks.lines().size(), 4u);
 }
 
+// At every width, no line of a Japanese or Chinese text begins with closing punctuation or small
+// kana, nor ends with an opening bracket.
+TEST(Text, EastAsianPunctuationNeverStartsALine) {
+    Font* font = FontManager::Instance().DefaultFont();
+    const char* texts[] = {
+        "保存ファイルを読み込めませんでした。コピーを別に保管し、新しいファイルで続行します。",
+        "ヒントが正しい線を1本引いてくれます。「試してみよう！」ちょっと待って…",
+        "画出一个闭合的环来解开谜题。提示：点击两点之间，画一条线！（试试吧）",
+    };
+    for (const char* text : texts) {
+        for (int width = 80; width <= 400; width += 7) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(width));
+            TextLayout layout;
+            layout.Build(text, font, 20, width);
+            const std::string_view all(text);
+            for (size_t l = 0; l < layout.lines().size(); ++l) {
+                const TextLayout::Line& line = layout.lines()[l];
+                ASSERT_GT(line.runCount, 0);
+                size_t begin = layout.runs()[static_cast<size_t>(line.firstRun)].begin;
+                const size_t end = layout.runs()[static_cast<size_t>(line.firstRun + line.runCount - 1)].end;
+                EXPECT_FALSE(l > 0 && IsNoLineStart(DecodeUtf8(all, begin))) << "line " << l;
+                // The last code point of the line.
+                size_t last = end - 1;
+                while (last > 0 && (static_cast<uint8_t>(all[last]) & 0xC0) == 0x80) --last;
+                EXPECT_FALSE(l + 1 < layout.lines().size() && IsNoLineEnd(DecodeUtf8(all, last))) << "line " << l;
+            }
+        }
+    }
+}
+
 TEST(Text, CacheReusesTexturesAcrossFramesAndColours) {
     testsupport::Offscreen target(64, 64);
     TextCache& cache = GraphicsContext::For(target.renderer).text();

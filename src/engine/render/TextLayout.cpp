@@ -122,6 +122,16 @@ void TextLayout::Build(std::string_view text, Font* font, int pixelSize, int wra
                         candidate = k;
                     }
                 }
+                // An opening bracket goes with what follows it; closing punctuation (and small
+                // kana) stays with what precedes it.
+                if (IsNoLineEnd(cp) && candidate < paraEnd) {
+                    DecodeUtf8(_text, candidate);
+                }
+                while (candidate < paraEnd) {
+                    size_t k = candidate;
+                    if (!IsNoLineStart(DecodeUtf8(_text, k))) break;
+                    candidate = k;
+                }
                 size_t trimmed = candidate;
                 while (candidate < paraEnd) {
                     size_t k = candidate;
