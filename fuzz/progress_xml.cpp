@@ -1,5 +1,6 @@
 // The player's progress file: any bytes either are refused (and kept aside) or load to a record that
 // survives a solve, an unlock and a hint and then saves and reloads to the same document.
+#include "framework/Utils.h"
 #include "FuzzSupport.h"
 
 #include "framework/XmlSerializer.h"
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user.UnlockWorld("tutorial");
     user.UpdateWorldProgressOnSolvedPuzzle("tutorial", user.GetNumPuzzlesCompletedInWorld("tutorial") + 1);
     user.OnUniquePuzzleSolved();
-    user.NumHints -= 1;
+    user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, -1);
     user.GetPercentageWorldProgress("tutorial");
 
     FUZZ_CHECK(zoSaveGameSystemXML::SaveGame(user, kName));
