@@ -40,7 +40,12 @@ void Component::UpdateLive() {
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
-    if (_gameObject == nullptr || !_gameObject->activeInHierarchy() || _dying) {
+    if (_dying) {
+        // A sequence stopped because its object is going away may still ask for its next step:
+        // nothing is left to run it.
+        return {};
+    }
+    if (_gameObject == nullptr || !_gameObject->activeInHierarchy()) {
         Log::Error("A sequence of " + TypeName() + " could not start: its object " +
                    (_gameObject != nullptr ? "\"" + _gameObject->name + "\" is inactive" : std::string("is missing")));
         return {};
