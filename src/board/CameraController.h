@@ -61,4 +61,6 @@ private:
     engine::Vector3 _transitioningOffset;
     engine::Vector3 _panOffset;
     engine::Vector3 _lastMousePosition;
+    engine::Vector3 _lastViewPosition;
+    float _lastViewSize = 0;
 };
