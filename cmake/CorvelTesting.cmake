@@ -1,15 +1,35 @@
-# corvel_add_tests(<name> SOURCES <files...> LIBS <targets...>)
+# Test builds. CORVEL_FUZZ (clang only) instruments every library for libFuzzer under AddressSanitizer
+# and UBSan and builds the harnesses in fuzz/; see scripts/fuzz.sh.
+option(CORVEL_FUZZ "Build the libFuzzer harnesses in fuzz/ (clang)" OFF)
+if(CORVEL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "CORVEL_FUZZ needs clang (configure with CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# corvel_add_tests(<name> SOURCES <files...> LIBS <targets...> [SLOW <Suite.Test...>])
 # One GoogleTest executable per area; every test runs headless (SDL dummy drivers) with the source
-# tree's resources and the build's generated sounds (tests/TestEnvironment.cpp).
+# tree's resources and the build's generated sounds (tests/TestEnvironment.cpp), and links the shared
+# test support (tests/support). Tests named under SLOW (whole-content checks that take minutes under
+# the sanitizers) get the label "slow", which `scripts/test.sh --asan` leaves out unless --all.
 include(GoogleTest)
 function(corvel_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SLOW" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} corvel_test_support GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE CORVEL_SOURCE_DATA="${CORVEL_DATA_DIR}")
   target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
   target_compile_definitions(${name} PRIVATE
     CORVEL_TEST_RESOURCES="${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(ARG_SLOW)
+    list(JOIN ARG_SLOW ":" slow)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${slow}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${slow}" PROPERTIES LABELS slow)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

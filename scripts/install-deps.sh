@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs Corvel's build dependencies from Debian's packages; does nothing when all are present.
+# Usage: scripts/install-deps.sh [--fuzz]   (--fuzz adds clang and its libFuzzer runtime)
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   fonts-comfortaa fonts-quicksand fonts-droid-fallback fonts-nanum fonts-dejavu-core
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

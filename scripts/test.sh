@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
-# Builds Corvel and runs every test. Usage: scripts/test.sh [--asan] [--debug]
+# Builds Corvel and runs every test. Usage: scripts/test.sh [--asan] [--debug] [--all]
+#   --asan   AddressSanitizer and UBSan build; the tests labelled "slow" (whole-content checks that
+#            take many minutes under the sanitizers) are left out unless --all is given
+#   --debug  debug build
+#   --all    with --asan, runs the slow tests too
+# The tests run under xvfb-run when it is installed, so the real-window tests get an X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -7,11 +12,17 @@ scripts/install-deps.sh
 config=Release
 dir=build/release
 extra=()
+asan=0
+all=0
 for arg in "$@"; do
   case "$arg" in
-    --asan) config=Debug; dir=build/asan; extra+=(-DCORVEL_SANITIZE=ON) ;;
+    # -O1 -g1: the sanitizers' usual level; the tests run three times faster than at -O0 for a
+    # slightly longer build, and reports keep their file and line. Benchmarks mean nothing here.
+    --asan) config=Debug; dir=build/asan; asan=1
+      extra+=(-DCORVEL_SANITIZE=ON -DCORVEL_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
     --debug) config=Debug; dir=build/debug ;;
-    *) echo "usage: scripts/test.sh [--asan] [--debug]" >&2; exit 2 ;;
+    --all) all=1 ;;
+    *) echo "usage: scripts/test.sh [--asan] [--debug] [--all]" >&2; exit 2 ;;
   esac
 done
 
@@ -19,4 +30,16 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$config" "${extra[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+
+ctest_args=(--test-dir "$dir" --output-on-failure -j "$jobs")
+if [ "$asan" -eq 1 ] && [ "$all" -eq 0 ]; then
+  ctest_args+=(-LE slow)
+  echo "Leaving out the tests labelled slow (scripts/test.sh --asan --all runs them)"
+fi
+
+runner=()
+if command -v xvfb-run >/dev/null 2>&1; then
+  # -a: a free display number, so runs side by side do not meet.
+  runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
+"${runner[@]}" ctest "${ctest_args[@]}"

@@ -1,7 +1,8 @@
 // Linked into every test executable: runs headless with the source tree's resources unless the
 // caller says otherwise, empties the resource cache after every test so that none sees what an
-// earlier one loaded, and keeps the sanitizer's leak check quiet about fontconfig's process-wide
-// cache (it is never freed by design).
+// earlier one loaded, and keeps the sanitizer's leak check quiet about what is kept for the whole
+// process by design: fontconfig's cache and the D-Bus connection SDL opens when an X display is
+// present.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,4 +29,7 @@ const TestEnvironment environment;
 
 } // namespace
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}

@@ -2,7 +2,7 @@
 // in-level save (JSON) and a full settings flush.
 #include "XmlRecords.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/SettingsStore.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
@@ -27,7 +27,7 @@ struct LevelSave {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelSave, FilledSideIndexes, HintedSideIndexes)
 
 void BM_ProgressXmlSaveAndLoad(benchmark::State& state) {
-    TempDataFolder folder;
+    testsupport::TempDataFolder folder;
     const UserGameData data = FortyWorlds();
     for (auto _ : state) {
         zoSaveGameSystemXML::SaveGame(data, "user_progress_data");
@@ -45,7 +45,7 @@ void BM_ProgressXmlParseOnly(benchmark::State& state) {
 BENCHMARK(BM_ProgressXmlParseOnly);
 
 void BM_LevelSaveJson(benchmark::State& state) {
-    TempDataFolder folder;
+    testsupport::TempDataFolder folder;
     LevelSave save;
     for (int i = 0; i < 240; i += 2) {
         save.FilledSideIndexes.push_back(i);
@@ -58,7 +58,7 @@ void BM_LevelSaveJson(benchmark::State& state) {
 BENCHMARK(BM_LevelSaveJson);
 
 void BM_PrefsSave(benchmark::State& state) {
-    TempDataFolder folder;
+    testsupport::TempDataFolder folder;
     for (int i = 0; i <= zoPrefs::ACHIEVMENT_NUM_DAILY_SOLVED_WHILE_NOT_LOGGED_IN; ++i) {
         zoPrefs::SetInt(static_cast<zoPrefs::PrefType_Int>(i), i * 7);
     }

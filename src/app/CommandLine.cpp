@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/base/Clock.h"
 #include "framework/Locale.h"
 #include "engine/platform/Application.h"
 #include "services/Edition.h"
@@ -83,10 +84,11 @@ std::string CommandLine::Usage() {
            "  --level Data/Levels/WORLD/N   play that level straight away\n"
            "  --random            play the random puzzle\n"
            "  --daily N           play daily puzzle N (1 to 4)\n"
-           "  --handheld          touches drive input, as on a phone\n"
+           "  --handheld          the phone layout, upright (540x960 unless --size), touches drive input\n"
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
            "  --lang XX           play this run in a language (en, fr, es, de, it, pt-BR, ru, ja, ko,\n"
            "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
+           "  --date YYYY-MM-DD   play as if on that day (the daily puzzles follow it)\n"
            "  --edition NAME      steam (default), mac, ios or android: the store edition to run as\n"
            "  --app-id ID         store ID as the application identifier (android: \"googleplay\" or\n"
            "                      \"amazon\" in it chooses the store)\n"
@@ -101,6 +103,7 @@ std::string CommandLine::Usage() {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine options;
     error.clear();
+    bool sizeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -135,6 +138,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (name == "--size") {
             if (!takeValue())
                 return options;
+            sizeGiven = true;
             if (!ParseSize(value, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT between 1 and " + std::to_string(kMaxSide) + ", got \"" +
                         value + "\"";
@@ -177,6 +181,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             options.screen = value;
         } else if (name == "--list-screens") {
             options.listScreens = true;
+        } else if (name == "--examples") {
+            options.listExamples = true;
         } else if (name == "--random") {
             options.random = true;
         } else if (name == "--daily") {
@@ -206,6 +212,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 return options;
             }
             options.lang = std::string(LocaleColumnHeading(locale));
+        } else if (name == "--date") {
+            if (!takeValue()) return options;
+            if (!engine::Clock::ParseDate(value)) {
+                error = "--date needs a calendar date such as 2027-03-14 (YYYY-MM-DD), got \"" + value + "\"";
+                return options;
+            }
+            options.date = value;
         } else if (name == "--edition") {
             if (!takeValue()) return options;
             if (!ParseEdition(value)) {
@@ -253,6 +266,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     }
     if (options.headless && options.frames == 0) {
         options.frames = 1;
+    }
+    // The handheld layout is a phone held upright.
+    if (options.handheld && !sizeGiven) {
+        options.width = 540;
+        options.height = 960;
     }
     return options;
 }

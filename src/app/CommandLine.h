@@ -1,5 +1,6 @@
 // The corvel command line: what to run (window or headless), for how many frames, at what size,
-// where to save a screenshot, which folder holds the player's files and the language of the run.
+// where to save a screenshot, which folder holds the player's files, the language and the date of
+// the run.
 #pragma once
 
 #include <optional>
@@ -38,6 +39,10 @@ struct CommandLine {
     // Stored as the cloud-save folder setting.
     std::string cloudDir;
 
+    // Plays as if on this day ("YYYY-MM-DD"), at the real time of day: the daily puzzles and their
+    // day change follow it. Empty: today.
+    std::string date;
+
     // The level editor instead of the game.
     bool editor = false;
 
@@ -45,6 +50,8 @@ struct CommandLine {
     std::string screen;
     // Print the registered screen names, one a line, and stop.
     bool listScreens = false;
+    // With --list-screens: every name with its example arguments filled in.
+    bool listExamples = false;
 
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 

@@ -4,6 +4,7 @@
 #include "app/EngineRun.h"
 #include "app/GameScene.h"
 #include "app/LanguageStart.h"
+#include "engine/base/Clock.h"
 #include "app/ScreenRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,6 +15,7 @@
 #include "game/GameplayManager.h"
 #include "services/Edition.h"
 #include "services/GameServicesManager.h"
+#include "services/zoGraphicsSettings.h"
 
 #include <chrono>
 #include <cmath>
@@ -60,6 +62,15 @@ int RunGame(const CommandLine& options) {
     // The random puzzle must differ from player to player; daily puzzles reseed from the date.
     engine::Random::InitState(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                                std::chrono::system_clock::now().time_since_epoch().count()));
+    if (const auto date = engine::Clock::ParseDate(options.date)) {
+        engine::Clock::PlayAsIfOn(*date);
+    }
+    // The display as the player left it; a headless run keeps its own size but still refuses (and
+    // keeps aside) a bad file.
+    if (const std::optional<zoGraphicsSettings> graphics = zoGraphicsSettings::ReadSavedValues();
+        graphics && !options.headless) {
+        graphics->Apply(engine::Screen::resolutions());
+    }
     GameSceneOptions sceneOptions;
     sceneOptions.handheld = options.handheld;
     // Both are settings that outlive the run; the options only change them.

@@ -31,12 +31,15 @@
 #include "game/zoGameStateManager.h"
 #include "puzzle/GridCommandController.h"
 #include "services/GameServicesManager.h"
+#include "services/ScreenshotTaker.h"
 #include "services/RateAppManager.h"
 #include "services/RemoteSettingsService.h"
 #include "services/HouseAdvertService.h"
 #include "services/UI_HouseAdvert.h"
 #include "services/zoAdvertManager.h"
 #include "services/zoAnalytics.h"
+#include "ui/UI_GameServiceScreens.h"
+#include "ui/UI_OtherApps.h"
 #include "ui/UI_TutorialManager.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
@@ -203,6 +206,17 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->screens =
         MenuScene::Build(scene, *game->menus, game->settings,
                          static_cast<int>(game->gameData->GetGameData().Worlds.size()), options.handheld);
+    game->screens.otherApps->Platform = options.platform;
+    services->SetUI(game->screens.gameServiceScreens);
+    if (!options.handheld) {
+        auto* screenshots = root->AddComponent<ScreenshotTaker>();
+        const engine::KeyCode key = ScreenshotTaker::KeyFromName(game->settings.ScreenshotKey);
+        if (key == engine::KeyCode::None) {
+            engine::Log::Error("Unknown screenshot key " + game->settings.ScreenshotKey + "; F12 is used");
+        } else {
+            screenshots->keyToPress = key;
+        }
+    }
     return game;
 }
 

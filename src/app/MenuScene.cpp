@@ -4,15 +4,32 @@
 #include "app/SceneSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/kit/Kit.h"
+#include "ui/UI_AchievementsPopup.h"
+#include "ui/UI_ExitToDesktop.h"
+#include "ui/UI_FileNoticeReporter.h"
+#include "ui/UI_GameServiceScreens.h"
+#include "ui/FindOptional.h"
+#include "ui/UI_DailyPuzzlesMenu.h"
 #include "ui/UI_GameplayMenu.h"
+#include "ui/UI_GraphicsSettings.h"
+#include "ui/UI_HintsRecieved.h"
+#include "ui/UI_LeaderboardPopup.h"
+#include "ui/UI_MessageBox.h"
+#include "ui/UI_OtherApps.h"
+#include "ui/UI_RateAppPopup.h"
+#include "ui/UI_SettingsMenu.h"
+#include "ui/UI_SignInDialog.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_PaletteAccents.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
+#include "ui/UI_PuzzleCompletePlaceholder.h"
 #include "ui/UI_SubHeadingManager.h"
+#include "ui/UI_TutorialManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
@@ -25,6 +42,51 @@ namespace {
 
 constexpr int kMenusOrder = 10;
 constexpr int kPopupsOrder = 20;
+
+// The small popups and the game service's screens, each in its slot, inactive like the others.
+void BuildSmallPopups(MenuScene& menus, const SceneSettings& settings, bool handheld) {
+    zoMenuContainer& c = *menus.container;
+    engine::GameObject* parent = menus.popupParent;
+    menus.settingsPopup = UI_SettingsMenu::Create(parent, !handheld);
+    menus.settingsPopup->PrivacyPolicyURL = settings.PrivacyPolicyURL;
+    menus.otherApps = UI_OtherApps::Create(parent);
+    menus.otherApps->Links = {settings.QuillhavenMacStoreURL, settings.QuillhavenIOSURL,
+                              settings.QuillhavenGooglePlayURL, settings.QuillhavenAmazonURL,
+                              settings.QuillhavenWebURL};
+    menus.hintsReceived = UI_HintsRecieved::Create(parent);
+    menus.rateApp = UI_RateAppPopup::Create(parent);
+    menus.rateApp->_rateURL = settings.RateURL;
+    menus.messageBox = UI_MessageBox::Create(parent);
+    menus.graphics = UI_GraphicsSettings::Create(parent);
+    menus.exitPopup = UI_ExitToDesktop::Create(parent);
+    menus.signIn = UI_SignInDialog::Create(parent);
+    menus.achievements = UI_AchievementsPopup::Create(parent);
+    menus.leaderboard = UI_LeaderboardPopup::Create(parent);
+    c.settings_popup = menus.settingsPopup;
+    c.other_apps_popup = menus.otherApps;
+    c.video_reward_popup = menus.hintsReceived;
+    c.rate_app_popup = menus.rateApp;
+    c.message_popup = menus.messageBox;
+    c.desktop_graphics_popup = menus.graphics;
+    c.desktop_exit_popup = menus.exitPopup;
+    c.game_service_sign_in_popup = menus.signIn;
+    c.game_service_achievements_popup = menus.achievements;
+    c.game_service_leaderboard_popup = menus.leaderboard;
+    for (UI_PopupAnimator* popup :
+         std::initializer_list<UI_PopupAnimator*>{menus.settingsPopup, menus.otherApps, menus.hintsReceived,
+                                                  menus.rateApp, menus.messageBox, menus.graphics, menus.exitPopup,
+                                                  menus.signIn, menus.achievements, menus.leaderboard}) {
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+    }
+    // Outside the popups (it never is one): it shows the file notices through the message box.
+    auto* notices = menus.popupsRoot->AddComponent<UI_FileNoticeReporter>();
+    notices->MessageBox = menus.messageBox;
+    menus.gameServiceScreens = menus.popupsRoot->AddComponent<UI_GameServiceScreens>();
+    menus.gameServiceScreens->SignInDialog = menus.signIn;
+    menus.gameServiceScreens->AchievementsPopup = menus.achievements;
+    menus.gameServiceScreens->LeaderboardPopup = menus.leaderboard;
+}
 
 } // namespace
 
@@ -56,9 +118,13 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     menus.mainMenu->UniquePuzzlesNeededToUnlockRandom = settings.UniquePuzzlesNeededToUnlockRandom;
     menus.worldSelect = UI_WorldSelectMenu::Create(menus.menuParent, numWorlds);
     menus.levelSelect = UI_LevelSelectMenu::Create(menus.menuParent);
-    UI_PlaceholderMenu* daily =
-        UI_PlaceholderMenu::Create(menus.menuParent, "DailyPuzzles", "STR_MENU_DAILY", zoMenuType::MAIN_MENU);
+    UI_DailyPuzzlesMenu* daily = UI_DailyPuzzlesMenu::Create(menus.menuParent);
+    menus.dailyPuzzles = daily;
     menus.gameplayMenu = UI_GameplayMenu::Create(menus.menuParent);
+    // The tutorial's overlay slides with the gameplay screen, under the bars and their hint button.
+    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
+        tutorial->BuildOverlay(menus.gameplayMenu->MainBodyContainer.Get()->gameObject());
+    }
     c.main_menu = menus.mainMenu;
     c.world_select = menus.worldSelect;
     c.level_select = menus.levelSelect;
@@ -88,18 +154,10 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         const char* title;
     };
     const Slot slots[] = {
-        {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
         {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
-        {&c.puzzle_complete_popup, "PuzzleCompletePopup", "STR_CONGRAT_1"},
-        {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
-        {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
         {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
-        {&c.rate_app_popup, "RateAppPopup", "STR_RATE_TITLE"},
-        {&c.message_popup, "MessagePopup", "STR_OK"},
         {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
-        {&c.desktop_graphics_popup, "GraphicsPopup", "STR_GRAPHICS_SETTINGS"},
-        {&c.desktop_exit_popup, "ExitPopup", "STR_EXIT_TO_DESKTOP"},
     };
     for (const Slot& slot : slots) {
         UI_PlaceholderPopup* popup = UI_PlaceholderPopup::Create(menus.popupParent, slot.name, slot.title);
@@ -108,7 +166,26 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         *slot.field = popup;
     }
 
+    BuildSmallPopups(menus, settings, handheld);
+    menus.gameServiceScreens->Controller = &controller;
+    UI_PuzzleCompletePlaceholder* complete = UI_PuzzleCompletePlaceholder::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningDelay = settings.PuzzleCompleteStartDelay;
+    complete->SetTransitionTime(settings.PopupTransitionTime);
+    complete->gameObject()->SetActive(false);
+    c.puzzle_complete_popup = complete;
+
+    // Popup buttons in the palette's colours.
+    UI_PaletteAccents::Apply(menus.popupParent);
+
+    // The hint arrow finds the bar's hint button among the bar's buttons (or points at them).
+    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
+        engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.bars.DesktopButtonSlot;
+        tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
+    }
+
     controller.MenuContainer = menus.container;
+    controller.ConfirmQuit = !handheld;
     controller.SubHeadingManager = menus.bars.Heading;
     // The scene as stored must be right before the layout changes it.
     menus.setUpErrors = menus.container->MakeSureAllMenusAreSetUpCorrectly();

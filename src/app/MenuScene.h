@@ -11,7 +11,19 @@ class GameObject;
 class Scene;
 } // namespace engine
 
+class UI_AchievementsPopup;
+class UI_ExitToDesktop;
+class UI_GameServiceScreens;
+class UI_DailyPuzzlesMenu;
 class UI_GameplayMenu;
+class UI_GraphicsSettings;
+class UI_HintsRecieved;
+class UI_LeaderboardPopup;
+class UI_MessageBox;
+class UI_OtherApps;
+class UI_RateAppPopup;
+class UI_SettingsMenu;
+class UI_SignInDialog;
 class UI_LevelSelectMenu;
 class UI_MainMenu;
 class UI_WorldSelectMenu;
@@ -32,7 +44,20 @@ struct MenuScene {
     UI_MainMenu* mainMenu = nullptr;
     UI_WorldSelectMenu* worldSelect = nullptr;
     UI_LevelSelectMenu* levelSelect = nullptr;
+    UI_DailyPuzzlesMenu* dailyPuzzles = nullptr;
     UI_GameplayMenu* gameplayMenu = nullptr;
+    UI_SettingsMenu* settingsPopup = nullptr;
+    UI_OtherApps* otherApps = nullptr;
+    UI_HintsRecieved* hintsReceived = nullptr;
+    UI_RateAppPopup* rateApp = nullptr;
+    UI_MessageBox* messageBox = nullptr;
+    UI_GraphicsSettings* graphics = nullptr;
+    UI_ExitToDesktop* exitPopup = nullptr;
+    UI_SignInDialog* signIn = nullptr;
+    UI_AchievementsPopup* achievements = nullptr;
+    UI_LeaderboardPopup* leaderboard = nullptr;
+    // The game service's screens (handed to the game-service manager by the scene).
+    UI_GameServiceScreens* gameServiceScreens = nullptr;
     // Set-up errors MakeSureAllMenusAreSetUpCorrectly found at start (0 in a correct scene).
     int setUpErrors = 0;
 

@@ -78,6 +78,19 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
                   },
                   0.6f,
                   {"Data/Levels/tutorial/1"}});
+    // The puzzle-complete popup over the first tutorial level, after its wait and slide.
+    registry.Add({"complete",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      if (!game.PlayLevel("tutorial", 0)) {
+                          return false;
+                      }
+                      WaitForMenuChange(game);
+                      game.messenger->OnPuzzleComplete();
+                      return true;
+                  },
+                  2.6f,
+                  {}});
     registry.Add({"unlock_world",
                   "WORLD",
                   [](GameScene& game, const std::string& world) {

@@ -19,6 +19,17 @@ template <class T> void Read(const nlohmann::json& object, const char* key, T& v
     value = it->get<T>();
 }
 
+void ReadText(const nlohmann::json& object, const char* key, std::string& value) {
+    const auto it = object.find(key);
+    if (it == object.end()) {
+        return;
+    }
+    if (!it->is_string()) {
+        throw nlohmann::json::type_error::create(302, std::string(key) + " is not a text", nullptr);
+    }
+    value = it->get<std::string>();
+}
+
 } // namespace
 
 SceneSettings SceneSettings::Parse(const std::string& text, const std::string& origin) {
@@ -35,6 +46,14 @@ SceneSettings SceneSettings::Parse(const std::string& text, const std::string& o
         Read(object, "PopupTransitionTime", settings.PopupTransitionTime);
         Read(object, "PuzzleCompleteStartDelay", settings.PuzzleCompleteStartDelay);
         Read(object, "LongPressTime", settings.LongPressTime);
+        ReadText(object, "PrivacyPolicyURL", settings.PrivacyPolicyURL);
+        ReadText(object, "_rateURL", settings.RateURL);
+        ReadText(object, "QuillhavenMacStoreURL", settings.QuillhavenMacStoreURL);
+        ReadText(object, "QuillhavenIOSURL", settings.QuillhavenIOSURL);
+        ReadText(object, "QuillhavenGooglePlayURL", settings.QuillhavenGooglePlayURL);
+        ReadText(object, "QuillhavenAmazonURL", settings.QuillhavenAmazonURL);
+        ReadText(object, "QuillhavenWebURL", settings.QuillhavenWebURL);
+        ReadText(object, "ScreenshotKey", settings.ScreenshotKey);
     } catch (const nlohmann::json::exception& error) {
         engine::Log::Error("Scene settings " + origin +
                            " are malformed, the defaults are used: " + error.what());

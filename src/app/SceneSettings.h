@@ -21,6 +21,19 @@ struct SceneSettings {
     float PuzzleCompleteStartDelay = 1.8f;
     // How long a finger must rest on a side to cross it out (seconds).
     float LongPressTime = 0.4f;
+    // Web and store addresses of the settings, rating and other-apps popups (opened only through
+    // the application's link opener, which takes http and https alone).
+    std::string PrivacyPolicyURL = "https://corvel.games/privacy";
+    // The rating page where the application's identifier names no store; empty: the desktop
+    // editions have none, so the rating popup closes itself there.
+    std::string RateURL;
+    std::string QuillhavenMacStoreURL = "https://apps.apple.com/app/quillhaven-for-mac";
+    std::string QuillhavenIOSURL = "https://apps.apple.com/app/quillhaven";
+    std::string QuillhavenGooglePlayURL = "https://play.google.com/store/apps/details?id=com.corvel.quillhaven";
+    std::string QuillhavenAmazonURL = "https://www.amazon.com/gp/mas/dl/android?p=com.corvel.quillhaven";
+    std::string QuillhavenWebURL = "https://quillhaven.corvel.games";
+    // The screenshot tool's key ("F12", "F1" to "F12", "A" to "Z").
+    std::string ScreenshotKey = "F12";
 
     // The settings of the resource; the defaults (logged) when it is missing or malformed.
     static SceneSettings Load();

@@ -61,6 +61,8 @@ std::vector<std::string> ScreenRegistry::ExampleNames() const {
 
 void RegisterAllScreens(ScreenRegistry& registry) {
     RegisterMenuScreens(registry);
+    RegisterPopupScreens(registry);
+    RegisterDailyTutorialScreens(registry);
 }
 
 } // namespace app

@@ -47,5 +47,10 @@ class ScreenRegistry {
 void RegisterAllScreens(ScreenRegistry& registry);
 // The menus' screens: main, worlds, levels:WORLD, gameplay:RESOURCE and the popups of the container.
 void RegisterMenuScreens(ScreenRegistry& registry);
+// The small popups and the game-service screens: message:ID, other_apps, rate, hints_received,
+// graphics, signin, achievements, leaderboard.
+void RegisterPopupScreens(ScreenRegistry& registry);
+// The daily puzzles menu (daily) and the tutorial levels (tutorial:N).
+void RegisterDailyTutorialScreens(ScreenRegistry& registry);
 
 } // namespace app

@@ -1,12 +1,12 @@
 // zo::Utils: dates, daily seeding and the non-template halves of the file helpers.
 #include "framework/Utils.h"
 
+#include "engine/base/Clock.h"
 #include "framework/zoFileNotices.h"
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <ctime>
 
 namespace zo::Utils {
 
@@ -36,10 +36,9 @@ int TodayAsInt() {
     if (TodayOverride()) {
         return *TodayOverride();
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return DayAsInt(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const std::chrono::year_month_day today = engine::Clock::Today();
+    return DayAsInt(static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+                    static_cast<int>(static_cast<unsigned>(today.day())));
 }
 
 void SeedRandomDaily(int offset) {

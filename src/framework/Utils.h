@@ -46,7 +46,8 @@ int SaturatingAdd(int a, int b);
 
 // Whole days from 29 April 1988 to the given calendar date (1 January 2024 gives 13030).
 int DayAsInt(int year, int month, int day);
-// DayAsInt of today's local calendar date (or of the day fixed by SetTodayForTests).
+// DayAsInt of today's local calendar date as engine::Clock tells it (or of the day fixed by
+// SetTodayForTests).
 int TodayAsInt();
 // Seeds the engine's generator with offset + TodayAsInt().
 void SeedRandomDaily(int offset);

@@ -13,6 +13,7 @@
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "framework/zoSoundManager.h"
+#include "game/DailyPuzzleDay.h"
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
 #include "game/ScreenInterfaces.h"
@@ -104,6 +105,9 @@ void GameplayManager::InitRandomLevel() {
 }
 
 void GameplayManager::InitDailyPuzzle(int size) {
+    // A puzzle file left from an earlier day must not pass for today's, whichever way the daily is
+    // reached; the new day's puzzle is then generated below.
+    DailyPuzzleDay::StartNewDayIfNeeded(*this, false);
     _puzzle = PuzzleId::Daily(size);
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
@@ -406,6 +410,21 @@ void GameplayManager::DeleteOldDailyPuzzleSaves() {
         if (zoSaveGameSystemJSON::DoesSaveGameExist(daily.LevelName())) {
             zoSaveGameSystemJSON::DeleteSaveGame(daily.LevelName());
         }
+    }
+}
+
+void GameplayManager::CreateTodaysDailyPuzzleFiles() {
+    const engine::RandomStateScope keepGameDraws;
+    for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
+        const PuzzleId daily = PuzzleId::Daily(size);
+        std::error_code error;
+        if (std::filesystem::exists(daily.PuzzleFilePath(), error)) {
+            continue;
+        }
+        const GameGridData level = GenerateDailyPuzzle(size);
+        SaveLevelFile(level, daily.PuzzleFilePath());
+        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX,
+                        engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd));
     }
 }
 

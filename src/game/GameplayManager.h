@@ -91,6 +91,10 @@ public:
     bool DeleteCustomLevelPermanentFile();
     // Deletes the four daily puzzle files and their in-level saves (the day changed).
     void DeleteOldDailyPuzzleSaves();
+    // Writes today's four daily puzzle files, each with its palette drawn as when it is first opened
+    // (LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX then holds the largest one's). The game's own sequence of
+    // draws is left as it was.
+    void CreateTodaysDailyPuzzleFiles();
     // Marks the current daily puzzle done and deletes its file; nothing for other puzzles.
     void OnCompletedDailyLevel();
 

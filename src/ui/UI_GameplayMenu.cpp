@@ -6,6 +6,8 @@
 #include "game/GameplayManager.h"
 #include "game/ScreenInterfaces.h"
 #include "game/zoGameStateManager.h"
+#include "services/RateAppManager.h"
+#include "services/zoAdvertManager.h"
 #include "ui/FindOptional.h"
 #include "ui/UI_ScoreDisplayer.h"
 
@@ -50,6 +52,17 @@ void UI_GameplayMenu::TransitionUpdate(float transitionT) {
     UI_MenuAnimator::TransitionUpdate(transitionT);
     if (CameraController* camera = FindOptional<CameraController>()) {
         camera->UpdatePositionBasedOnTransition(EasedValue(transitionT) * _panDirection);
+    }
+}
+
+void UI_GameplayMenu::OnTransitionInEnded() {
+    RateAppManager* rating = FindOptional<RateAppManager>();
+    if (rating != nullptr && rating->RateOnPuzzleStarted()) {
+        return;
+    }
+    zoAdvertManager* adverts = FindOptional<zoAdvertManager>();
+    if (adverts != nullptr && adverts->IsTimeForInteruptingAdvert()) {
+        adverts->ShowInteruptingAdvert();
     }
 }
 

@@ -24,5 +24,7 @@ class UI_GameplayMenu : public UI_MenuAnimator {
     void OnShowCalled() override;
     void OnHideCalled() override;
     void TransitionUpdate(float transitionT) override;
+    // The rating prompt at its counts of solves, else an interrupting advert when one is due.
+    void OnTransitionInEnded() override;
     void OnTransitionOutEnded() override;
 };

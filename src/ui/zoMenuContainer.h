@@ -36,6 +36,9 @@ class zoMenuContainer : public engine::Component {
     engine::Handle<zoPopupItem> desktop_settings_popup;
     engine::Handle<zoPopupItem> desktop_graphics_popup;
     engine::Handle<zoPopupItem> desktop_exit_popup;
+    engine::Handle<zoPopupItem> game_service_sign_in_popup;
+    engine::Handle<zoPopupItem> game_service_achievements_popup;
+    engine::Handle<zoPopupItem> game_service_leaderboard_popup;
 
     // nullptr (logged) for NONE; nullptr for a slot the scene left empty.
     zoMenuItem* GetMenu(zoMenuType type) const;

@@ -98,6 +98,12 @@ void zoMenuController::OnBack() {
         }
         return;
     }
+    // The desktop asks first; its exit popup's yes quits.
+    if (ConfirmQuit && MenuContainer.Get() != nullptr &&
+        MenuContainer.Get()->GetPopup(zoPopupType::EXIT_TO_DESKTOP_POPUP) != nullptr) {
+        ShowPopup(zoPopupType::EXIT_TO_DESKTOP_POPUP);
+        return;
+    }
     engine::Application::Quit();
 }
 

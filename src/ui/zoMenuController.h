@@ -34,6 +34,8 @@ class zoMenuController : public engine::Component {
     std::vector<zoPopupType> DismissedPopups;
     // Told after every accepted menu change.
     std::function<void(zoMenuType)> OnMenuShown;
+    // Back on the main menu opens the exit popup instead of quitting (the desktop).
+    bool ConfirmQuit = false;
 
     bool HasActivePopups() const { return !ActivePopupTypes.empty(); }
     bool IsOnGameplayMenu() const { return CurrentMenu == zoMenuType::GAMEPLAY_MENU; }

@@ -46,6 +46,12 @@ const char* zoPopupTypeName(zoPopupType type) {
         return "EXIT_TO_DESKTOP_POPUP";
     case zoPopupType::NONE:
         return "NONE";
+    case zoPopupType::GAME_SERVICE_SIGN_IN_POPUP:
+        return "GAME_SERVICE_SIGN_IN_POPUP";
+    case zoPopupType::GAME_SERVICE_ACHIEVEMENTS_POPUP:
+        return "GAME_SERVICE_ACHIEVEMENTS_POPUP";
+    case zoPopupType::GAME_SERVICE_LEADERBOARD_POPUP:
+        return "GAME_SERVICE_LEADERBOARD_POPUP";
     }
     return "?";
 }

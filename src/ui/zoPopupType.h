@@ -14,6 +14,10 @@ enum class zoPopupType {
     GRAPHICS_SETTINGS_POPUP = 13,
     EXIT_TO_DESKTOP_POPUP = 14,
     NONE = 15,
+    // The game service's own screens, which our local service draws as popups.
+    GAME_SERVICE_SIGN_IN_POPUP = 16,
+    GAME_SERVICE_ACHIEVEMENTS_POPUP = 17,
+    GAME_SERVICE_LEADERBOARD_POPUP = 18,
 };
 
 const char* zoPopupTypeName(zoPopupType type);

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,7 +41,8 @@ int RunAndroid(const fs::path& data, const fs::path& cloud, bool solve) {
 } // namespace
 
 TEST(ServiceRun, ASolveReachesTheCloudAndASecondInstallationTakesItOver) {
-    const fs::path root = fs::temp_directory_path() / "corvel_servicerun";
+    // Per process: other runs of the suite may be going on at the same time.
+    const fs::path root = fs::temp_directory_path() / ("corvel_servicerun-" + std::to_string(::getpid()));
     fs::remove_all(root);
     ASSERT_EQ(RunAndroid(root / "first", root / "cloud", true), 0);
     const std::string settings = ReadFile(root / "first" / engine::SettingsStore::FileName);

@@ -121,11 +121,14 @@ public:
 #include "engine/scene/CircleCollider2D.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/GridCommandController.h"
-#include "solver/LevelBuilder.h"
+#include "support/LevelBuilders.h"
+#include "support/ScriptedInputs.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 
 namespace boardinputtest {
+
+using namespace testsupport;
 
 // Stands in for the corner view: hands a moving finger over an enabled corner to drag-drawing.
 class TestCornerView : public engine::Cloneable<TestCornerView, Touchable> {
@@ -200,15 +203,7 @@ public:
         Step();
     }
 
-    std::vector<int> DrawnSides() const {
-        std::vector<int> drawn;
-        for (size_t i = 0; i < grid.GetSides().size(); ++i) {
-            if (grid.GetSides()[i]->IsFilled) {
-                drawn.push_back(static_cast<int>(i));
-            }
-        }
-        return drawn;
-    }
+    std::vector<int> DrawnSides() const { return testsupport::DrawnSides(grid); }
 
     GameGrid grid;
     GridCommandController* history = nullptr;

@@ -1,13 +1,13 @@
 // Crosses played through the game's real scene: right-click and right-button drags on the desktop, a
 // long press on a touch screen, Ctrl+Z through lines and crosses, and crosses kept over a replay.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "board/GridCreator.h"
 #include "board/SideGO.h"
 #include "game/GameplayManager.h"
 #include "puzzle/zoGlobal.h"
 
-using namespace boardinputtest;
+using namespace testsupport;
 using engine::KeyCode;
 
 namespace {

@@ -1,7 +1,8 @@
 // A development level played end to end through the game's real scene: scripted mouse taps on
 // sides and drags across corners solve it; the puzzle ends only once it has stayed solved for more
 // than half a second with no drag alive, deletes the in-level save and plays the completion sound.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
+#include "support/ScriptedInputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@
 #include "puzzle/zoGlobal.h"
 #include "ui/zoMenuController.h"
 
-using namespace boardinputtest;
+using namespace testsupport;
 
 namespace {
 
@@ -57,11 +58,9 @@ protected:
     }
     // Presses on the first point, jumps to the last in one frame, and holds there.
     void DragAndHold(const SideRun& run) {
-        script.MoveMouse(Next(), ScreenOf(LatticePoint(run.firstColumn, run.row)));
-        script.PressMouse(Next(), 0);
-        Steps(2);
-        script.MoveMouse(Next(), ScreenOf(LatticePoint(run.lastColumn, run.row)));
-        Step();
+        Steps(ScriptMouseDrag(script, Next(),
+                              {ScreenOf(LatticePoint(run.firstColumn, run.row)), ScreenOf(LatticePoint(run.lastColumn, run.row))},
+                              false));
     }
     void Release() {
         script.ReleaseMouse(Next(), 0);
@@ -168,6 +167,7 @@ TEST_F(PlayThroughTest, APointerThatMovesOnInTheFrameOfThePressKeepsTheDragsFirs
         }
         EXPECT_TRUE(first->IsFilled);
         EXPECT_TRUE(second->IsFilled);
+        StepSeconds(0.4f); // past the menu-change block before the level opens again
     }
     engine::Input::SetHandheld(false);
 }

@@ -1,27 +1,18 @@
 // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z during play, through the gameplay controller.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
+#include "support/ScriptedInputs.h"
 
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/GridCommandController.h"
 #include "ui/zoMenuController.h"
 
-using namespace boardinputtest;
+using namespace testsupport;
 using engine::KeyCode;
 
 namespace {
 class UndoRedoShortcutsTest : public GameSceneTest {
 protected:
-    void Chord(std::initializer_list<KeyCode> modifiers, KeyCode key) {
-        for (KeyCode m : modifiers) {
-            script.PressKey(Next(), m);
-        }
-        script.TapKey(Next(), key);
-        Step();
-        for (KeyCode m : modifiers) {
-            script.ReleaseKey(Next(), m);
-        }
-        Step();
-    }
+    void Chord(std::initializer_list<KeyCode> modifiers, KeyCode key) { Steps(ScriptKeyChord(script, Next(), modifiers, key)); }
 };
 } // namespace
 

@@ -65,7 +65,7 @@ void DisableLatticeCorner(GameGridData& data, int cx, int cy) {
 
 TEST(BoardFrame, OneByOneBoardGetsFourEdgesAndFourCorners) {
     BoardSceneFixture f;
-    f.Build(MakeData({"2"}));
+    f.Build(MakeLevel({"2"}));
     const std::vector<Piece> expected = {
         {"left_background", true, -90, -1, 0},       {"right_background", true, 90, 1, 0},
         {"top_background", true, -180, 0, 1},        {"bottom_background", true, 0, 0, -1},
@@ -77,7 +77,7 @@ TEST(BoardFrame, OneByOneBoardGetsFourEdgesAndFourCorners) {
 
 TEST(BoardFrame, BorderBendsAroundDisabledCornersAndStopsWhereBothAreCut) {
     BoardSceneFixture f;
-    GameGridData data = MakeData({"...."});
+    GameGridData data = MakeLevel({"...."});
     DisableLatticeCorner(data, 1, 0);
     DisableLatticeCorner(data, 3, 0);
     DisableLatticeCorner(data, 4, 0);
@@ -102,7 +102,7 @@ TEST(BoardFrame, BorderBendsAroundDisabledCornersAndStopsWhereBothAreCut) {
 
 TEST(BoardFrame, RegeneratingRemovesEveryOldPieceFirst) {
     BoardSceneFixture f;
-    GameGridData data = MakeData({"..", ".."});
+    GameGridData data = MakeLevel({"..", ".."});
     GameGrid& grid = f.Build(data);
     const size_t before = FramePieces(f).size();
     grid.GetCorners()[0]->IsDisabled = true; // the top-left board corner, as the editor's tool does
@@ -113,7 +113,7 @@ TEST(BoardFrame, RegeneratingRemovesEveryOldPieceFirst) {
 
 TEST(BoardAssembly, ViewsAreParallelToTheModelAndNamedByIndex) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"3.", ".1", "0."}));
+    GameGrid& grid = f.Build(MakeLevel({"3.", ".1", "0."}));
     const GameGridViews& views = f.board.Creator->GetViews();
     ASSERT_EQ(views.TileGOs().size(), grid.GetTiles().size());
     ASSERT_EQ(views.SideGOs().size(), grid.GetSides().size());
@@ -129,7 +129,7 @@ TEST(BoardAssembly, ViewsAreParallelToTheModelAndNamedByIndex) {
     EXPECT_EQ(views.CornerGOs()[0].Get()->GetCorner(), grid.GetCorners()[0].get());
 
     // Rebuilding replaces every view.
-    f.Build(MakeData({"1"}));
+    f.Build(MakeLevel({"1"}));
     f.Step();
     EXPECT_EQ(f.board.Creator->TileContainer.Get()->childCount(), 1);
     EXPECT_EQ(f.board.Creator->SideContainer.Get()->childCount(), 4);
@@ -137,7 +137,7 @@ TEST(BoardAssembly, ViewsAreParallelToTheModelAndNamedByIndex) {
 
 TEST(BoardAssembly, MissingLevelResourceBuildsNothing) {
     BoardSceneFixture f;
-    GameGrid* first = &f.Build(MakeData({"1"}));
+    GameGrid* first = &f.Build(MakeLevel({"1"}));
     EXPECT_EQ(f.board.Creator->InitLevel(std::string("Data/Levels/dev/999")), nullptr);
     EXPECT_EQ(f.board.Creator->GetGrid(), first);
     EXPECT_EQ(f.board.Creator->TileContainer.Get()->childCount(), 1);
@@ -152,11 +152,11 @@ TEST(BoardAssembly, EveryBuildStartsANewUndoHistoryEvenWithoutViewTemplates) {
         if (!withTemplates) {
             f.board.Creator->TileTemplate = engine::Handle<engine::GameObject>();
         }
-        GameGrid& first = f.Build(MakeData({"1."}));
+        GameGrid& first = f.Build(MakeLevel({"1."}));
         f.history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(first.GetSides()[0].get()));
         ASSERT_EQ(f.history->GetPastCommands().Count(), 1);
         engine::LogCapture log;
-        f.Build(MakeData({"2"}));
+        f.Build(MakeLevel({"2"}));
         EXPECT_EQ(f.history->GetPastCommands().Count(), 0) << "old commands point into the freed board";
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "GridCreator has no view templates; the board is built without views"), !withTemplates);
     }
@@ -171,7 +171,7 @@ TEST(EndingPicture, ScanLineParitySplitsInsideFromOutside) {
         {"####", "#..#", "#.##", "##.."}, // a bent loop
     };
     for (const auto& mask : masks) {
-        GameGridData data = MakeData(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.')));
+        GameGridData data = MakeLevel(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.')));
         GameGrid grid;
         grid.InitGrid(data);
         DrawLoops(grid, mask);
@@ -186,7 +186,7 @@ TEST(EndingPicture, ScanLineParitySplitsInsideFromOutside) {
 TEST(EndingPicture, SolvedBoardRecoloursFadesAndShrinks) {
     BoardSceneFixture f;
     const std::vector<std::string> mask = {"##.", "#..", "..."};
-    GameGridData data = MakeData({"32.", "2..", "..0"});
+    GameGridData data = MakeLevel({"32.", "2..", "..0"});
     GameGrid& grid = f.Build(data);
     DrawLoops(grid, mask);
     grid.GetSides()[0]->IsHinted = true;

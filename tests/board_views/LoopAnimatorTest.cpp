@@ -11,7 +11,7 @@ using namespace board_test;
 namespace {
 // A board of '.' tiles whose solution runs around the marked tiles.
 GameGridData LoopLevel(const std::vector<std::string>& mask) {
-    return WithSolution(MakeData(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.'))), mask);
+    return WithSolution(MakeLevel(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.'))), mask);
 }
 
 int NumDrawn(const GameGrid& grid) {
@@ -125,7 +125,7 @@ TEST(LoopAnimatorTest, BoardWithoutSolutionUnloadsTheEarlierLoop) {
     loop.Init(solvable.GetCorners(), solvable.GetSides(), {}, -1);
     ASSERT_TRUE(loop.IsInited());
     GameGrid empty; // a model of its own: rebuilding through the creator would reset the trail itself
-    empty.InitGrid(MakeData({"..", ".."}));
+    empty.InitGrid(MakeLevel({"..", ".."}));
     loop.Init(empty.GetCorners(), empty.GetSides(), {}, -1);
     EXPECT_FALSE(loop.IsInited());
     EXPECT_TRUE(loop.GetCornerPositions().empty());

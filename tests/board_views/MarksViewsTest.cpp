@@ -5,13 +5,15 @@
 #include "board/BoardGlobals.h"
 #include "board/SideGO.h"
 #include "board/TileGO.h"
-#include "framework/TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "framework/zoPrefs.h"
 #include "puzzle/Cmd_CrossLine.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace testsupport;
 
 using namespace board_test;
 
@@ -29,7 +31,7 @@ void Cross(BoardSceneFixture& f, Side* side) {
 
 TEST(CrossView, FadedLineColouredCrossPopsInAtTheMidpointAndGoesAtOnce) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({".."}));
+    GameGrid& grid = f.Build(MakeLevel({".."}));
     f.Step();
     const engine::Color line = f.Palette(ColorManager::SECONDARY);
     for (int direction : {zoGlobal::Up, zoGlobal::Right}) {
@@ -70,7 +72,7 @@ TEST(CrossView, FadedLineColouredCrossPopsInAtTheMidpointAndGoesAtOnce) {
 
 TEST(CrossView, ACrossFadesOutWithTheSolvedBoard) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"."}));
+    GameGrid& grid = f.Build(MakeLevel({"."}));
     Side* side = grid.GetTiles()[0]->Sides[zoGlobal::Left];
     side->IsCrossed = true; // as a loaded save leaves it
     f.Step();
@@ -105,7 +107,7 @@ TEST(MistakeColour, OnlyShownNumbersWithTooManySidesTakeTheErrorColour) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BoardSceneFixture f;
-        GameGridData level = MakeData({row.tile});
+        GameGridData level = MakeLevel({row.tile});
         level.HasHiddenTiles = row.hiddenNumbers;
         GameGrid& grid = f.Build(level);
         for (int s = 0; s < row.drawn; ++s) {
@@ -126,7 +128,7 @@ TEST(MistakeColour, OnlyShownNumbersWithTooManySidesTakeTheErrorColour) {
 TEST(MistakeColour, FollowsTheShowMistakesPreferenceLive) {
     TempDataFolder data;
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"1"}));
+    GameGrid& grid = f.Build(MakeLevel({"1"}));
     for (Side* side : grid.GetTiles()[0]->Sides) {
         side->IsFilled = true;
     }

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 using namespace board_test;
 
@@ -49,6 +52,12 @@ struct ScreenBoard {
 };
 
 bool CloseTo(engine::Color a, engine::Color b) { return Near(a, b, 3.0f / 255); }
+
+// Screenshots stay in the temporary folder for a person to look at, named per process so that
+// test runs side by side never read each other's frames.
+std::string Shot(const std::string& name) {
+    return ::testing::TempDir() + "corvel_" + std::to_string(::getpid()) + "_" + name;
+}
 } // namespace
 
 TEST(BoardScreenshot, StartShowsTileColoursAndTheAutoSolveEndsInTheInsidePicture) {
@@ -56,7 +65,7 @@ TEST(BoardScreenshot, StartShowsTileColoursAndTheAutoSolveEndsInTheInsidePicture
     ASSERT_TRUE(s.engine);
     ASSERT_NE(s.grid, nullptr);
     s.StepFor(1.0f);
-    const std::string start = ::testing::TempDir() + "board_start.png";
+    const std::string start = Shot("board_start.png");
     ASSERT_TRUE(s.engine->SaveScreenshot(start));
     const auto& tiles = s.grid->GetTiles();
     for (const auto& tile : tiles) {
@@ -72,12 +81,12 @@ TEST(BoardScreenshot, StartShowsTileColoursAndTheAutoSolveEndsInTheInsidePicture
 
     s.setup->board.Loop->AutoSolvePuzzleForVideo(*s.grid, 2.0f);
     s.StepFor(1.3f);
-    ASSERT_TRUE(s.engine->SaveScreenshot(::testing::TempDir() + "board_playing.png")); // mid-solve, trail running
+    ASSERT_TRUE(s.engine->SaveScreenshot(Shot("board_playing.png"))); // mid-solve, trail running
     s.StepFor(0.9f);
     ASSERT_TRUE(s.grid->IsSolved(false));
     s.setup->board.Creator->StartEndingAnimation(*s.grid);
     s.StepFor(1.6f);
-    const std::string end = ::testing::TempDir() + "board_end.png";
+    const std::string end = Shot("board_end.png");
     ASSERT_TRUE(s.engine->SaveScreenshot(end));
     const std::vector<bool> inside = GameGridViews::InsideTiles(*s.grid);
     for (size_t i = 0; i < tiles.size(); ++i) {
@@ -93,7 +102,7 @@ TEST(BoardScreenshot, DisabledCornersAndPermanentSidesRender) {
         ASSERT_TRUE(s.engine);
         ASSERT_NE(s.grid, nullptr) << level;
         s.StepFor(0.6f);
-        const std::string file = ::testing::TempDir() + "board_" + std::string(level).substr(16) + ".png";
+        const std::string file = Shot("board_" + std::string(level).substr(16) + ".png");
         ASSERT_TRUE(s.engine->SaveScreenshot(file));
         for (const auto& side : s.grid->GetSides()) {
             if (side->IsPermanentlyFilled) {

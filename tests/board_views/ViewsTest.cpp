@@ -48,7 +48,7 @@ TEST(OvershootCurves, MapEndsToZeroAndOneAndPeakAtTheirFactor) {
 
 TEST(TileView, UnmetNumberStartsDarkAndOpaqueAndAZeroFadesToAQuarter) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"20", ".."}));
+    GameGrid& grid = f.Build(MakeLevel({"20", ".."}));
     f.Step();
     TileGO& two = TileView(f, 0);
     TileGO& zero = TileView(f, 1);
@@ -65,7 +65,7 @@ TEST(TileView, UnmetNumberStartsDarkAndOpaqueAndAZeroFadesToAQuarter) {
 
 TEST(TileView, ReachingTheTargetSoundsOnceBobsAndRecolours) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"1"}));
+    GameGrid& grid = f.Build(MakeLevel({"1"}));
     f.StepFor(0.5f);
     TileGO& tile = TileView(f, 0);
     const engine::Vector3 restScale = tile.NumbersTransforms[1]->localScale;
@@ -91,7 +91,7 @@ TEST(TileView, ReachingTheTargetSoundsOnceBobsAndRecolours) {
 
 TEST(TileView, HiddenNumberShowsOnlyWhileASideAroundItIsDrawn) {
     BoardSceneFixture f;
-    GameGridData data = MakeData({"3"});
+    GameGridData data = MakeLevel({"3"});
     data.HasHiddenTiles = true;
     GameGrid& grid = f.Build(data);
     ASSERT_TRUE(grid.GetTiles()[0]->NumberOnlyVisibleWithAdjacentSides);
@@ -122,7 +122,7 @@ TEST(TileView, BackgroundShapeFollowsTheEnabledCorners) {
     };
     for (const Row& row : rows) {
         BoardSceneFixture f;
-        GameGridData data = MakeData({"2"});
+        GameGridData data = MakeLevel({"2"});
         for (int c : row.disabled) {
             data.Cells[0].DisabledCorners[static_cast<size_t>(c)] = true;
         }
@@ -136,7 +136,7 @@ TEST(TileView, BackgroundShapeFollowsTheEnabledCorners) {
         EXPECT_EQ(tile.GetActiveNumberRenderableIndex(), -1);
     }
     BoardSceneFixture f;
-    GameGridData data = MakeData({"."});
+    GameGridData data = MakeLevel({"."});
     data.Cells[0].DisabledCorners = {true, true, true, true};
     f.Build(data);
     EXPECT_FALSE(TileView(f, 0).TileRenderer->IsEnabled()) << "no enabled corner, nothing shown";
@@ -185,7 +185,7 @@ TEST(TileView, CutTileBacksLeaveNoSliverBetweenTheBites) {
 
 TEST(SideView, LineGrowsWithOvershootAndShrinksAway) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"."}));
+    GameGrid& grid = f.Build(MakeLevel({"."}));
     Side* side = grid.GetTiles()[0]->Sides[zoGlobal::Left];
     SideGO& view = SideView(f, SideIndex(grid, side));
     f.Step();
@@ -222,7 +222,7 @@ TEST(SideView, LineGrowsWithOvershootAndShrinksAway) {
 
 TEST(SideView, ToggledTwiceQuicklyTheLineReversesWithoutAJump) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"."}));
+    GameGrid& grid = f.Build(MakeLevel({"."}));
     Side* side = grid.GetTiles()[0]->Sides[zoGlobal::Up];
     SideGO& view = SideView(f, SideIndex(grid, side));
     f.Step();
@@ -237,7 +237,7 @@ TEST(SideView, ToggledTwiceQuicklyTheLineReversesWithoutAJump) {
 
 TEST(SideView, VisualsTakeAbsoluteAnglesWhateverTheSideObjectsTurn) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"."}));
+    GameGrid& grid = f.Build(MakeLevel({"."}));
     f.Step();
     for (int s : {zoGlobal::Up, zoGlobal::Left}) {
         Side* side = grid.GetTiles()[0]->Sides[static_cast<size_t>(s)];
@@ -249,7 +249,7 @@ TEST(SideView, VisualsTakeAbsoluteAnglesWhateverTheSideObjectsTurn) {
 
 TEST(SideView, TapTogglesOnlyPlayableSidesOnTheGameplayMenuWithoutPopups) {
     BoardSceneFixture f;
-    GameGridData data = MakeData({"..", ".."});
+    GameGridData data = MakeLevel({"..", ".."});
     data.Cells[0].PermanentlyFilled[zoGlobal::Up] = true;
     data.Cells[3].DisabledCorners[zoGlobal::BR] = true;
     GameGrid& grid = f.Build(data);
@@ -283,7 +283,7 @@ TEST(SideView, TapTogglesOnlyPlayableSidesOnTheGameplayMenuWithoutPopups) {
 
 TEST(CornerView, OnlyCornersWithOneThreeOrFourLinesTurnWrong) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"..", ".."}));
+    GameGrid& grid = f.Build(MakeLevel({"..", ".."}));
     Corner* centre = grid.GetTiles()[0]->Corners[zoGlobal::BR];
     CornerGO& view = CornerView(f, CornerIndex(grid, centre));
     f.Step();
@@ -306,7 +306,7 @@ TEST(CornerView, OnlyCornersWithOneThreeOrFourLinesTurnWrong) {
 
 TEST(CornerView, PulseThrobsInTheFirstSecondOfEveryFive) {
     BoardSceneFixture f;
-    f.Build(MakeData({"."}));
+    f.Build(MakeLevel({"."}));
     const CornerPulseManager& pulse = *f.board.Pulse;
     struct Row {
         float time, value;
@@ -322,7 +322,7 @@ TEST(CornerView, PulseThrobsInTheFirstSecondOfEveryFive) {
 
 TEST(CornerView, LineChangeSwellsForwardLateAndInverseEarly) {
     BoardSceneFixture f;
-    GameGrid& grid = f.Build(MakeData({"."}));
+    GameGrid& grid = f.Build(MakeLevel({"."}));
     Side* side = grid.GetTiles()[0]->Sides[zoGlobal::Up];
     CornerGO& view = CornerView(f, CornerIndex(grid, side->Ends[0]));
     f.Step();

@@ -5,13 +5,15 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
-#include "framework/TempDataFolder.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace testsupport;
 
 using namespace engine;
 

@@ -4,12 +4,12 @@
 #include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
 #include "engine/platform/QualitySettings.h"
+#include "support/TempFolders.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,11 +22,7 @@ namespace {
 // setting afterwards.
 class TextureRoot {
   public:
-    TextureRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvel-texture-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            _path = pattern;
-        }
+    TextureRoot() : _folder("texture"), _path(_folder.Path()) {
         std::filesystem::create_directories(_path / "Textures");
         Resources::SetRoot(_path);
         ResourceCache::Clear();
@@ -35,8 +31,6 @@ class TextureRoot {
         QualitySettings::SetMasterTextureLimit(_limit);
         ResourceCache::Clear();
         Resources::ResetRoots();
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
     }
     TextureRoot(const TextureRoot&) = delete;
     TextureRoot& operator=(const TextureRoot&) = delete;
@@ -61,6 +55,7 @@ class TextureRoot {
     }
 
   private:
+    testsupport::TempFolder _folder;
     std::filesystem::path _path;
     int _limit = QualitySettings::masterTextureLimit();
 };

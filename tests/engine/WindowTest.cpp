@@ -21,6 +21,10 @@
 
 // Xlib's macros (None, Bool, Status) clash with GoogleTest's names, so X comes last.
 #include <SDL2/SDL.h>
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define CORVEL_LEAK_CHECKED 1
+#endif
 #ifdef CORVEL_TEST_X11
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -157,6 +161,13 @@ class WindowTest : public ::testing::Test {
         if (s_keepAlive == nullptr) {
             GTEST_SKIP() << "no X display";
         }
+#ifdef CORVEL_LEAK_CHECKED
+        // Xlib and the GL driver keep one-time allocations in libraries SDL unloads on quit, so the
+        // leak check could neither name nor suppress them; the engine's own leaks are checked by
+        // the tests on the dummy driver.
+        __lsan_disable();
+        _leaksIgnored = true;
+#endif
         const char* display = std::getenv("DISPLAY");
         // Test runners start tests as parallel processes; windows of two of them on one display
         // would take each other's focus, so these tests take turns.
@@ -182,6 +193,12 @@ class WindowTest : public ::testing::Test {
     void TearDown() override {
         engine.reset();
         _driver.reset();
+#ifdef CORVEL_LEAK_CHECKED
+        if (_leaksIgnored) {
+            __lsan_enable();
+            _leaksIgnored = false;
+        }
+#endif
         if (_lock >= 0) {
             ::close(_lock);
             _lock = -1;
@@ -242,6 +259,7 @@ class WindowTest : public ::testing::Test {
     static inline Display* s_keepAlive = nullptr;
     std::optional<VideoDriver> _driver;
     int _lock = -1;
+    bool _leaksIgnored = false;
 };
 
 TEST_F(WindowTest, OpensAtTheRequestedSizeAndFollowsFullScreenAndResolution) {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/render/FontManager.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextCache.h"
 
 using namespace engine;
-using graphics_test::Offscreen;
-using graphics_test::Rgba;
+using testsupport::Offscreen;
+using testsupport::Rgba;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Pointer presses and clicks reaching the topmost catching element, through scripted mouse input.
 #include <gtest/gtest.h>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
-using graphics_test::MouseFrame;
+using testsupport::MouseFrame;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // identifier that follow a change of language, the controls' wiring, rounded shapes and icons.
 #include <gtest/gtest.h>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,8 +17,8 @@
 #include "engine/ui/kit/Kit.h"
 
 using namespace engine;
-using graphics_test::MouseFrame;
-using graphics_test::Offscreen;
+using testsupport::MouseFrame;
+using testsupport::Offscreen;
 
 namespace {
 

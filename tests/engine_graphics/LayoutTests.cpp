@@ -1,7 +1,7 @@
 // Rectangle layout, canvas scaling and the vertical and grid layout groups.
 #include <gtest/gtest.h>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"

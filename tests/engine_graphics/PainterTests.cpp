@@ -1,12 +1,12 @@
 // The painter's feathered edges, on the direct rasteriser and on SDL's own geometry path.
 #include <gtest/gtest.h>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/render/Painter.h"
 
 using namespace engine;
-using graphics_test::Offscreen;
-using graphics_test::Rgba;
+using testsupport::Offscreen;
+using testsupport::Rgba;
 
 namespace {
 

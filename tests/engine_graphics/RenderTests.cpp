@@ -2,7 +2,7 @@
 // gradient materials, world text, and a canvas drawn over the camera.
 #include <gtest/gtest.h>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
-using graphics_test::Offscreen;
-using graphics_test::Rgba;
+using testsupport::Offscreen;
+using testsupport::Rgba;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include "Offscreen.h"
+#include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontManager.h"
 #include "engine/render/TextCache.h"
@@ -58,7 +58,7 @@ TEST(Text, EveryLanguageHasAFaceWithEveryGlyph) {
 }
 
 TEST(Text, CjkTextDrawsInkIntoItsTexture) {
-    graphics_test::Offscreen target(64, 64);
+    testsupport::Offscreen target(64, 64);
     TextCache& cache = GraphicsContext::For(target.renderer).text();
     for (const Sample& s : {kSamples[0], kSamples[1], kSamples[2], kSamples[4]}) {
         SCOPED_TRACE(s.language);
@@ -94,7 +94,7 @@ TEST(Text, WrapsAtWordsAndBetweenCjkCharacters) {
 }
 
 TEST(Text, CacheReusesTexturesAcrossFramesAndColours) {
-    graphics_test::Offscreen target(64, 64);
+    testsupport::Offscreen target(64, 64);
     TextCache& cache = GraphicsContext::For(target.renderer).text();
     Font* font = FontManager::Instance().DefaultFont();
     const TextTexture& first = cache.Get("42", font, 30);

@@ -2,13 +2,15 @@
 // temporary file is left behind.
 #include "engine/base/AtomicFile.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace testsupport;
 
 using engine::AtomicFile;
 

@@ -2,7 +2,7 @@
 // helpers, filed by the stores when a write fails.
 #include "framework/zoFileNotices.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
@@ -10,6 +10,8 @@
 #include "framework/zoSaveGameSystemXML.h"
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The language manager: the start-up choice, switching, the table format and its errors.
 #include "framework/zoLocalisationManager.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 #include "framework/zoLocalisationListener.h"
@@ -11,6 +11,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using testsupport::TempDataFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -1,9 +1,11 @@
 // Preferences: storage keys, boolean texts and the defaults of absent keys.
 #include "framework/zoPrefs.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 using engine::SettingsStore;
 

@@ -2,12 +2,14 @@
 #include "engine/base/DataFolder.h"
 #include "engine/base/Resources.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
+
+using namespace testsupport;
 
 using engine::DataFolder;
 using engine::Resources;

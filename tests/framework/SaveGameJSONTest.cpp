@@ -1,12 +1,14 @@
 // JSON save store: naming, round trip, silent absence, and quarantine of unreadable saves.
 #include "framework/zoSaveGameSystemJSON.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 #include "framework/JsonDateTime.h"
 #include "framework/zoSaveGame.h"
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -1,10 +1,12 @@
 // Settings store: durability only on Save, the text format, and recovery from a corrupt file.
 #include "engine/base/SettingsStore.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -2,7 +2,7 @@
 // asks for, placeholders kept, button labels short, and the identifier list in docs/texts.md in step.
 #include "framework/zoLocalisationManager.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using testsupport::TempDataFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 using engine::LogCapture;
 using engine::LogLevel;

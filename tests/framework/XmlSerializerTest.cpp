@@ -2,11 +2,13 @@
 // including documents written by another XML object serializer.
 #include "framework/zoSaveGameSystemXML.h"
 
-#include "TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "XmlRecords.h"
 #include "framework/Utils.h"
 
 #include <gtest/gtest.h>
+
+using namespace testsupport;
 
 using engine::LogCapture;
 using engine::LogLevel;

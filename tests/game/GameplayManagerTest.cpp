@@ -1,6 +1,6 @@
 // The gameplay controller with a model-only board: starting levels, the solve check and its timing,
 // the timed and paused saves, the next and replayed puzzles, forwarding and the video sequence.
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
@@ -124,7 +124,7 @@ TEST_F(GameplayManagerTest, TimedSavesWriteOnlyAfterAChange) {
     Toggle(gameplay->GetGameGrid()->GetSides()[3].get());
     StepFrames(80, kExactFrame);
     ASSERT_TRUE(SaveExists());
-    EXPECT_NE(gameflowtest::ReadFile(savePath).find("\"FilledSideIndexes\":[3"), std::string::npos);
+    EXPECT_NE(testsupport::ReadFile(savePath).find("\"FilledSideIndexes\":[3"), std::string::npos);
 }
 
 TEST_F(GameplayManagerTest, SavesOnlyWhileTheGameplayMenuIsCurrent) {
@@ -267,7 +267,7 @@ TEST_F(GameplayManagerTest, CompletedPuzzleDataDescribesTheBoard) {
 
 TEST_F(GameplayManagerTest, TheVideoSequencePlaysTheVideoLevelsInOrder) {
     // The video worlds need their second level.
-    WriteLevel("normal_4_2", 2, MakeTestLevel(500, 5, 5));
+    WriteLevel("normal_4_2", 2, GeneratedLevel(500, 5, 5));
     gameplay->IsAutoSolvingForVideo = true;
     menus->OnMenuShown = [this](zoMenuType menu) {
         if (menu == zoMenuType::GAMEPLAY_MENU) {

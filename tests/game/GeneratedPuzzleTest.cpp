@@ -1,6 +1,6 @@
 // The random and daily puzzles: sizes, seeds and draws, their files across restarts and day changes,
 // the palette, unreadable files, and that every one of them has exactly one solution.
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"

@@ -1,6 +1,6 @@
 // The player's progress: first solves and repeats, world completion, unlocking, percentages, colour
 // indices, the catalogue check and the progress file in other serializers' form.
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 
 #include "engine/base/Log.h"
 #include "framework/zoFileNotices.h"

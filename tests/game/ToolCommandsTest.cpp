@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 #include "game/GeneratedPuzzles.h"
 #include "puzzle/LevelFile.h"
 

@@ -13,8 +13,10 @@
 #include "engine/render/FontManager.h"
 #include "engine/render/Utf8.h"
 #include "framework/LanguageFonts.h"
-#include "framework/TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
+
+using namespace testsupport;
 
 namespace {
 

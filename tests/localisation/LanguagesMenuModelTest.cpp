@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "framework/TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoSoundManager.h"
 #include "ui/UI_LanguagesMenuModel.h"
+
+using namespace testsupport;
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
-#include "framework/TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
 #include "ui/UI_LanguageFont.h"
 #include "ui/UI_TextLocaliser.h"
 #include "ui/UI_TextLocaliser_Dropdown.h"
+
+using namespace testsupport;
 
 namespace {
 

@@ -1,9 +1,11 @@
 // A world's descriptor line is its PuzzleType's text in the current language.
 #include <gtest/gtest.h>
 
-#include "framework/TempDataFolder.h"
+#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/PermanentWorldData.h"
+
+using namespace testsupport;
 
 TEST(WorldDescriptor, FollowsTheCurrentLanguage) {
     TempDataFolder folder;

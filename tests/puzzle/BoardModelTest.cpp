@@ -1,13 +1,13 @@
 // Board topology: element counts, the stored index order, shared elements, positions, registration
 // order at corners and applying level cells.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
 
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 using engine::LogLevel;
 
 namespace {

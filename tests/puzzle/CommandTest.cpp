@@ -1,6 +1,6 @@
 // Line commands and the undo history: toggling, sounds, corner animation flags, the controller hook,
 // and the bounded stacks' arithmetic.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Crosses: the cross command and its undo, drawing over a cross, one history for lines and crosses,
 // and crosses left out of the solve check and taken away by hints.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The loop generator: repeatability, the invariants of every generated level, and its parameters.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 using engine::LogLevel;
 
 namespace {

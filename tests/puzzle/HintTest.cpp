@@ -1,5 +1,5 @@
 // Hints: the order of passes over shown and all tiles, and the side chosen on a tile.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
 
 #include "engine/base/Random.h"
 #include "puzzle/PuzzleShuffle.h"
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 
 namespace {
 

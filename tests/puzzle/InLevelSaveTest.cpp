@@ -1,6 +1,7 @@
 // In-level saves (file naming, round trip, bad indices, unreadable files), reset, and the rules'
 // shuffle matching the framework's.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
+#include "support/TempFolders.h"
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -20,10 +21,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 using engine::LogLevel;
 namespace fs = std::filesystem;
 
@@ -31,27 +30,10 @@ namespace {
 
 class InLevelSave : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("corvel_progress_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::DataFolder::SetOverride(folder);
-        zoSoundManager::ClearRecordedRequests();
-    }
-    void TearDown() override {
-        engine::DataFolder::SetOverride({});
-        fs::remove_all(folder);
-    }
+    void SetUp() override { zoSoundManager::ClearRecordedRequests(); }
 
-    static std::string ReadFile(const fs::path& path) {
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-    fs::path folder;
+    TempDataFolder data{"progress"};
+    const fs::path folder = data.Path();
 };
 
 std::vector<int> Indexes(const GameGrid& grid, bool Side::*flag) {

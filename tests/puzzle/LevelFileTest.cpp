@@ -1,6 +1,7 @@
 // Level records and level file text: packing, conversion, the JSON form, and refusal of texts that
 // are not levels.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
+#include "support/TempFolders.h"
 
 #include "engine/base/Log.h"
 #include "puzzle/CompactGameGridData.h"
@@ -11,10 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 using engine::LogLevel;
 
 namespace {
@@ -198,16 +198,13 @@ TEST(LevelFile, RefusesACellListLargerThanTheLargestBoard) {
 }
 
 TEST(LevelFile, FileRoundTripAndMissingFile) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("corvel_levelfile_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempFolder folder("levelfile");
+    const std::filesystem::path& dir = folder.Path();
     const std::string path = (dir / "1.json").string();
     GameGridData data = MakeLevel({"3.1", "b24"}, 2);
     data.TimeLimit = 30;
     ASSERT_TRUE(SaveLevelFile(data, path));
-    std::ifstream in(path);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, LevelToJson(data));
+    EXPECT_EQ(ReadFile(path), LevelToJson(data));
     EXPECT_EQ(LoadLevelFile(path), data);
 
     engine::LogCapture log;
@@ -215,5 +212,4 @@ TEST(LevelFile, FileRoundTripAndMissingFile) {
     EXPECT_FALSE(LoadLevelFile((dir / "missing.json").string(), &error));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Invalid level file " + (dir / "missing.json").string() + ": " + error));
-    std::filesystem::remove_all(dir);
 }

@@ -1,13 +1,13 @@
 // The solve rules: shown numbers, corners at 0 or 2 drawn sides, the required number of loops, the
 // cache, and the loop walks.
-#include "PuzzleTestHelpers.h"
+#include "support/LevelBuilders.h"
 
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
 using namespace zoGlobal;
-using namespace puzzletest;
+using namespace testsupport;
 using engine::LogLevel;
 
 TEST(Solve, AnyDrawingMeetingTheRulesSolvesEvenIfItDiffersFromTheStoredSolution) {

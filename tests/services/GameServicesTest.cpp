@@ -1,7 +1,7 @@
 // Game services: signed-out counters and their replay at sign-in, count achievements as increments
 // (Google Play) or fractions (other services), the daily and world achievements, the one automatic
 // sign-in, and the achievement name lookup.
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"

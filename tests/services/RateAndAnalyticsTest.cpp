@@ -1,5 +1,5 @@
 // Rating prompts at exact counts, at most once each; analytics events as JSON lines.
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 
 #include "framework/zoPrefs.h"
 

@@ -20,7 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
-#include "game/GameFlowTestScene.h"
+#include "support/GameFlowTestScene.h"
 #include "game/GameplayManager.h"
 #include "services/GameServicesManager.h"
 #include "services/LocalGameServiceClient.h"
@@ -29,9 +29,9 @@
 
 namespace servicestest {
 
-using gameflowtest::MakeTempFolder;
-using gameflowtest::ReadFile;
-using gameflowtest::WriteFile;
+using testsupport::MakeTempFolder;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // Answers the sign-in dialog with `answer` (empty: cancel), or leaves it open when `keepOpen`.
 class FakeServiceUI : public IGameServiceUI {

@@ -11,7 +11,9 @@
 #include "puzzle/solver/MinimalGenerator.h"
 #include "puzzle/solver/Solver.h"
 #include "puzzle/solver/UniqueLevelGenerator.h"
-#include "solver/LevelBuilder.h"
+#include "support/LevelBuilders.h"
+
+using namespace testsupport;
 
 namespace {
 

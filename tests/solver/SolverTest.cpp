@@ -11,7 +11,9 @@
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/Solver.h"
 #include "solver/BruteForce.h"
-#include "solver/LevelBuilder.h"
+#include "support/LevelBuilders.h"
+
+using namespace testsupport;
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "framework/zoPrefs.h"
+#include "support/TempFolders.h"
 
 namespace {
 
@@ -27,13 +28,8 @@ class SoundScene {
 public:
     explicit SoundScene(int sfxPlayers = 3, int tracks = 0, float storedMusicVolume = -1) {
         engine::Time::Reset();
-        static const std::filesystem::path folder = [] {
-            auto path = std::filesystem::temp_directory_path() / "corvel-board-input-sound";
-            std::filesystem::remove_all(path);
-            std::filesystem::create_directories(path);
-            return path;
-        }();
-        engine::DataFolder::SetOverride(folder);
+        static const testsupport::TempFolder folder("board-input-sound");
+        engine::DataFolder::SetOverride(folder.Path());
         engine::SettingsStore::ResetForTests();
         engine::SettingsStore::DeleteAll();
         if (storedMusicVolume >= 0) {

@@ -1,13 +1,12 @@
 // Test scene for the game flow: a fresh data folder and resource root, a small world catalogue with
 // generated level files, and every manager the flows call, with recording fakes for the board
-// presentation and the platform's game service. Frames are stepped by hand.
+// presentation and the platform's game service. Frames are stepped by hand. Needs corvel_game,
+// corvel_services and corvel_ui.
 #pragma once
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,10 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/DataFolder.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "framework/Utils.h"
 #include "framework/zoPrefs.h"
@@ -38,29 +35,15 @@
 #include "services/GameServicesManager.h"
 #include "services/RateAppManager.h"
 #include "services/zoAnalytics.h"
+#include "support/LevelBuilders.h"
+#include "support/TempFolders.h"
 #include "ui/UI_TutorialManager.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 
 namespace gameflowtest {
 
-inline std::filesystem::path MakeTempFolder(const char* tag) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string("corvel-") + tag + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot create a temporary folder";
-    }
-    return pattern;
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using namespace testsupport;
 
 // The analytics lines written so far, parsed.
 inline std::vector<nlohmann::json> AnalyticsLines() {
@@ -84,12 +67,8 @@ struct World {
 // The catalogue of the tests, in display order.
 inline const std::vector<World>& TestWorlds() {
     static const std::vector<World> worlds{
-        {"tutorial", 3, 0},
-        {"normal_3_1", 10, 3},
-        {"normal_4_1", 12, 1, false},
-        {"full_5_1", 2, 2},
-        {"hidden_5", 1, 1, false},
-        {"normal_4_2", 2, 1, false},
+        {"tutorial", 3, 0}, {"normal_3_1", 10, 3},     {"normal_4_1", 12, 1, false},
+        {"full_5_1", 2, 2}, {"hidden_5", 1, 1, false}, {"normal_4_2", 2, 1, false},
     };
     return worlds;
 }
@@ -101,8 +80,9 @@ inline std::string CatalogueXml() {
                       "<PermanentGameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n  <Worlds>\r\n";
     for (const World& w : TestWorlds()) {
-        xml += "    <PermanentWorldData>\r\n      <Identifier>" + w.id + "</Identifier>\r\n      <PuzzleType>STR_" +
-               w.id + "</PuzzleType>\r\n      <PuzzleSize>size_small</PuzzleSize>\r\n      <NumberOfLevels>" +
+        xml += "    <PermanentWorldData>\r\n      <Identifier>" + w.id +
+               "</Identifier>\r\n      <PuzzleType>STR_" + w.id +
+               "</PuzzleType>\r\n      <PuzzleSize>size_small</PuzzleSize>\r\n      <NumberOfLevels>" +
                std::to_string(w.levels) + "</NumberOfLevels>\r\n      <UnlockCost>" + std::to_string(w.cost) +
                "</UnlockCost>\r\n    </PermanentWorldData>\r\n";
     }
@@ -111,19 +91,21 @@ inline std::string CatalogueXml() {
 }
 
 class FakeDrags : public IDragState {
-public:
+  public:
     bool HasActiveDrags() const override { return active; }
     bool active = false;
 };
 
 class FakePalette : public IPaletteSetter {
-public:
-    void SetColorPalette(int index, float transitionTime) override { calls.emplace_back(index, transitionTime); }
+  public:
+    void SetColorPalette(int index, float transitionTime) override {
+        calls.emplace_back(index, transitionTime);
+    }
     std::vector<std::pair<int, float>> calls;
 };
 
 class FakeLoop : public ILoopAnimator {
-public:
+  public:
     void Reset() override { ++resets; }
     void InitLoopAnimator(GameGrid&) override { ++demonstrations; }
     void AutoSolvePuzzleForVideo(GameGrid& grid, float solveTime) override {
@@ -137,7 +119,7 @@ public:
 };
 
 class FakeCamera : public IBoardCamera {
-public:
+  public:
     void Init(int w, int h, bool gameplayMode) override { inits.push_back({w, h, gameplayMode}); }
     void ForceRefreshSizeFromGameplayMode(int w, int h) override { forced.emplace_back(w, h); }
     void SetToNoUIAspect() override { ++noUI; }
@@ -153,7 +135,7 @@ public:
 // A game service whose sign-in the test controls; it records every report it accepts (reports made
 // while signed out are dropped, as the real services do).
 class FakeGameService : public IPlatformGameService {
-public:
+  public:
     struct Report {
         std::string kind;
         zoAchievements::AppAchievementIDs achievement;
@@ -207,38 +189,28 @@ public:
     int cloudSaves = 0;
     std::vector<Report> reports;
 
-private:
+  private:
     OnLoginStatusChangeCallback _callback;
 };
 
-// A small level for the tests: deterministic, with its solution known.
-inline GameGridData MakeTestLevel(int seed, int width = 4, int height = 4) {
-    engine::RandomStateScope keep;
-    engine::Random::InitState(seed);
-    GameGridGenerator generator;
-    return generator.Generate(width, height, width * height * 0.5f, 0.6f, 0.0f, false, 1, -1);
-}
-
 class GameFlowTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit GameFlowTest(bool googlePlay = false) : _googlePlay(googlePlay) {}
 
     void SetUp() override {
-        _data = MakeTempFolder("data");
-        _resources = MakeTempFolder("res");
-        engine::DataFolder::SetOverride(_data);
-        engine::SettingsStore::ResetForTests();
-        engine::Resources::SetRoot(_resources);
+        _data = std::make_unique<TempDataFolder>("data");
+        _resources = std::make_unique<TempFolder>("res");
+        engine::Resources::SetRoot(_resources->Path());
         zo::Utils::SetTodayForTests(13030); // 1 January 2024
         zoSoundManager::ClearRecordedRequests();
 
-        WriteFile(_resources / "Data" / "GameData.xml", CatalogueXml());
+        WriteFile(_resources->Path() / "Data" / "GameData.xml", CatalogueXml());
         int seed = 1;
         for (const World& w : TestWorlds()) {
             for (int level = 1; w.writeLevelFiles && level <= w.levels; ++level) {
-                WriteLevel(w.id, level, MakeTestLevel(seed++));
+                WriteLevel(w.id, level, GeneratedLevel(seed++));
             }
         }
         BuildScene();
@@ -247,12 +219,9 @@ protected:
     void TearDown() override {
         _scene.reset();
         zo::Utils::SetTodayForTests(std::nullopt);
-        engine::SettingsStore::ResetForTests();
-        engine::DataFolder::SetOverride({});
+        _data.reset();
         engine::Resources::ResetRoots();
-        std::error_code ec;
-        std::filesystem::remove_all(_data, ec);
-        std::filesystem::remove_all(_resources, ec);
+        _resources.reset();
     }
 
     // The scene as the game assembles it; rebuilding it is a restart of the game.
@@ -289,12 +258,16 @@ protected:
     }
 
     void WriteLevel(const std::string& world, int number, const GameGridData& level) {
-        ASSERT_TRUE(SaveLevelFile(level, (_resources / "Data" / "Levels" / world / (std::to_string(number) + ".json")).string()));
+        ASSERT_TRUE(SaveLevelFile(
+            level,
+            (_resources->Path() / "Data" / "Levels" / world / (std::to_string(number) + ".json")).string()));
     }
 
     static constexpr float kExactFrame = 0.125f; // exact in binary: timing tests count it without rounding
 
-    void Step(float seconds, float frame = kFrame) { StepFrames(static_cast<int>(std::lround(seconds / frame)), frame); }
+    void Step(float seconds, float frame = kFrame) {
+        StepFrames(static_cast<int>(std::lround(seconds / frame)), frame);
+    }
     void StepFrames(int frames, float frame = kFrame) {
         for (int i = 0; i < frames; ++i) {
             _scene->Step(frame);
@@ -358,9 +331,11 @@ protected:
         ASSERT_TRUE(gameplay->HasBeenSolved());
     }
 
-    std::filesystem::path DataPath() const { return _data; }
-    std::filesystem::path ResourcePath() const { return _resources; }
-    bool DataFileExists(const std::string& name) const { return std::filesystem::exists(_data / name); }
+    std::filesystem::path DataPath() const { return _data->Path(); }
+    std::filesystem::path ResourcePath() const { return _resources->Path(); }
+    bool DataFileExists(const std::string& name) const {
+        return std::filesystem::exists(_data->Path() / name);
+    }
 
     std::unique_ptr<engine::Scene> _scene;
     GridCommandController* history = nullptr;
@@ -381,10 +356,10 @@ protected:
     FakeLoop loop;
     FakeCamera camera;
 
-private:
+  private:
     bool _googlePlay;
-    std::filesystem::path _data;
-    std::filesystem::path _resources;
+    std::unique_ptr<TempDataFolder> _data;
+    std::unique_ptr<TempFolder> _resources;
 };
 
 } // namespace gameflowtest

@@ -1,8 +1,7 @@
 // The game's real scene assembly on a headless engine, with a fresh data folder and stepped frames
-// fed by ScriptedInput: what the player's game runs, driven by scripted input.
+// fed by ScriptedInput: what the player's game runs, driven by scripted input. Needs corvel_app.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
-#include "engine/base/DataFolder.h"
-#include "engine/base/SettingsStore.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -21,21 +18,20 @@
 #include "framework/zoSoundManager.h"
 #include "game/GameplayManager.h"
 #include "puzzle/GameGrid.h"
+#include "support/TempFolders.h"
 
-namespace boardinputtest {
+namespace testsupport {
 
 class GameSceneTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvel-board-input-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _data = pattern;
-        engine::DataFolder::SetOverride(_data);
-        engine::SettingsStore::ResetForTests();
+        _data = std::make_unique<TempDataFolder>("board-input");
+        ASSERT_FALSE(_data->Path().empty());
         engine::Input::Reset();
-        engine = engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
+        engine =
+            engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
         ASSERT_NE(engine, nullptr);
         game = app::GameScene::Build(engine->scene(), {});
         engine->SetScriptedInput(&script);
@@ -45,10 +41,7 @@ protected:
     void TearDown() override {
         game.reset();
         engine.reset();
-        engine::SettingsStore::ResetForTests();
-        engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(_data, ec);
+        _data.reset();
     }
 
     void Step() { engine->Step(kFrame); }
@@ -63,7 +56,9 @@ protected:
     engine::Vector2 ScreenOf(engine::Vector3 world) const {
         return engine::Camera::main()->WorldToScreenPoint(world).xy();
     }
-    bool DataFileExists(const std::string& name) const { return std::filesystem::exists(_data / name); }
+    bool DataFileExists(const std::string& name) const {
+        return std::filesystem::exists(_data->Path() / name);
+    }
 
     // Press and release of one mouse button (0 left, 1 right) on a world point, and the frame after.
     void Click(engine::Vector3 world, int button = 0) {
@@ -101,8 +96,8 @@ protected:
     std::unique_ptr<app::GameScene> game;
     engine::ScriptedInput script;
 
-private:
-    std::filesystem::path _data;
+  private:
+    std::unique_ptr<TempDataFolder> _data;
 };
 
-} // namespace boardinputtest
+} // namespace testsupport

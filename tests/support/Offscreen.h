@@ -1,8 +1,9 @@
-// Test helper: an offscreen software target with the engine's render pass, pixel reads in target
-// pixels (top-left origin) and one-frame stepping with pointer input.
+// Test helper: an offscreen software target with the engine's render pass and pixel reads in target
+// pixels (top-left origin). Needs corvel_engine (SDL); MouseFrame steps it with pointer input.
 #pragma once
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -12,21 +13,24 @@
 #include "engine/render/GraphicsContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "support/ScriptedInputs.h"
 
-namespace graphics_test {
+namespace testsupport {
 
 struct Rgba {
     int r, g, b, a;
 };
 
 class Offscreen {
-public:
+  public:
     // Pixel() reads RGBA32 targets; Raw() any format.
-    Offscreen(int w, int h, bool direct = true, Uint32 format = SDL_PIXELFORMAT_RGBA32) : width(w), height(h) {
+    Offscreen(int w, int h, bool direct = true, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : width(w), height(h) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
         renderer = SDL_CreateSoftwareRenderer(surface);
-        if (direct) engine::GraphicsContext::SetDirectTarget(renderer, surface);
+        if (direct)
+            engine::GraphicsContext::SetDirectTarget(renderer, surface);
         engine::Screen::SetSize(w, h);
     }
     ~Offscreen() {
@@ -38,8 +42,8 @@ public:
     Offscreen& operator=(const Offscreen&) = delete;
 
     void Clear(Rgba c = {0, 0, 0, 255}) {
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
-                               static_cast<Uint8>(c.a));
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
+                               static_cast<Uint8>(c.b), static_cast<Uint8>(c.a));
         SDL_RenderClear(renderer);
         SDL_RenderFlush(renderer);
     }
@@ -52,7 +56,8 @@ public:
         return {p[0], p[1], p[2], p[3]};
     }
     Uint32 Raw(int x, int y) const {
-        return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4);
+        return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                y * surface->pitch + x * 4);
     }
     void Save(const std::string& name) const {
         const std::string path = ::testing::TempDir() + name;
@@ -65,14 +70,4 @@ public:
     engine::RenderPass pass;
 };
 
-// One frame of the scene with the mouse at `pos` (screen pixels, y up), optionally pressing or
-// releasing the left button in that frame.
-inline void MouseFrame(engine::Scene& scene, engine::Vector2 pos, int press = 0) {
-    engine::Input::BeginFrame();
-    engine::Input::OnMouseMove(pos);
-    if (press > 0) engine::Input::OnMouseButton(0, true);
-    if (press < 0) engine::Input::OnMouseButton(0, false);
-    scene.Step(1.0f / 60.0f);
-}
-
-} // namespace graphics_test
+} // namespace testsupport

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of fuzz/ (clang, -fsanitize=fuzzer,address,undefined) in build/fuzz
+# and runs each for SECONDS (default 60), seeded from fuzz/corpus/<harness>/ and fuzz/regressions/.
+# Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
+# A crash or failed check leaves its input in build/fuzz/findings/<harness>/ and fails the run. Once
+# the reader is mended, copy the input to fuzz/regressions/<harness>/: ctest then replays it for good.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+scripts/install-deps.sh --fuzz
+
+dir=build/fuzz
+jobs=$(nproc 2>/dev/null || echo 2)
+CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVEL_FUZZ=ON \
+  -DCORVEL_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$dir" --target corvel_fuzz_all -j "$jobs"
+
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+  mapfile -t harnesses < "$dir/fuzz/harnesses.txt"
+fi
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+failed=()
+for h in "${harnesses[@]}"; do
+  corpus="$dir/corpus/$h"
+  findings="$dir/findings/$h"
+  log="$dir/logs/$h.log"
+  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  # New inputs go to the build's corpus; the committed seeds, regressions and pending crashes are
+  # only read (a pending crash fails the run at once until its reader is mended).
+  seeds=("fuzz/corpus/$h" "fuzz/regressions/$h")
+  if [ -d "fuzz/pending/$h" ]; then seeds+=("fuzz/pending/$h"); fi
+  if "$dir/corvel_fuzz_$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+      -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    echo "fuzz $h: $(grep -Eo 'Done [0-9]+ runs' "$log" | tail -1 || true), no crash"
+  else
+    echo "fuzz $h: FOUND A CRASH (input in $findings/, log in $log)"
+    grep -E "ERROR: |runtime error|check failed|SUMMARY|Test unit written" "$log" | head -8 || true
+    failed+=("$h")
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Crashes found by: ${failed[*]}"
+  exit 1
+fi

@@ -1,0 +1,80 @@
+// The daily puzzles' day change and countdown.
+#include "game/DailyPuzzleDay.h"
+
+#include "engine/base/Log.h"
+#include "framework/Utils.h"
+#include "game/GameplayManager.h"
+#include "game/GeneratedPuzzles.h"
+
+namespace DailyPuzzleDay {
+
+using namespace std::chrono;
+
+zoPrefs::PrefType_Bool CompleteFlag(int index) {
+    switch (index) {
+    case 1:
+        return zoPrefs::DAILY_PUZZLE_2_COMPLETE;
+    case 2:
+        return zoPrefs::DAILY_PUZZLE_3_COMPLETE;
+    case 3:
+        return zoPrefs::DAILY_PUZZLE_4_COMPLETE;
+    default:
+        return zoPrefs::DAILY_PUZZLE_1_COMPLETE;
+    }
+}
+
+bool IsComplete(int index) {
+    if (index < 0 || index >= GeneratedPuzzles::NumDailyPuzzles) {
+        return false;
+    }
+    return zoPrefs::GetBool(CompleteFlag(index), false);
+}
+
+engine::Clock::LocalTime NextSetTime(engine::Clock::LocalTime now) {
+    return engine::Clock::StartOfDay(now) + days(1) + minutes(1);
+}
+
+Countdown CountdownAt(engine::Clock::LocalTime now) {
+    const engine::Clock::Duration left = NextSetTime(now) - now;
+    Countdown countdown;
+    countdown.Hours = static_cast<int>(floor<hours>(left).count());
+    countdown.Minutes = static_cast<int>(floor<minutes>(left - floor<hours>(left)).count());
+    return countdown;
+}
+
+void ResetDailyPuzzles(GameplayManager& gameplay) {
+    gameplay.DeleteOldDailyPuzzleSaves();
+    for (int i = 0; i < GeneratedPuzzles::NumDailyPuzzles; ++i) {
+        zoPrefs::SetBool(CompleteFlag(i), false);
+    }
+    zoPrefs::Save();
+}
+
+bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles) {
+    const int today = zo::Utils::TodayAsInt();
+    const int last = zoPrefs::GetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, 0);
+    if (last == today) {
+        return false;
+    }
+    engine::Log::Info("Daily puzzles: a new day (" + std::to_string(last) + " -> " + std::to_string(today) +
+                      ")");
+    ResetDailyPuzzles(gameplay);
+    zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, today);
+    if (makePuzzles) {
+        gameplay.CreateTodaysDailyPuzzleFiles();
+    }
+    zoPrefs::Save();
+    return true;
+}
+
+Countdown UpdateTimer(GameplayManager& gameplay, engine::Clock::LocalTime now) {
+    const bool newDay = StartNewDayIfNeeded(gameplay, true);
+    const Countdown countdown = CountdownAt(now);
+    // Just reset by the day change: deleting the puzzles made a moment ago would only waste them.
+    if (countdown.IsInResetWindow() && !newDay) {
+        ResetDailyPuzzles(gameplay);
+    }
+    return countdown;
+}
+
+} // namespace DailyPuzzleDay

@@ -1,0 +1,101 @@
+// Shared popup pieces.
+#include "ui/UI_PopupParts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/UI_Layout.h"
+#include "ui/UI_Style.h"
+#include "ui/zoMenuMessenger.h"
+
+namespace kit = engine::kit;
+
+namespace UI_PopupParts {
+
+namespace {
+
+// Keeps the card's shares right for the screen's shape, checked each frame (a resized window).
+class CardFitter : public engine::Component {
+  public:
+    float WidthShare = 0.5f;
+    float HeightShare = 0.5f;
+
+    void Update() override {
+        const bool portrait = UI_Layout::IsPortrait();
+        if (portrait == _portrait && _fitted) {
+            return;
+        }
+        _portrait = portrait;
+        _fitted = true;
+        const float width = portrait ? std::min(0.92f, WidthShare * 1.7f) : WidthShare;
+        const float height = portrait ? std::min(0.8f, HeightShare * 0.62f) : HeightShare;
+        if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
+            const float x = (1 - width) / 2, y = (1 - height) / 2;
+            rect->anchorMin = {x, y};
+            rect->anchorMax = {1 - x, 1 - y};
+        }
+    }
+
+  private:
+    bool _portrait = false;
+    bool _fitted = false;
+};
+
+constexpr engine::Color kAccent{0.30f, 0.52f, 0.86f, 1};
+constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
+} // namespace
+
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare) {
+    UI_PopupFrame frame = MakePopupFrame(parent, name, widthShare, heightShare);
+    if (auto* card = frame.card->GetComponent<engine::Image>()) {
+        card->color = {0.97f, 0.97f, 0.98f, 1};
+    }
+    auto* fitter = frame.card->AddComponent<CardFitter>();
+    fitter->WidthShare = widthShare;
+    fitter->HeightShare = heightShare;
+    fitter->Update();
+    return frame;
+}
+
+void Back() {
+    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+        messenger->OnBack();
+    }
+}
+
+kit::Label Title(engine::GameObject* parent, std::string_view textID) {
+    auto title = kit::Label(parent, "Title").Text(textID).Color(UI_Style::Ink).Fit(12, 56);
+    return title;
+}
+
+kit::Label Message(engine::GameObject* parent, std::string_view name, std::string_view textID) {
+    auto message = kit::Label(parent, name).Text(textID).Color(UI_Style::InkSoft).Wrap(true).Fit(10, 34);
+    return message;
+}
+
+kit::Button CloseButton(engine::GameObject* card) {
+    auto close =
+        kit::Button(card, "Close").Icon("cross").Rounded(0.5f).Color(kSoft).TextColor(UI_Style::InkSoft);
+    close.Anchors(0.9f, 0.86f, 0.98f, 0.98f).Aspect(1).OnClick(Back);
+    return close;
+}
+
+kit::Button Choice(engine::GameObject* parent, std::string_view name, std::string_view textID, bool primary,
+                   std::function<void()> onClick) {
+    auto button = kit::Button(parent, name).Text(textID).Rounded(UI_Style::ButtonRounding * 2);
+    button.Color(primary ? kAccent : kSoft).TextColor(primary ? UI_Style::OnPalette : UI_Style::Ink);
+    button.OnClick(std::move(onClick));
+    return button;
+}
+
+kit::Panel Emblem(engine::GameObject* parent, std::string_view icon) {
+    // The layout sizes the clear holder; the disc keeps round inside it.
+    auto holder = kit::Panel(parent, "Emblem").Color(engine::Color::Clear()).CatchesPointer(false);
+    auto disc = kit::Panel(holder, "Disc").Fill().Circle().Color(kAccent).Aspect(1).CatchesPointer(false);
+    kit::Icon(disc, "Icon", icon).Inset(0.22f).Color(UI_Style::OnPalette);
+    return holder;
+}
+
+} // namespace UI_PopupParts

@@ -1,0 +1,127 @@
+// Settings popup: layout and handlers.
+#include "ui/UI_SettingsMenu.h"
+
+#include "engine/platform/Application.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/kit/Kit.h"
+#include "framework/zoPrefs.h"
+#include "framework/zoSoundManager.h"
+#include "ui/UI_PopupIcons.h"
+#include "ui/UI_PopupParts.h"
+#include "ui/UI_ScreenFrame.h"
+#include "ui/UI_Style.h"
+#include "ui/zoMenuMessenger.h"
+
+namespace kit = engine::kit;
+
+namespace {
+
+constexpr engine::Color kTrack{0.14f, 0.17f, 0.24f, 0.14f};
+constexpr engine::Color kFill{0.30f, 0.52f, 0.86f, 1};
+
+// An icon, a label and a slider across the row.
+kit::Slider VolumeRow(engine::GameObject* parent, const char* name, const char* icon, const char* textID) {
+    auto row = kit::Row(parent, name).Gap(0.03f).Weight(1);
+    kit::Icon(row, "Icon", icon).Color(UI_Style::Ink).Aspect(1).Weight(0.12f);
+    kit::Label(row, "Label")
+        .Text(textID)
+        .Color(UI_Style::Ink)
+        .Align(engine::TextAnchor::MiddleLeft)
+        .Fit(10, 30)
+        .Weight(0.4f);
+    return kit::Slider(row, "Slider").Range(0, 1).Colors(kTrack, kFill, engine::Color::White()).Weight(0.6f);
+}
+
+} // namespace
+
+UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool desktop) {
+    UI_PopupIcons::RegisterAll();
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f);
+    UI_SettingsMenu* popup = AttachPopup<UI_SettingsMenu>(frame);
+    engine::Handle<UI_SettingsMenu> self(popup);
+
+    auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.035f);
+    UI_PopupParts::Title(column, "STR_SETTINGS").Weight(1.2f);
+    auto music = VolumeRow(column, "Music", "music", "STR_MUSIC");
+    music.OnChange([self](float v) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnMusicVolumeChanged(v);
+    });
+    auto sfx = VolumeRow(column, "SoundEffects", "speaker", "STR_SOUND_EFFECTS");
+    sfx.OnChange([self](float v) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnSfxVolumeChanged(v);
+    });
+    auto mistakes = kit::Toggle(column, "ShowMistakes").Text("STR_SHOW_MISTAKES").Weight(0.9f);
+    mistakes.OnChange([self](bool on) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnShowMistakesChanged(on);
+    });
+    if (mistakes.label() != nullptr) {
+        mistakes.label()->color = UI_Style::Ink;
+    }
+
+    auto buttons = kit::Row(column, "Buttons").Gap(0.04f).Weight(1);
+    UI_PopupParts::Choice(buttons, "Language", "STR_LANGUAGE", false, [] {
+        if (zoMenuMessenger* m = zoMenuMessenger::Instance())
+            m->OnLanguageSelected();
+    });
+    if (desktop) {
+        UI_PopupParts::Choice(buttons, "Graphics", "STR_GRAPHICS", false, [] {
+            if (zoMenuMessenger* m = zoMenuMessenger::Instance())
+                m->OnGraphicsSettings();
+        });
+    }
+    UI_PopupParts::Choice(column, "PrivacyPolicy", "STR_PRIVACY_POLICY", false, [self] {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnPrivacyPolicyTapped();
+    }).Weight(0.9f);
+    UI_PopupParts::Choice(column, "Done", "STR_CLOSE", true, UI_PopupParts::Back).Weight(0.9f);
+    UI_PopupParts::CloseButton(frame.card);
+
+    popup->MusicVolumeSlider = music.slider();
+    popup->SfxVolumeSlider = sfx.slider();
+    popup->ShowMistakesToggle = mistakes.toggle();
+    return popup;
+}
+
+void UI_SettingsMenu::OnShowCalled() {
+    _timeOfLastSfxExample = engine::Time::time();
+    zoSoundManager* sound = zoSoundManager::Instance();
+    if (engine::Slider* music = MusicVolumeSlider.Get()) {
+        music->SetValue(sound->GetMusicVolume(), false);
+    }
+    if (engine::Slider* sfx = SfxVolumeSlider.Get()) {
+        sfx->SetValue(sound->GetSfxVolume(), false);
+    }
+    if (engine::Toggle* mistakes = ShowMistakesToggle.Get()) {
+        mistakes->SetIsOn(zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true), false);
+    }
+}
+
+void UI_SettingsMenu::OnHideCalled() {
+    zoPrefs::Save();
+}
+
+void UI_SettingsMenu::OnMusicVolumeChanged(float value) {
+    zoSoundManager::Instance()->SetMusicVolume(value);
+}
+
+void UI_SettingsMenu::OnSfxVolumeChanged(float value) {
+    zoSoundManager* sound = zoSoundManager::Instance();
+    sound->SetSfxVolume(value);
+    const float now = engine::Time::time();
+    if (now - _timeOfLastSfxExample > SfxExampleInterval) {
+        sound->Play(SND_STUB, 0);
+        _timeOfLastSfxExample = now;
+    }
+}
+
+void UI_SettingsMenu::OnShowMistakesChanged(bool on) {
+    // The board's numbers read it every frame while one is over its count.
+    zoPrefs::SetBool(zoPrefs::SHOW_MISTAKES, on);
+}
+
+void UI_SettingsMenu::OnPrivacyPolicyTapped() {
+    engine::Application::OpenURL(PrivacyPolicyURL);
+}

@@ -1,0 +1,201 @@
+// The tutorial on the game's scene and the shipped tutorial levels: the guidance of the first seven,
+// the demonstration trail on the first five, and the hint overlay of the seventh with its timing.
+#include "MenuSceneFixture.h"
+
+#include "app/LanguageStart.h"
+#include "board/LoopAnimator.h"
+#include "engine/ui/kit/Kit.h"
+#include "game/GameDataManager.h"
+#include "puzzle/GameGrid.h"
+#include "ui/FindOptional.h"
+#include "ui/UI_TutorialManager.h"
+
+using namespace uitest;
+
+namespace {
+
+using State = UI_TutorialManager::OverlayState;
+
+class TutorialTest : public MenuSceneTest {
+  protected:
+    void SetUp() override {
+        MenuSceneTest::SetUp();
+        app::StartLanguage({});
+        tutorial = UI_TutorialManager::Instance();
+        ASSERT_NE(tutorial, nullptr);
+        loop = FindOptional<LoopAnimator>();
+        ASSERT_NE(loop, nullptr);
+    }
+    void Play(const std::string& world, int index) {
+        ASSERT_TRUE(game->PlayLevel(world, index)) << world << " " << index;
+        Step();
+    }
+    float Darkening() const { return tutorial->HintDarkeningOverlay->color.a; }
+    float Arrow() const { return tutorial->HintArrowOverlay->color.a; }
+    bool Shown(const engine::Handle<engine::GameObject>& object) const { return object->activeInHierarchy(); }
+
+    UI_TutorialManager* tutorial = nullptr;
+    LoopAnimator* loop = nullptr;
+};
+
+TEST_F(TutorialTest, TheFirstSevenTutorialLevelsGuideAndTheFirstFiveDemonstrate) {
+    const struct {
+        int index;
+        const char* text;
+        float anchorY;
+        int sideImage;
+        bool trail, hintOverlay;
+    } rows[] = {
+        {0, "Tap between two dots to draw a line. Join the lines into one closed loop.", 0.05f, 0, true,
+         false},
+        {1, "Each number shows how many of its four sides belong to the loop.", 0.05f, 0, true, false},
+        {2, "A 0 has no loop lines around it. Tap a line again to remove it.", 0.47f, 1, true, false},
+        {3, "The loop never crosses or branches: every dot has two lines or none.", 0.47f, 2, true, false},
+        {4, "Drag across the dots to draw several lines at once.", 0.47f, 3, true, false},
+        {5, "Made a mistake? Undo it, or reset the board to start over.", 0.05f, 0, false, false},
+        {6, "Stuck? A hint draws one correct line for you. Try it now!", 0.05f, 0, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        loop->Reset();
+        Play("tutorial", row.index);
+        StepSeconds(0.6f);
+        EXPECT_TRUE(tutorial->IsActive());
+        EXPECT_TRUE(Shown(tutorial->TutorialOverlay));
+        EXPECT_EQ(tutorial->TutorialText->text, row.text);
+        EXPECT_FLOAT_EQ(tutorial->TextRect->anchorMin.x, 0.05f);
+        EXPECT_FLOAT_EQ(tutorial->TextRect->anchorMin.y, row.anchorY);
+        EXPECT_EQ(Shown(tutorial->SideImage1), row.sideImage == 1);
+        EXPECT_EQ(Shown(tutorial->SideImage2), row.sideImage == 2);
+        EXPECT_EQ(Shown(tutorial->SideImage3), row.sideImage == 3);
+        EXPECT_EQ(loop->IsInited() && !loop->IsAutoSolving(), row.trail);
+        EXPECT_EQ(tutorial->IsHintOverlayActive(), row.hintOverlay);
+    }
+}
+
+TEST_F(TutorialTest, NoGuidanceBeyondTheSeventhLevelNorOnOtherPuzzles) {
+    for (const auto& [world, index] :
+         std::vector<std::pair<std::string, int>>{{"tutorial", 7}, {"normal_3_1", 0}, {"normal_3_1", 6}}) {
+        SCOPED_TRACE(world + " " + std::to_string(index));
+        Play("tutorial", 0);
+        StepSeconds(0.6f);
+        ASSERT_TRUE(tutorial->IsActive());
+        loop->Reset();
+        Play(world, index);
+        StepSeconds(0.6f);
+        EXPECT_FALSE(tutorial->IsActive());
+        EXPECT_FALSE(Shown(tutorial->TutorialOverlay));
+        EXPECT_FALSE(loop->IsInited());
+    }
+    Play("tutorial", 0);
+    StepSeconds(0.6f);
+    Messenger().OnBack();
+    StepSeconds(0.6f);
+    Messenger().OnPlayDailyPuzzle(0);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(game->gameplay->IsDailyLevel());
+    EXPECT_FALSE(tutorial->IsActive());
+}
+
+TEST_F(TutorialTest, TheHintOverlayDarkensAfterItsDelayAndFadesWhenAHintIsUsed) {
+    game->gameData->AddHints(3);
+    Play("tutorial", 6);
+    // The level starts as the gameplay screen begins to slide in.
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::InitialTransitionDelay);
+    EXPECT_FLOAT_EQ(Darkening(), 0);
+    EXPECT_FLOAT_EQ(Arrow(), 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::InitialTransitionDelay);
+    StepSeconds(0.3f); // 0.25 s into the fade
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::FadeUp);
+    EXPECT_NEAR(Darkening(), 0.25f, 0.03f);
+    EXPECT_NEAR(Arrow(), 0.5f, 0.06f);
+    StepSeconds(0.4f);
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::Active);
+    EXPECT_FLOAT_EQ(Darkening(), 0.5f);
+    EXPECT_FLOAT_EQ(Arrow(), 1);
+
+    // The arrow bobs up to 76.8 units above its rest, over its 2-second cycle.
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        const float y = tutorial->HintArrowTransform->anchoredPosition.y - tutorial->ArrowRestingPosition().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    EXPECT_NEAR(lowest, 0, 0.5f);
+    EXPECT_NEAR(highest, 76.8f, 0.5f);
+
+    // As the hint button does.
+    ASSERT_TRUE(game->gameplay->ShowHint());
+    game->gameData->UseHint();
+    Step();
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::FadeDown);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(tutorial->IsHintOverlayActive());
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::Done);
+    EXPECT_FLOAT_EQ(Darkening(), 0);
+    EXPECT_FLOAT_EQ(Arrow(), 0);
+    EXPECT_EQ(tutorial->HintArrowTransform->anchoredPosition, tutorial->ArrowRestingPosition());
+    // The guidance stays while the level is played.
+    EXPECT_TRUE(tutorial->IsActive());
+}
+
+TEST_F(TutorialTest, SolvingOrLeavingTheSeventhLevelFadesTheOverlayAndAReplayStartsItAgain) {
+    Play("tutorial", 6);
+    StepSeconds(1.0f);
+    ASSERT_EQ(tutorial->CurrentHintOverlayState, State::Active);
+    for (const auto& side : game->gameplay->GetGameGrid()->GetSides()) {
+        if (side->IsFilled != side->ShouldBeFilled && !side->IsPermanentlyFilled) {
+            side->IsFilled = side->ShouldBeFilled;
+        }
+    }
+    game->gameplay->GameStateWasAltered();
+    StepSeconds(0.9f);
+    ASSERT_TRUE(game->gameplay->HasBeenSolved());
+    EXPECT_FALSE(tutorial->IsHintOverlayActive());
+    EXPECT_FLOAT_EQ(Darkening(), 0);
+
+    // Replayed: from the start again, then left with the back action while fading up.
+    Messenger().OnBack();
+    StepSeconds(0.6f);
+    ASSERT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    Messenger().OnLevelSelected("tutorial", 6);
+    StepSeconds(0.05f);
+    EXPECT_EQ(tutorial->CurrentHintOverlayState, State::InitialTransitionDelay);
+    StepSeconds(0.5f);
+    ASSERT_EQ(tutorial->CurrentHintOverlayState, State::FadeUp);
+    Messenger().OnBack();
+    StepSeconds(0.8f);
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    EXPECT_FALSE(tutorial->IsHintOverlayActive());
+    EXPECT_FLOAT_EQ(Darkening(), 0);
+    EXPECT_FLOAT_EQ(Arrow(), 0);
+}
+
+TEST_F(TutorialTest, TheArrowStandsUnderTheBarsHintButtonAndBobsShortOfIt) {
+    // As the desktop bar builds it: a button named "Hint" among the bar's buttons.
+    engine::GameObject* slot = game->screens.bars.DesktopButtonSlot;
+    auto hint = engine::kit::Button(slot, "Hint").Anchors(0.6f, 0.1f, 0.8f, 0.9f).Icon("star");
+    Play("tutorial", 6);
+    StepSeconds(1.0f);
+    ASSERT_EQ(tutorial->CurrentHintOverlayState, State::Active);
+
+    auto centre = [](engine::RectTransform* rect, float fx, float fy) {
+        const engine::Rect r = rect->rect();
+        return rect->canvasMatrix().Apply({r.x + r.width * fx, r.y + r.height * fy});
+    };
+    const engine::Vector2 button = centre(hint.rect(), 0.5f, 0.5f);
+    const engine::Vector2 buttonBottom = centre(hint.rect(), 0.5f, 0);
+    float highestTip = -1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        const engine::Vector2 tip = centre(tutorial->HintArrowTransform.Get(), 0.5f, 1);
+        EXPECT_NEAR(tip.x, button.x, 1.0f);
+        highestTip = std::max(highestTip, tip.y);
+    }
+    EXPECT_LT(highestTip, buttonBottom.y);
+    EXPECT_GT(highestTip, buttonBottom.y - 40);
+}
+
+} // namespace
