@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "app/GameScene.h"
 #include "engine/input/ScriptedInput.h"
@@ -312,6 +313,7 @@ void SoakDriver::MenuAction(int frame) {
         const char* name;
         std::function<void()> run;
     };
+
     const Op ops[] = {
         {"OnBack", [&] { m.OnBack(); }},
         {"OnPlaySelected", [&] { m.OnPlaySelected(); }},
@@ -345,6 +347,18 @@ void SoakDriver::MenuAction(int frame) {
         {"ShowExitToDesktopDialog", [&] { m.ShowExitToDesktopDialog(); }},
         {"DismissPopup", [&] { _game.menus->DismissPopup(); }},
         {"RefreshAllMenus", [&] { m.RefreshAllMenus(); }},
+        {"resize",
+         [&] {
+             // A window dragged to another size, or the handheld turned: every menu re-lays itself
+             // and the board camera refits.
+             const int w = engine::Screen::width(), h = engine::Screen::height();
+             if (_handheld || _dice.Chance(0.3f)) {
+                 engine::Screen::SetResolution(h, w, false);
+             } else {
+                 engine::Screen::SetResolution(std::max(64, w + _dice.Range(-200, 200)),
+                                               std::max(64, h + _dice.Range(-120, 120)), false);
+             }
+         }},
         {"hint", [&] { gameplay.ShowHint(); }},
         {"reset", [&] { gameplay.ResetLevel(); }},
         {"undo", [&] { gameplay.Undo(); }},
@@ -363,9 +377,21 @@ void SoakDriver::MenuAction(int frame) {
              }
          }},
     };
-    // The solve is weighted up so that puzzle endings and the popups after them come often.
+    // The way into a puzzle and the solve are weighted up, so that boards, puzzle endings and the
+    // popups after them come often.
     const int n = static_cast<int>(std::size(ops));
-    const int pick = _dice.Chance(0.12f) ? n - 1 : _dice.Range(0, n);
+    const auto indexOf = [&](std::string_view name) {
+        return static_cast<int>(
+            std::find_if(std::begin(ops), std::end(ops), [&](const Op& o) { return o.name == name; }) -
+            std::begin(ops));
+    };
+    const int kWorldSelected = indexOf("OnWorldSelected");
+    const int kLevelSelected = indexOf("OnLevelSelected");
+    const float roll = _dice.Range(0.0f, 1.0f);
+    const int pick = roll < 0.15f   ? n - 1
+                     : roll < 0.25f ? kLevelSelected
+                     : roll < 0.32f ? kWorldSelected
+                                    : _dice.Range(0, n);
     Count(std::string("menu ") + ops[pick].name);
     ops[pick].run();
 }

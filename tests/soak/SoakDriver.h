@@ -1,8 +1,9 @@
 // A seeded random player for the soak. Before each frame it may start one action: a click or tap on
 // a control of the live scene (the buttons of whatever menu or popup shows), a tap or drag across
 // the board's sides and corners, a click on a random pixel, a key or chord (Escape, Backspace,
-// Ctrl+Z, Ctrl+Y, arrows held, F11, Alt+Enter, Enter), a wheel notch or pinch, or a call a screen
-// would make (the messenger's operations, hint, reset, undo, drawing the solution). Input goes
+// Ctrl+Z, Ctrl+Y, arrows held, F11, Alt+Enter, Enter), a wheel notch or pinch, a call a screen
+// would make (the messenger's operations, hint, reset, undo, drawing the solution), or a resize or
+// turn of the screen. Input goes
 // through ScriptedInput, so it takes the engine's real input path. Its draws come from a private
 // state of the engine's generator, so a seed repeats the same run.
 #pragma once

@@ -132,6 +132,11 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
               << "; at the end: " << samples.back().Describe() << "; heap growth after warm-up "
               << growth / 1024 << " KiB (allowed " << allowed / kMiB << " MiB)\n"
               << "[soak " << c.name << "] actions: " << driver.DescribeCounts() << std::endl;
+    std::cout << "[soak " << c.name << "] heap MiB at each tenth:";
+    for (const soak::MemoryFigure& s : samples) {
+        std::cout << " " << s.heapBytes / (kMiB / 10) / 10.0;
+    }
+    std::cout << std::endl;
     ::testing::Test::RecordProperty("heap_growth_kib", static_cast<int>(growth / 1024));
     EXPECT_LE(growth, allowed) << "the heap kept growing after warm-up";
 
