@@ -2,7 +2,7 @@
 // calls through the game's real scene assembly and input path, on the desktop and the handheld
 // layout. It passes when nothing crashed (and, under the sanitizers, nothing was reported or leaked)
 // and the heap stayed flat after warm-up. Frames: CORVEL_SOAK_FRAMES, else the build's default
-// (the full 20,000 in sanitizer builds, a few thousand otherwise).
+// (the full 20,000 in sanitizer builds, a few thousand otherwise); CORVEL_SOAK_SEED, another seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,12 @@ int SoakFrames() {
         }
     }
     return CORVEL_SOAK_DEFAULT_FRAMES;
+}
+
+// CORVEL_SOAK_SEED plays another seed (to explore; a finding's seed and frame count replay it).
+int SoakSeed(int usual) {
+    const char* value = std::getenv("CORVEL_SOAK_SEED");
+    return value != nullptr && *value != '\0' ? std::atoi(value) : usual;
 }
 
 struct SoakCase {
@@ -82,8 +88,9 @@ bool Contains(const std::vector<zoPopupType>& list, zoPopupType type) {
 TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
     const SoakCase& c = GetParam();
     const int frames = SoakFrames();
+    const int seed = SoakSeed(c.seed);
     // The game's own draws (palettes, random puzzles) repeat with the seed too.
-    engine::Random::InitState(c.seed);
+    engine::Random::InitState(seed);
     // Sanitizer builds draw a smaller target: the software rasterizer's pixel loops would otherwise
     // take most of the run, and every layout and drawing path is still taken.
     const int width = c.width / CORVEL_SOAK_PIXEL_DIVISOR;
@@ -97,7 +104,7 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
     app::StartLanguage({});
     engine::ScriptedInput script;
     engine->SetScriptedInput(&script);
-    soak::SoakDriver driver(*game, script, c.seed, c.handheld);
+    soak::SoakDriver driver(*game, script, seed, c.handheld);
 
     // Heap samples every tenth of the run; the first quarter is the warm-up (fonts, texts, levels
     // and palettes loaded on first use).
@@ -126,7 +133,7 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
     const size_t growth = peak > warm ? peak - warm : 0;
     const size_t allowed = std::max<size_t>(32 * kMiB, warm / 4);
     std::cout << "[soak " << c.name << "] " << frames << " frames at " << width << "x" << height << ", seed "
-              << c.seed << ", quits " << quits << "\n"
+              << seed << ", quits " << quits << "\n"
               << "[soak " << c.name
               << "] memory after warm-up: " << samples[samples.size() / 4 - 1].Describe()
               << "; at the end: " << samples.back().Describe() << "; heap growth after warm-up "
