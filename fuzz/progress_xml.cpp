@@ -2,6 +2,7 @@
 // survives a solve, an unlock and a hint and then saves and reloads to the same document.
 #include "FuzzSupport.h"
 
+#include "framework/Utils.h"
 #include "framework/XmlSerializer.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/UserGameData.h"
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user.UnlockWorld("tutorial");
     user.UpdateWorldProgressOnSolvedPuzzle("tutorial", user.GetNumPuzzlesCompletedInWorld("tutorial") + 1);
     user.OnUniquePuzzleSolved();
-    user.NumHints -= 1;
+    // Spent as GameDataManager spends one: saturating, since the file may hold the int limit.
+    user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, -1);
     user.GetPercentageWorldProgress("tutorial");
 
     FUZZ_CHECK(zoSaveGameSystemXML::SaveGame(user, kName));

@@ -17,10 +17,13 @@ endforeach()
 if(EXISTS ${PREFIX}/share/corvel/corvel.desktop)
   message(FATAL_ERROR "the desktop entry landed among the resources")
 endif()
-# A moved prefix still works: the game looks beside its own bin folder.
+# A moved prefix still works: the game looks beside its own bin folder. Under the sanitizers the leak
+# check is off for this run: fontconfig's process-wide cache is never freed by design (the test
+# executables suppress it; the installed game has no suppression list).
 file(RENAME ${PREFIX} ${PREFIX}-moved)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=CORVEL_RESOURCES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    ASAN_OPTIONS=detect_leaks=0
     ${PREFIX}-moved/bin/corvel --headless --level Data/Levels/tutorial/1 --frames 3 --data-dir ${PREFIX}-moved/user
   WORKING_DIRECTORY /
   RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE err)
