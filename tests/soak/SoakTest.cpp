@@ -55,6 +55,11 @@ struct SoakCase {
     int seed;
 };
 
+// How the test runner names a case.
+void PrintTo(const SoakCase& c, std::ostream* os) {
+    *os << c.name << " layout at " << c.width << "x" << c.height << ", seed " << c.seed;
+}
+
 class Soak : public ::testing::TestWithParam<SoakCase> {
   protected:
     void SetUp() override {
