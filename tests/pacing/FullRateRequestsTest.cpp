@@ -95,9 +95,15 @@ class FullRateRequestsTest : public ::testing::Test {
 TEST_F(FullRateRequestsTest, ScreensAtRestLetTheLoopSlowDown) {
     // The main menu: only the background and the menus' palette drift move.
     EXPECT_EQ(AnimatingFrames(120), 0);
+    game->messenger->OnPlaySelected();
+    Settle();
+    EXPECT_EQ(AnimatingFrames(120), 0) << "the worlds";
+    game->messenger->OnWorldSelected("tutorial");
+    Settle();
+    EXPECT_EQ(AnimatingFrames(120), 0) << "a world's levels";
     // A puzzle left on screen.
     OpenDevLevel();
-    EXPECT_EQ(AnimatingFrames(120), 0);
+    EXPECT_EQ(AnimatingFrames(120), 0) << "a puzzle";
 }
 
 TEST_F(FullRateRequestsTest, EverythingThatMovesAsksForFullRateWhileItMoves) {
