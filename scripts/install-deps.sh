@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   fonts-comfortaa fonts-quicksand fonts-droid-fallback fonts-nanum fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,6 +1,10 @@
 // Scene assembly of the game.
 #include "app/GameScene.h"
 
+#include "ui/UI_BarServices.h"
+#include "ui/UI_BottomBar.h"
+#include "ui/UI_DesktopButtonManager.h"
+
 #include "app/DesktopKeys.h"
 #include "board/SideGO.h"
 
@@ -50,6 +54,41 @@
 namespace app {
 
 namespace {
+
+// The bars ask the game service and the adverts through plain queries; the handles keep a query from
+// reaching a service that is already gone.
+void WireBarServices(const MenuScene& screens, GameServicesManager* services, zoAdvertManager* adverts) {
+    engine::Handle<GameServicesManager> gs(services);
+    engine::Handle<zoAdvertManager> ads(adverts);
+    UI_BarServices wiring;
+    wiring.IsGPGSEnabled = [gs] { return gs.Get() != nullptr && gs.Get()->IsGPGSEnabled(); };
+    wiring.IsIOSGCEnabled = [gs] { return gs.Get() != nullptr && gs.Get()->IsIOSGCEnabled(); };
+    wiring.IsLoggedIn = [gs] { return gs.Get() != nullptr && gs.Get()->IsLoggedIn(); };
+    wiring.SignIn = [gs] { if (gs.Get() != nullptr) gs.Get()->SignIn(); };
+    wiring.SignOut = [gs] { if (gs.Get() != nullptr) gs.Get()->SignOut(); };
+    wiring.ShowAchievementsUI = [gs] { if (gs.Get() != nullptr) gs.Get()->ShowAchievementsUI(); };
+    wiring.ShowLeaderboardUI = [gs] { if (gs.Get() != nullptr) gs.Get()->ShowLeaderboardUI(); };
+    wiring.IsAdvertInitialised = [ads] { return ads.Get() != nullptr && ads.Get()->IsInitialised(); };
+    wiring.IsRewardVideoAvailable = [ads] { return ads.Get() != nullptr && ads.Get()->IsRewardVideoAvailable(); };
+    wiring.ShouldBobRewardVideoOption = [ads] {
+        return ads.Get() != nullptr && ads.Get()->ShouldBobRewardVideoOption();
+    };
+    wiring.ShowRewardVideo = [ads] { if (ads.Get() != nullptr) ads.Get()->ShowRewardVideo(); };
+    if (screens.bottomBar != nullptr) {
+        screens.bottomBar->Services = wiring;
+        engine::Handle<UI_BottomBar> bar(screens.bottomBar);
+        if (services != nullptr) {
+            services->ButtonBar = [bar] {
+                if (UI_BottomBar* b = bar.Get()) {
+                    b->OnGameServiceStatusChange();
+                }
+            };
+        }
+    }
+    if (screens.desktopBar != nullptr) {
+        screens.desktopBar->Services = wiring;
+    }
+}
 
 constexpr std::array<const char*, 3> kMusicTracks{"Sounds/Music/ambient_1", "Sounds/Music/ambient_2",
                                                   "Sounds/Music/ambient_3"};
@@ -141,19 +180,21 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     auto* remoteSettings = root->AddComponent<RemoteSettingsService>();
     game->adverts = root->AddComponent<zoAdvertManager>();
     game->adverts->RemoteSettings = remoteSettings;
-    // Until the messenger shows the video-reward popup, the reward is the hint alone.
-    engine::Handle<GameDataManager> dataHandle(game->gameData);
-    game->adverts->OnRewardVideoWatched = [dataHandle] {
-        if (GameDataManager* data = dataHandle.Get()) {
-            data->AddHints(1);
+    // A finished reward video: the messenger adds the hint and shows its popup.
+    engine::Handle<zoMenuMessenger> messengerHandle(game->messenger);
+    game->adverts->OnRewardVideoWatched = [messengerHandle] {
+        if (zoMenuMessenger* messenger = messengerHandle.Get()) {
+            messenger->OnRewardVideoWatched();
         }
     };
-    // The house advert's page, over everything; its skip button needs pointer events.
+    // The house advert's page, over everything; its buttons need pointer events.
+    UI_HouseAdvert* houseAdvert = nullptr;
     if (auto* house = dynamic_cast<HouseAdvertService*>(&game->adverts->Service())) {
         if (engine::EventSystem::current() == nullptr) {
             scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         }
-        scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>()->Advert = &house->Advert();
+        houseAdvert = scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>();
+        houseAdvert->Advert = &house->Advert();
     }
     zoAnalytics* analytics = root->AddComponent<zoAnalytics>();
     root->AddComponent<RateAppManager>();
@@ -195,6 +236,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     root->AddComponent<DesktopKeys>();
 
     game->settings = SceneSettings::Load();
+    if (houseAdvert != nullptr) {
+        houseAdvert->StoreUrl = game->settings.QuillhavenGooglePlayURL;
+    }
     if (board.Creator != nullptr) {
         if (engine::GameObject* side = board.Creator->SideTemplate.Get()) {
             if (auto* view = side->GetComponent<SideGO>()) {
@@ -208,6 +252,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
                          static_cast<int>(game->gameData->GetGameData().Worlds.size()), options.handheld);
     game->screens.otherApps->Platform = options.platform;
     services->SetUI(game->screens.gameServiceScreens);
+    WireBarServices(game->screens, services, game->adverts);
     if (!options.handheld) {
         auto* screenshots = root->AddComponent<ScreenshotTaker>();
         const engine::KeyCode key = ScreenshotTaker::KeyFromName(game->settings.ScreenshotKey);

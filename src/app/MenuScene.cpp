@@ -10,6 +10,8 @@
 #include "ui/UI_GameServiceScreens.h"
 #include "ui/FindOptional.h"
 #include "ui/UI_DailyPuzzlesMenu.h"
+#include "ui/UI_BottomBar.h"
+#include "ui/UI_DesktopButtonManager.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_GraphicsSettings.h"
 #include "ui/UI_HintsRecieved.h"
@@ -27,12 +29,17 @@
 #include "ui/UI_PaletteAccents.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
-#include "ui/UI_PuzzleCompletePlaceholder.h"
+#include "ui/UI_PuzzleComplete.h"
+#include "ui/UI_ScoreDisplayer.h"
+#include "ui/UI_UnlockDailyOrRandomPopup.h"
+#include "ui/UI_UnlockWorld.h"
+#include "ui/UI_UnlockWorldAnimation.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_TutorialManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
+#include "ui/zoMenuMessenger.h"
 
 namespace kit = engine::kit;
 
@@ -42,6 +49,7 @@ namespace {
 
 constexpr int kMenusOrder = 10;
 constexpr int kPopupsOrder = 20;
+constexpr int kStarFlightOrder = 30;
 
 // The small popups and the game service's screens, each in its slot, inactive like the others.
 void BuildSmallPopups(MenuScene& menus, const SceneSettings& settings, bool handheld) {
@@ -146,6 +154,39 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     c.top_bar = menus.bars.TopBar;
     c.bottom_bar = menus.bars.BottomBar;
     c.desktop_overlay = menus.bars.DesktopOverlay;
+    // Both button bars are built; the layout leaves exactly one of them active.
+    menus.bottomBar = UI_BottomBar::Build(menus.bars.BottomBarSlot);
+    menus.desktopBar = UI_DesktopButtonManager::Build(menus.bars.DesktopOverlay, UI_Layout::TopBar().yMin, [] {
+        if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+            messenger->ShowExitToDesktopDialog();
+        }
+    });
+
+    // The play flow's popups.
+    UI_PuzzleComplete* complete = UI_PuzzleComplete::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningStartDelay = settings.PuzzleCompleteStartDelay;
+    c.puzzle_complete_popup = complete;
+    UI_UnlockWorld* unlockWorld = UI_UnlockWorld::Create(menus.popupParent);
+    c.unlock_world_popup = unlockWorld;
+    UI_UnlockDailyOrRandomPopup* unlockDaily = UI_UnlockDailyOrRandomPopup::Create(menus.popupParent);
+    c.unlock_daily_or_random_popup = unlockDaily;
+    // The stars of a world unlock fly from the star counter on screen, over every popup.
+    engine::RectTransform* starIcon = nullptr;
+    if (UI_ScoreDisplayer* score = menus.bars.Score) {
+        engine::Text* stars = handheld ? score->MobileStarsDisplay.Get() : score->DeskttopStarsDisplay.Get();
+        if (stars != nullptr && stars->gameObject()->parent() != nullptr) {
+            if (engine::GameObject* icon = stars->gameObject()->parent()->FindChild("Icon")) {
+                starIcon = icon->GetComponent<engine::RectTransform>();
+            }
+        }
+    }
+    unlockWorld->UnlockWorldAnimation = UI_UnlockWorldAnimation::Create(scene, kStarFlightOrder, starIcon);
+    for (UI_PopupAnimator* popup : {static_cast<UI_PopupAnimator*>(complete), static_cast<UI_PopupAnimator*>(unlockWorld),
+                                    static_cast<UI_PopupAnimator*>(unlockDaily)}) {
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+    }
 
     // Popups: placeholders until their screens are built.
     struct Slot {
@@ -160,6 +201,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
     };
     for (const Slot& slot : slots) {
+        if (slot.field->Get() != nullptr) {
+            continue;
+        }
         UI_PlaceholderPopup* popup = UI_PlaceholderPopup::Create(menus.popupParent, slot.name, slot.title);
         popup->SetTransitionTime(settings.PopupTransitionTime);
         popup->gameObject()->SetActive(false);
@@ -168,12 +212,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
 
     BuildSmallPopups(menus, settings, handheld);
     menus.gameServiceScreens->Controller = &controller;
-    UI_PuzzleCompletePlaceholder* complete = UI_PuzzleCompletePlaceholder::Create(menus.popupParent);
-    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
-    complete->OpeningDelay = settings.PuzzleCompleteStartDelay;
-    complete->SetTransitionTime(settings.PopupTransitionTime);
-    complete->gameObject()->SetActive(false);
-    c.puzzle_complete_popup = complete;
 
     // Popup buttons in the palette's colours.
     UI_PaletteAccents::Apply(menus.popupParent);

@@ -15,6 +15,8 @@ class UI_AchievementsPopup;
 class UI_ExitToDesktop;
 class UI_GameServiceScreens;
 class UI_DailyPuzzlesMenu;
+class UI_BottomBar;
+class UI_DesktopButtonManager;
 class UI_GameplayMenu;
 class UI_GraphicsSettings;
 class UI_HintsRecieved;
@@ -58,6 +60,8 @@ struct MenuScene {
     UI_LeaderboardPopup* leaderboard = nullptr;
     // The game service's screens (handed to the game-service manager by the scene).
     UI_GameServiceScreens* gameServiceScreens = nullptr;
+    UI_BottomBar* bottomBar = nullptr;
+    UI_DesktopButtonManager* desktopBar = nullptr;
     // Set-up errors MakeSureAllMenusAreSetUpCorrectly found at start (0 in a correct scene).
     int setUpErrors = 0;
 

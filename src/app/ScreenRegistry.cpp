@@ -63,6 +63,7 @@ void RegisterAllScreens(ScreenRegistry& registry) {
     RegisterMenuScreens(registry);
     RegisterPopupScreens(registry);
     RegisterDailyTutorialScreens(registry);
+    RegisterPlayScreens(registry);
 }
 
 } // namespace app

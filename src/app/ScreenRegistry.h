@@ -52,5 +52,7 @@ void RegisterMenuScreens(ScreenRegistry& registry);
 void RegisterPopupScreens(ScreenRegistry& registry);
 // The daily puzzles menu (daily) and the tutorial levels (tutorial:N).
 void RegisterDailyTutorialScreens(ScreenRegistry& registry);
+// The play flow's screens: complete, complete_world (the popups of the solve).
+void RegisterPlayScreens(ScreenRegistry& registry);
 
 } // namespace app

@@ -91,7 +91,8 @@ std::unique_ptr<EditorScene> EditorScene::Build(engine::Scene& scene, const Edit
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
     built->cameraController = cameraObject->AddComponent<CameraController>();
     built->cameraController->Cam = built->boardCamera;
-    built->cameraController->SetToDesktopUI();
+    // The default share of the height: the board sits lower (as the editor mode of the fit places
+    // it) and the time limit shows above it.
     if (BackgroundEffectManager* background = board.Background) {
         engine::Handle<BackgroundEffectManager> backgroundHandle(background);
         built->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p,

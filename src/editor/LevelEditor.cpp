@@ -12,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Camera.h"
 #include "puzzle/Cmd_LE_DisableCorner.h"
 #include "puzzle/Cmd_LE_SwapLinePermanence.h"
 #include "puzzle/Cmd_LE_SwapVisible.h"
@@ -138,7 +137,7 @@ void LevelEditor::Update() {
     HandleKeys();
     if (SignatureChanged()) {
         // A save waiting for confirmation was asked for the drawing as it was.
-        _pendingSave = {};
+        CancelSave();
         RefreshVerdict();
     }
 }
@@ -186,7 +185,7 @@ void LevelEditor::HandleKeys() {
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::P)) {
-        RandomiseOrderOfLevels();
+        AskToRandomiseOrderOfLevels();
     }
     const KeyCode tapKeys[NUM_tap_functions] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                                 KeyCode::Alpha4};
@@ -254,8 +253,8 @@ void LevelEditor::InitLevel(const GameGridData& data) {
         return;
     }
     if (CameraController* camera = Camera.Get()) {
+        camera->CoveredLeftWidthPerScreenHeight = PanelWidthPerScreenHeight;
         camera->Init(_grid->GetWidth(), _grid->GetHeight(), false);
-        FitBoardBesidePanel();
     }
     _grid->LE_LevelEditorModeInit();
     GameGridViews& views = creator->GetViews();
@@ -277,7 +276,7 @@ void LevelEditor::InitLevel(const GameGridData& data) {
     widthText = std::to_string(_grid->GetWidth());
     heightText = std::to_string(_grid->GetHeight());
     SetHasHiddenTiles(data.HasHiddenTiles);
-    _pendingSave = {};
+    CancelSave();
     _lastDisabledCorners.clear();
     for (const auto& corner : _grid->GetCorners()) {
         _lastDisabledCorners.push_back(corner->IsDisabled ? 1 : 0);
@@ -285,26 +284,6 @@ void LevelEditor::InitLevel(const GameGridData& data) {
     _grid->LE_LevelEditorModeUpdate();
     UpdateViews();
     RefreshVerdict();
-}
-
-void LevelEditor::FitBoardBesidePanel() {
-    CameraController* controller = Camera.Get();
-    engine::Camera* camera = controller != nullptr && controller->Cam.Get() != nullptr
-                                 ? controller->Cam.Get()
-                                 : engine::Camera::main();
-    if (PanelWidthPerScreenHeight <= 0 || camera == nullptr || camera->aspect() <= 0) {
-        return;
-    }
-    const float share = PanelWidthPerScreenHeight / camera->aspect();
-    if (share >= 0.8f) {
-        return;
-    }
-    // Zoomed out so the board fits the rest of the width, and moved so it is centred there.
-    const float size = camera->orthographicSize / (1 - share);
-    camera->orthographicSize = size;
-    engine::Vector3 position = camera->transform().position();
-    position.x -= share * size * camera->aspect();
-    camera->transform().SetPosition(position);
 }
 
 void LevelEditor::DestroyOld() {

@@ -102,7 +102,7 @@ class LevelEditor : public zoSingleton<LevelEditor> {
     LevelFileBrowser& Browser() { return _browser; }
     void BrowserChooseEntry(const LevelFileBrowser::Entry& entry);
     void BrowserChooseName(std::string_view name);
-    void BrowserCancel() { _browser.Close(); }
+    void BrowserCancel();
 
     // The solver's verdict on the shown numbers, refreshed after every edit.
     const EditorVerdict& GetVerdict() const { return _verdict; }
@@ -113,10 +113,31 @@ class LevelEditor : public zoSingleton<LevelEditor> {
     // Shows the fewest numbers that make the level unique (one undo step); logs when none can.
     void ShowNumbersForUniqueness();
 
-    // A save of a level without a unique solution waits for the author's confirmation.
-    bool IsAwaitingSaveConfirmation() const { return static_cast<bool>(_pendingSave); }
-    void ConfirmSave();
-    void CancelSave() { _pendingSave = {}; }
+    // What waits for the author's yes on the panel: saving a level without a unique solution,
+    // writing over another level's file, shuffling the level files of every world.
+    enum class Question { None, SaveNotUnique, ReplaceFile, ShuffleLevels };
+    Question PendingQuestion() const { return _question; }
+    const std::string& QuestionText() const { return _questionText; }
+    // The confirm button's label for the question.
+    std::string ConfirmLabel() const;
+    // Runs what was asked for (which may ask the next question), or drops it.
+    void Confirm();
+    void Cancel();
+    bool IsAwaitingSaveConfirmation() const {
+        return _question == Question::SaveNotUnique || _question == Question::ReplaceFile;
+    }
+    void ConfirmSave() {
+        if (IsAwaitingSaveConfirmation()) {
+            Confirm();
+        }
+    }
+    void CancelSave() {
+        if (IsAwaitingSaveConfirmation()) {
+            Cancel();
+        }
+    }
+    // P and its button: asks, then RandomiseOrderOfLevels().
+    void AskToRandomiseOrderOfLevels();
 
     GameGrid* GetGrid() const { return _grid; }
     const GameGridData& GetData() const { return _data; }
@@ -129,7 +150,8 @@ class LevelEditor : public zoSingleton<LevelEditor> {
     bool LevelHasChanged() const { return _levelHasChanged; }
     std::filesystem::path ResourceRoot() const;
 
-    // What the panel shows.
+    // What the panel shows: the switch's label, green for the switch when set and for the chosen tool,
+    // white otherwise (the panel draws the two in its own softer tones).
     std::string HiddenTilesButtonLabel() const { return _hasHiddenTiles ? "Hidden: YES" : "Hidden: NO"; }
     engine::Color HiddenTilesButtonColor() const {
         return _hasHiddenTiles ? Green() : engine::Color::White();
@@ -162,9 +184,13 @@ class LevelEditor : public zoSingleton<LevelEditor> {
     LevelNames NamesFromPath(const std::filesystem::path& path) const;
     void SetNames(const LevelNames& names);
     void SetSubFolderFromChoice(const std::filesystem::path& chosen);
+    // Save-as of a checked name: saved, then the browser closes.
+    void SaveAsChosen(const std::filesystem::path& path);
     // False, keeping retry for ConfirmSave, while the level is not unique and the save is unconfirmed.
     bool PassesUniquenessGate(std::function<void()> retry);
-    void FitBoardBesidePanel();
+    void Ask(Question question, std::string text, std::function<void()> onConfirm);
+    // Inside Confirm(), the question being answered yes.
+    bool IsConfirming(Question question) const { return _confirming == question; }
     bool SignatureChanged();
     void SwapVisibility(const std::vector<int>& cells);
 
@@ -182,8 +208,10 @@ class LevelEditor : public zoSingleton<LevelEditor> {
     LevelFileBrowser _browser;
     EditorVerdict _verdict;
     std::vector<std::uint8_t> _signature;
-    std::function<void()> _pendingSave;
-    bool _saveConfirmed = false;
+    Question _question = Question::None;
+    std::string _questionText;
+    std::function<void()> _onConfirm;
+    Question _confirming = Question::None;
     std::vector<std::uint8_t> _lastDisabledCorners;
     std::string _lastMessage;
     engine::LogLevel _lastMessageLevel = engine::LogLevel::Info;

@@ -1,88 +1,55 @@
-// Building the panel from the engine's widgets, and keeping it in step with the editor each frame.
+// The panel's layout through the widget kit, and keeping it in step with the editor each frame.
 #include "editor/LevelEditorPanel.h"
 
+#include "board/ColorManager.h"
 #include "board/OptionalInstance.h"
 #include "board/TouchController.h"
-#include "editor/EditorTextField.h"
 #include "editor/LevelEditor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/Kit.h"
+#include "engine/ui/kit/TextField.h"
+#include "ui/UI_Style.h"
 
 #include <algorithm>
 
 namespace editor {
 
+namespace kit = engine::kit;
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::TextAnchor;
-using engine::Vector2;
+using Characters = engine::TextField::Characters;
 
 namespace {
 
-constexpr Color kPanel{0.12f, 0.14f, 0.18f, 0.94f};
-constexpr Color kLabel{0.82f, 0.86f, 0.92f, 1};
-constexpr Color kInk{0.08f, 0.09f, 0.11f, 1};
-constexpr Color kUnique{0.30f, 0.80f, 0.40f, 1};
-constexpr Color kNotUnique{0.90f, 0.30f, 0.25f, 1};
-constexpr Color kUndecided{0.95f, 0.65f, 0.20f, 1};
-constexpr float kPad = 14;
-constexpr float kInner = LevelEditorPanel::PanelWidth - 2 * kPad;
-constexpr float kRow = 27;
+constexpr Color kQuiet{0.14f, 0.17f, 0.24f, 0.08f};
+constexpr Color kField{0.14f, 0.17f, 0.24f, 0.07f};
+constexpr Color kFieldFocused{1.0f, 0.93f, 0.72f, 1};
+constexpr Color kOn{0.30f, 0.70f, 0.47f, 1};
+constexpr Color kUnique{0.30f, 0.70f, 0.47f, 1};
+constexpr Color kNotUnique{0.86f, 0.36f, 0.30f, 1};
+constexpr Color kUndecided{0.93f, 0.62f, 0.22f, 1};
+constexpr Color kBrowser{0.97f, 0.97f, 0.98f, 1};
+constexpr Color kShadow{0.05f, 0.07f, 0.12f, 0.12f};
+constexpr Color kRow{0.14f, 0.17f, 0.24f, 0.05f};
+constexpr float kMargin = 12;
+// The largest text of a button or a field, in canvas units, so that one row reads evenly.
+constexpr int kButtonText = 12;
 
-// A child of parent anchored at its top-left corner: topLeft is the offset of the element's top-left
-// corner from there (y down).
-RectTransform* AddElement(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
-                          Vector2 size) {
-    GameObject* object = scene.CreateObject(name, parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0, 1};
-    rect->pivot = {0, 1};
-    rect->anchoredPosition = {topLeft.x, -topLeft.y};
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::Image* AddImage(engine::Scene& scene, const char* name, GameObject* parent, Vector2 topLeft,
-                        Vector2 size, Color color) {
-    auto* image = AddElement(scene, name, parent, topLeft, size)->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->shape = engine::Image::Shape::RoundedRect;
-    image->cornerRadius = 5;
-    return image;
-}
-
-engine::Text* AddText(engine::Scene& scene, const std::string& text, GameObject* parent, Vector2 topLeft,
-                      Vector2 size, int fontSize, Color color,
-                      TextAnchor alignment = TextAnchor::MiddleLeft) {
-    auto* label =
-        AddElement(scene, "Text", parent, topLeft, size)->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    label->wrap = false;
+kit::Label Heading(GameObject* parent, const char* name, const char* text) {
+    auto label = kit::Label(parent, name).Literal(text).Align(TextAnchor::MiddleLeft).Fit(6, 14);
+    label.Color(UI_Style::InkSoft).Weight(0.75f);
     return label;
 }
 
-engine::Text* FillWithText(engine::Scene& scene, const std::string& text, GameObject* parent, int fontSize,
-                           Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject* object = scene.CreateObject("Text", parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->StretchToParent();
-    rect->SetOffsets({6, 0}, {-6, 0});
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = alignment;
-    label->wrap = false;
+kit::Label FieldName(GameObject* parent, const char* text) {
+    auto label =
+        kit::Label(parent, "Name").Literal(text).Align(TextAnchor::MiddleLeft).Fit(6, kButtonText + 1);
+    label.Color(UI_Style::Ink).Weight(1.35f);
     return label;
 }
 
@@ -98,58 +65,57 @@ engine::Button* LevelEditorPanel::FindButton(const std::string& label) const {
 }
 
 LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* editor) {
-    if (engine::EventSystem::current() == nullptr) {
-        scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-    }
-    GameObject* root = scene.CreateObject("LevelEditorCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->referenceResolution = {ReferenceWidth, ReferenceHeight};
-    canvas->matchWidthOrHeight = 1;
-    auto* panel = root->AddComponent<LevelEditorPanel>();
+    auto canvas = kit::Canvas(scene, "LevelEditorCanvas").Reference(ReferenceWidth, ReferenceHeight).Match(1);
+    auto* panel = canvas.object()->AddComponent<LevelEditorPanel>();
     panel->Editor = engine::Handle<LevelEditor>(editor);
     const engine::Handle<LevelEditor> handle(editor);
-    auto call = [handle](void (LevelEditor::*action)()) {
+    auto call = [handle](auto action) {
         return [handle, action] {
             if (LevelEditor* e = handle.Get()) {
-                (e->*action)();
+                action(*e);
             }
         };
     };
-
-    GameObject* column = scene.CreateObject("Panel", root);
-    auto* columnRect = column->AddComponent<RectTransform>();
-    columnRect->anchorMin = {0, 0};
-    columnRect->anchorMax = {0, 1};
-    columnRect->pivot = {0, 0.5f};
-    columnRect->sizeDelta = {PanelWidth, 0};
-    column->AddComponent<engine::Image>()->color = kPanel;
-
-    auto addButton = [&](GameObject* parent, const std::string& label, Vector2 topLeft, Vector2 size,
-                         std::function<void()> onClick) {
-        engine::Image* image = AddImage(scene, "Button", parent, topLeft, size, Color::White());
-        auto* button = image->gameObject()->AddComponent<engine::Button>();
-        button->onClick.AddListener(std::move(onClick));
-        FillWithText(scene, label, image->gameObject(), 14, kInk);
-        panel->Buttons.emplace_back(label, button);
-        return button;
+    // A quiet button by default; `palette`: in the palette's main colour, for the main actions.
+    auto button = [&](GameObject* parent, const std::string& label, std::function<void()> onClick,
+                      bool palette = false, std::string key = {}) {
+        auto made = kit::Button(parent, label).Literal(label).Rounded(0.3f).OnClick(std::move(onClick));
+        made.Color(palette ? Color::White() : kQuiet).TextColor(palette ? Color::White() : UI_Style::Ink);
+        made.label()->maxSize = kButtonText;
+        if (palette) {
+            panel->_paletteButtons.push_back(made.image());
+        }
+        panel->Buttons.emplace_back(key.empty() ? label : key, made.button());
+        return made;
     };
-    auto addField = [&](GameObject* parent, Vector2 topLeft, Vector2 size, std::string* target) {
-        engine::Image* image = AddImage(scene, "Field", parent, topLeft, size, Color::White());
-        auto* field = image->gameObject()->AddComponent<EditorTextField>();
-        field->Target = target;
-        field->Background = image;
-        field->Label = FillWithText(scene, "", image->gameObject(), 14, kInk, TextAnchor::MiddleLeft);
-        return field;
+    auto field = [&](GameObject* parent, const char* name, std::string* target, Characters accepts) {
+        auto made = kit::TextField(parent, name).Bind(target).Accepts(accepts);
+        made.Colors(kField, kFieldFocused, UI_Style::Ink);
+        made.label()->maxSize = kButtonText;
+        return made;
+    };
+    std::string* noTarget = nullptr;
+    auto target = [&](std::string LevelEditor::*member) {
+        return editor != nullptr ? &(editor->*member) : noTarget;
     };
 
-    float y = kPad;
-    AddText(scene, "Level editor", column, {kPad, y}, {kInner, 24}, 19, Color::White());
-    y += 30;
+    auto safe = kit::SafeArea(canvas, "Safe");
+    auto card = kit::Panel(safe, "Panel").Anchors(0, 0, 0, 1).Pivot(0, 0.5f);
+    card.Size(PanelWidth - 2 * kMargin, -2 * kMargin).Offset(kMargin, 0).Color(UI_Style::Card).Rounded(0.05f);
+    auto column = kit::Column(card, "Rows").Padding(0.05f).Gap(0.008f);
+
+    kit::Label(column, "Title")
+        .Literal("Level editor")
+        .Align(TextAnchor::MiddleLeft)
+        .Fit(8, 24)
+        .Color(UI_Style::Ink)
+        .Weight(1.3f);
 
     // The generator's fields, two to a row.
+    Heading(column, "Generator", "Generator");
     struct FieldSpec {
         const char* label;
-        std::string LevelEditor::*target;
+        std::string LevelEditor::*member;
     };
     const FieldSpec specs[] = {
         {"Width", &LevelEditor::widthText},
@@ -160,125 +126,142 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
         {"Loops", &LevelEditor::NumPathsText},
         {"Time limit (s)", &LevelEditor::TimeLimitText},
     };
-    constexpr float kHalf = (kInner - kPad) / 2;
+    GameObject* row = nullptr;
     for (size_t i = 0; i < std::size(specs); ++i) {
-        const float x = kPad + static_cast<float>(i % 2) * (kHalf + kPad);
-        AddText(scene, specs[i].label, column, {x, y}, {kHalf * 0.58f, 24}, 13, kLabel);
-        EditorTextField* field = addField(column, {x + kHalf * 0.6f, y}, {kHalf * 0.4f, 24},
-                                          editor != nullptr ? &(editor->*specs[i].target) : nullptr);
-        panel->Fields.push_back(field);
-        if (i % 2 == 1 || i + 1 == std::size(specs)) {
-            y += kRow + 2;
+        if (i % 2 == 0) {
+            row = kit::Row(column, "Fields").Gap(0.03f);
         }
+        FieldName(row, specs[i].label);
+        panel->Fields.push_back(
+            field(row, specs[i].label, target(specs[i].member), Characters::Number).Weight(0.7f).field());
     }
+    // The lone time limit keeps the width of the fields above it.
+    kit::Panel(row, "Spacer").Color(Color::Clear()).CatchesPointer(false).Weight(2.05f);
     // A new time limit applies to the level at once.
-    panel->Fields.back()->OnEdited = call(&LevelEditor::UpdateTimeLimit);
+    panel->Fields.back()->OnEdited = call([](LevelEditor& e) { e.UpdateTimeLimit(); });
 
-    const float third = (kInner - 2 * 6) / 3;
-    addButton(column, "Generate (N)", {kPad, y}, {third * 2 + 6, 26},
-              call(static_cast<void (LevelEditor::*)()>(&LevelEditor::GenerateNewLevel)));
-    panel->HiddenTilesButton = addButton(column, "Hidden: NO", {kPad + 2 * (third + 6), y}, {third, 26},
-                                         call(&LevelEditor::OnHiddenTileButton));
-    panel->HiddenTilesLabel = panel->HiddenTilesButton->gameObject()->child(0)->GetComponent<engine::Text>();
-    y += kRow + 8;
+    auto generate = kit::Row(column, "Generate").Gap(0.03f);
+    button(generate, "Generate (N)", call([](LevelEditor& e) { e.GenerateNewLevel(); }), true).Weight(2);
+    auto hidden = button(generate, "Hidden: NO", call([](LevelEditor& e) { e.OnHiddenTileButton(); }));
+    panel->HiddenTilesButton = hidden.button();
+    panel->HiddenTilesLabel = hidden.label();
 
-    AddText(scene, "Tap tool (keys 1-4)", column, {kPad, y}, {kInner, 18}, 13, kLabel);
-    y += 20;
-    const char* tapNames[4] = {"Numbers", "Sides", "Fixed", "Corners"};
-    const float quarter = (kInner - 3 * 6) / 4;
-    for (int i = 0; i < 4; ++i) {
+    Heading(column, "TapTool", "Tap tool (keys 1-4)");
+    auto tools = kit::Row(column, "Tools").Gap(0.015f);
+    const char* tapNames[LevelEditor::NUM_tap_functions] = {"Numbers", "Sides", "Fixed", "Corners"};
+    for (int i = 0; i < LevelEditor::NUM_tap_functions; ++i) {
         panel->TapButtons[static_cast<size_t>(i)] =
-            addButton(column, tapNames[i], {kPad + static_cast<float>(i) * (quarter + 6), y}, {quarter, 26},
-                      [handle, i] {
-                          if (LevelEditor* e = handle.Get()) {
-                              e->SetTapFunctionality(i);
-                          }
-                      });
+            button(tools, tapNames[i], call([i](LevelEditor& e) { e.SetTapFunctionality(i); })).button();
     }
-    y += kRow + 8;
 
-    addButton(column, "Undo (Z)", {kPad, y}, {third, 26}, call(&LevelEditor::Undo));
-    addButton(column, "Redo (Y)", {kPad + third + 6, y}, {third, 26}, call(&LevelEditor::Redo));
-    addButton(column, "Validate", {kPad + 2 * (third + 6), y}, {third, 26}, [handle] {
-        if (LevelEditor* e = handle.Get()) {
-            e->ValidateLevel();
-        }
-    });
-    y += kRow + 2;
-    addButton(column, "Save (S)", {kPad, y}, {third, 26}, call(&LevelEditor::Save));
-    addButton(column, "Save next", {kPad + third + 6, y}, {third, 26}, call(&LevelEditor::SaveNext));
-    addButton(column, "Save as", {kPad + 2 * (third + 6), y}, {third, 26},
-              call(&LevelEditor::OpenSaveFileDialog));
-    y += kRow + 2;
-    addButton(column, "Load (L)", {kPad, y}, {third, 26}, call(&LevelEditor::Load));
-    addButton(column, "Shuffle levels (P)", {kPad + third + 6, y}, {third * 2 + 6, 26},
-              call(&LevelEditor::RandomiseOrderOfLevels));
-    y += kRow + 10;
+    Heading(column, "Level", "Level");
+    auto edits = kit::Row(column, "Edits").Gap(0.03f);
+    button(edits, "Undo (Z)", call([](LevelEditor& e) { e.Undo(); }));
+    button(edits, "Redo (Y)", call([](LevelEditor& e) { e.Redo(); }));
+    button(edits, "Validate", call([](LevelEditor& e) { e.ValidateLevel(); }));
+    auto saves = kit::Row(column, "Saves").Gap(0.03f);
+    button(saves, "Save (S)", call([](LevelEditor& e) { e.Save(); }), true);
+    button(saves, "Save next", call([](LevelEditor& e) { e.SaveNext(); }));
+    button(saves, "Save as", call([](LevelEditor& e) { e.OpenSaveFileDialog(); }));
+    auto files = kit::Row(column, "Files").Gap(0.03f);
+    button(files, "Load (L)", call([](LevelEditor& e) { e.Load(); }));
+    button(files, "Shuffle levels (P)", call([](LevelEditor& e) { e.AskToRandomiseOrderOfLevels(); }))
+        .Weight(2);
 
     // The verdict: a mark in the verdict's colour and its words.
-    AddText(scene, "Solver", column, {kPad, y}, {kInner, 18}, 13, kLabel);
-    y += 20;
-    panel->VerdictMark = AddImage(scene, "VerdictMark", column, {kPad, y + 4}, {16, 16}, kUndecided);
-    panel->VerdictMark->shape = engine::Image::Shape::Circle;
-    panel->VerdictText = AddText(scene, "", column, {kPad + 24, y}, {kInner - 24, 24}, 15, Color::White());
-    y += kRow;
-    addButton(column, "Hide extra numbers", {kPad, y}, {kHalf + 6, 26},
-              call(&LevelEditor::HideUnneededNumbers));
-    addButton(column, "Make unique", {kPad + kHalf + 12, y}, {kInner - kHalf - 12, 26},
-              call(&LevelEditor::ShowNumbersForUniqueness));
-    y += kRow + 6;
+    Heading(column, "Solver", "Solver");
+    auto verdict = kit::Row(column, "Verdict").Gap(0.03f);
+    auto markHolder = kit::Panel(verdict, "MarkHolder").Color(Color::Clear()).CatchesPointer(false).Aspect(1);
+    panel->VerdictMark = kit::Panel(markHolder, "VerdictMark").Inset(0.2f).Circle().Color(kUndecided).image();
+    panel->VerdictText = kit::Label(verdict, "VerdictText")
+                             .Align(TextAnchor::MiddleLeft)
+                             .Fit(6, kButtonText)
+                             .Color(UI_Style::Ink)
+                             .Weight(8)
+                             .text();
+    auto numbers = kit::Row(column, "Numbers").Gap(0.03f);
+    button(numbers, "Hide extra numbers", call([](LevelEditor& e) { e.HideUnneededNumbers(); }));
+    button(numbers, "Make unique", call([](LevelEditor& e) { e.ShowNumbersForUniqueness(); }));
 
-    // Shown while a save of a level without a unique solution waits.
-    panel->ConfirmRow = scene.CreateObject("ConfirmSave", column);
-    auto* confirmRect = panel->ConfirmRow->AddComponent<RectTransform>();
-    confirmRect->StretchToParent();
-    AddText(scene, "Not unique: save anyway?", panel->ConfirmRow, {kPad, y}, {kInner, 20}, 14, kNotUnique);
-    addButton(panel->ConfirmRow, "Save anyway", {kPad, y + 22}, {kHalf, 26}, call(&LevelEditor::ConfirmSave));
-    addButton(panel->ConfirmRow, "Cancel save", {kPad + kHalf + kPad, y + 22}, {kHalf, 26},
-              call(&LevelEditor::CancelSave));
-    y += 56;
+    // The question: room kept for it, shown while one waits.
+    auto question = kit::Panel(column, "Question").Color(Color::Clear()).CatchesPointer(false).Weight(2.3f);
+    auto confirm = kit::Column(question, "Confirm").Gap(0.08f);
+    panel->ConfirmRow = confirm;
+    panel->ConfirmText = kit::Label(confirm, "Text")
+                             .Align(TextAnchor::MiddleLeft)
+                             .Fit(6, 14)
+                             .Wrap(true)
+                             .Color(kNotUnique)
+                             .Weight(1.2f)
+                             .text();
+    auto answers = kit::Row(confirm, "Answers").Gap(0.03f);
+    auto yes = button(answers, "Confirm", call([](LevelEditor& e) { e.Confirm(); }));
+    yes.Color(kNotUnique).TextColor(Color::White());
+    panel->ConfirmButton = yes.button();
+    panel->ConfirmLabel = yes.label();
+    panel->CancelButton =
+        button(answers, "Cancel", call([](LevelEditor& e) { e.Cancel(); }), false, "Cancel question")
+            .button();
+    confirm.Active(false);
 
-    panel->MessageText =
-        AddText(scene, "", column, {kPad, y}, {kInner, 40}, 12, kLabel, TextAnchor::UpperLeft);
-    panel->MessageText->wrap = true;
+    panel->MessageText = kit::Label(column, "Message")
+                             .Align(TextAnchor::UpperLeft)
+                             .Fit(6, 13)
+                             .Wrap(true)
+                             .Color(UI_Style::InkSoft)
+                             .Weight(1.6f)
+                             .text();
 
     // Over the board: the time limit, in black on the palette's background.
-    panel->TimeLimitTextDisplay =
-        AddText(scene, "", root, {PanelWidth + 20, 12}, {600, 30}, 20, Color(0, 0, 0, 0));
+    panel->TimeLimitTextDisplay = kit::Label(safe, "TimeLimit")
+                                      .At(0.5f, 1)
+                                      .Pivot(0.5f, 1)
+                                      .Size(600, 34)
+                                      .Offset(PanelWidth / 2, -14)
+                                      .Fit(8, 22)
+                                      .Color(Color(0, 0, 0, 0))
+                                      .text();
 
-    // The file browser, centred over the board.
-    GameObject* browser = scene.CreateObject("FileBrowser", root);
+    // The file browser, centred over the board, with a soft shadow.
+    constexpr float kBrowserWidth = 470;
+    constexpr float kBrowserHeight = 580;
+    panel->_browserShadow = kit::Panel(canvas, "FileBrowserShadow")
+                                .At(0.5f, 0.5f)
+                                .Size(kBrowserWidth + 6, kBrowserHeight + 6)
+                                .Offset(PanelWidth / 2, -3)
+                                .Color(kShadow)
+                                .Rounded(0.05f)
+                                .CatchesPointer(false)
+                                .Active(false);
+    auto browser = kit::Panel(canvas, "FileBrowser").At(0.5f, 0.5f).Size(kBrowserWidth, kBrowserHeight);
+    browser.Offset(PanelWidth / 2, 0).Color(kBrowser).Rounded(0.05f);
     panel->BrowserPanel = browser;
-    auto* browserRect = browser->AddComponent<RectTransform>();
-    browserRect->anchorMin = browserRect->anchorMax = {0.5f, 0.5f};
-    browserRect->anchoredPosition = {PanelWidth / 2, 0};
-    constexpr float kBrowserWidth = 460;
-    constexpr float kBrowserHeight = 36 + 24 + 30 + BrowserRows * 26 + 36 + 30 + 40;
-    browserRect->sizeDelta = {kBrowserWidth, kBrowserHeight};
-    auto* browserImage = browser->AddComponent<engine::Image>();
-    browserImage->color = Color(0.16f, 0.18f, 0.23f, 1);
-    browserImage->shape = engine::Image::Shape::RoundedRect;
-    browserImage->cornerRadius = 10;
-    constexpr float kBrowserInner = kBrowserWidth - 2 * kPad;
-    float by = kPad;
-    panel->BrowserTitle = AddText(scene, "", browser, {kPad, by}, {kBrowserInner, 24}, 18, Color::White());
-    by += 28;
-    panel->BrowserFolder = AddText(scene, "", browser, {kPad, by}, {kBrowserInner - 90, 22}, 13, kLabel);
-    addButton(browser, "Up", {kBrowserWidth - kPad - 80, by}, {80, 22}, [handle] {
-        if (LevelEditor* e = handle.Get()) {
-            e->Browser().GoUp();
-        }
-    });
-    by += 30;
+    auto lines = kit::Column(browser, "Rows").Padding(0.045f).Gap(0.006f);
+    panel->BrowserTitle = kit::Label(lines, "Title")
+                              .Align(TextAnchor::MiddleLeft)
+                              .Fit(8, 22)
+                              .Color(UI_Style::Ink)
+                              .Weight(1.3f)
+                              .text();
+    auto folder = kit::Row(lines, "Folder").Gap(0.03f);
+    panel->BrowserFolder = kit::Label(folder, "Path")
+                               .Align(TextAnchor::MiddleLeft)
+                               .Fit(6, 14)
+                               .Color(UI_Style::InkSoft)
+                               .Weight(4)
+                               .text();
+    button(folder, "Up", call([](LevelEditor& e) { e.Browser().GoUp(); }));
+    LevelEditorPanel* self = panel;
     for (int i = 0; i < BrowserRows; ++i) {
-        engine::Image* row =
-            AddImage(scene, "Entry", browser, {kPad, by}, {kBrowserInner, 24}, Color(0.9f, 0.92f, 0.95f, 1));
-        auto* button = row->gameObject()->AddComponent<engine::Button>();
-        panel->BrowserRowButtons[static_cast<size_t>(i)] = button;
-        panel->BrowserRowLabels[static_cast<size_t>(i)] =
-            FillWithText(scene, "", row->gameObject(), 13, kInk, TextAnchor::MiddleLeft);
-        LevelEditorPanel* self = panel;
-        button->onClick.AddListener([handle, self, i] {
+        // Each entry in a room of its own, so that hiding it leaves the rows below in place.
+        auto room = kit::Panel(lines, "EntryRoom").Color(Color::Clear()).CatchesPointer(false);
+        auto entry =
+            kit::Button(room, "Entry").Literal("").Rounded(0.25f).Color(kRow).TextColor(UI_Style::Ink);
+        entry.label()->alignment = TextAnchor::MiddleLeft;
+        entry.label()->maxSize = 14;
+        panel->BrowserRowButtons[static_cast<size_t>(i)] = entry.button();
+        panel->BrowserRowLabels[static_cast<size_t>(i)] = entry.label();
+        entry.OnClick([handle, self, i] {
             LevelEditor* e = handle.Get();
             if (e == nullptr) {
                 return;
@@ -289,37 +272,37 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
                 e->BrowserChooseEntry(entries[index]);
             }
         });
-        by += 26;
     }
-    LevelEditorPanel* self = panel;
-    addButton(browser, "Previous page", {kPad, by + 4}, {130, 24},
-              [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
-    addButton(browser, "Next page", {kPad + 140, by + 4}, {130, 24}, [self] { ++self->_browserPage; });
-    by += 36;
-    panel->BrowserNameRow = scene.CreateObject("NameRow", browser);
-    panel->BrowserNameRow->AddComponent<RectTransform>()->StretchToParent();
-    AddText(scene, "Name", panel->BrowserNameRow, {kPad, by}, {60, 26}, 14, kLabel);
-    panel->NameField = addField(panel->BrowserNameRow, {kPad + 64, by}, {kBrowserInner - 64, 26},
-                                editor != nullptr ? &editor->Browser().NameField : nullptr);
-    panel->NameField->AcceptsNames = true;
-    panel->NameField->OnSubmit = [handle] {
-        if (LevelEditor* e = handle.Get()) {
-            e->BrowserChooseName(e->Browser().NameField);
-        }
-    };
-    by += 30;
-    panel->BrowserError = AddText(scene, "", browser, {kPad, by}, {kBrowserInner, 18}, 12, kNotUnique);
-    by += 20;
-    engine::Button* choose =
-        addButton(browser, "Choose", {kBrowserWidth - 2 * (kPad + 110), by}, {110, 26}, [handle] {
-            if (LevelEditor* e = handle.Get()) {
-                e->BrowserChooseName(e->Browser().NameField);
-            }
-        });
-    panel->BrowserChooseLabel = choose->gameObject()->child(0)->GetComponent<engine::Text>();
-    addButton(browser, "Cancel", {kBrowserWidth - kPad - 110, by}, {110, 26},
-              call(&LevelEditor::BrowserCancel));
-    browser->SetActive(false);
+    auto pages = kit::Row(lines, "Pages").Gap(0.03f);
+    button(pages, "Previous page", [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
+    button(pages, "Next page", [self] { ++self->_browserPage; });
+    panel->_browserPageText = kit::Label(pages, "Page")
+                                  .Align(TextAnchor::MiddleRight)
+                                  .Fit(6, kButtonText)
+                                  .Color(UI_Style::InkSoft)
+                                  .text();
+    auto nameRoom = kit::Panel(lines, "NameRoom").Color(Color::Clear()).CatchesPointer(false).Weight(1.2f);
+    auto nameRow = kit::Row(nameRoom, "NameRow").Gap(0.03f);
+    panel->BrowserNameRow = nameRow;
+    FieldName(nameRow, "Name");
+    panel->NameField =
+        field(nameRow, "NameField", editor != nullptr ? &editor->Browser().NameField : noTarget,
+              Characters::FileName)
+            .Weight(5)
+            .field();
+    auto chooseName = call([](LevelEditor& e) { e.BrowserChooseName(e.Browser().NameField); });
+    panel->NameField->OnSubmit = chooseName;
+    panel->BrowserError = kit::Label(lines, "Error")
+                              .Align(TextAnchor::MiddleLeft)
+                              .Fit(6, 13)
+                              .Color(kNotUnique)
+                              .Weight(0.8f)
+                              .text();
+    auto actions = kit::Row(lines, "Actions").Gap(0.03f);
+    kit::Panel(actions, "Spacer").Color(Color::Clear()).CatchesPointer(false);
+    panel->BrowserChooseLabel = button(actions, "Choose", chooseName, true).label();
+    button(actions, "Cancel", call([](LevelEditor& e) { e.BrowserCancel(); }));
+    browser.Active(false);
     return panel;
 }
 
@@ -328,15 +311,8 @@ void LevelEditorPanel::Update() {
     if (editor == nullptr) {
         return;
     }
-    editor->KeysBlocked = EditorTextField::Focused() != nullptr;
-    for (size_t i = 0; i < TapButtons.size(); ++i) {
-        if (TapButtons[i] != nullptr) {
-            TapButtons[i]->colors.normalColor = editor->TapButtonColor(static_cast<int>(i));
-        }
-    }
-    if (HiddenTilesButton != nullptr) {
-        HiddenTilesButton->colors.normalColor = editor->HiddenTilesButtonColor();
-    }
+    editor->KeysBlocked = engine::TextField::Focused() != nullptr;
+    UpdateColors();
     if (HiddenTilesLabel != nullptr) {
         HiddenTilesLabel->text = editor->HiddenTilesButtonLabel();
     }
@@ -354,14 +330,46 @@ void LevelEditorPanel::Update() {
         TimeLimitTextDisplay->text = editor->TimeLimitDisplayText();
         TimeLimitTextDisplay->color = editor->TimeLimitDisplayColor();
     }
-    if (ConfirmRow != nullptr && ConfirmRow->activeSelf() != editor->IsAwaitingSaveConfirmation()) {
-        ConfirmRow->SetActive(editor->IsAwaitingSaveConfirmation());
+    const bool asking = editor->PendingQuestion() != LevelEditor::Question::None;
+    if (ConfirmRow != nullptr && ConfirmRow->activeSelf() != asking) {
+        ConfirmRow->SetActive(asking);
+    }
+    if (asking) {
+        ConfirmText->text = editor->QuestionText();
+        ConfirmLabel->text = editor->ConfirmLabel();
     }
     if (MessageText != nullptr) {
         MessageText->text = editor->LastMessage();
-        MessageText->color = editor->LastMessageLevel() == engine::LogLevel::Info ? kLabel : kUndecided;
+        MessageText->color =
+            editor->LastMessageLevel() == engine::LogLevel::Info ? UI_Style::InkSoft : kNotUnique;
     }
     UpdateBrowser();
+}
+
+void LevelEditorPanel::UpdateColors() {
+    const LevelEditor* editor = Editor.Get();
+    // The selected tool and a set hidden-numbers switch are green, the others quiet.
+    auto show = [](engine::Button* button, bool on) {
+        if (button == nullptr) {
+            return;
+        }
+        if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic)) {
+            image->color = on ? kOn : kQuiet;
+        }
+        if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>()) {
+            label->color = on ? Color::White() : UI_Style::Ink;
+        }
+    };
+    for (size_t i = 0; i < TapButtons.size(); ++i) {
+        show(TapButtons[i], editor->GetCurrentTapFunctionality() == static_cast<int>(i));
+    }
+    show(HiddenTilesButton, editor->HasHiddenTiles());
+    if (const ColorManager* colors = OptionalInstance<ColorManager>()) {
+        const Color primary = colors->GetTransitionalColor(ColorManager::PRIMARY);
+        for (engine::Image* image : _paletteButtons) {
+            image->color = primary;
+        }
+    }
 }
 
 void LevelEditorPanel::UpdateBrowser() {
@@ -372,6 +380,9 @@ void LevelEditorPanel::UpdateBrowser() {
     }
     if (BrowserPanel->activeSelf() != browser.IsOpen()) {
         BrowserPanel->SetActive(browser.IsOpen());
+        if (_browserShadow != nullptr) {
+            _browserShadow->SetActive(browser.IsOpen());
+        }
         if (browser.IsOpen()) {
             // The browser lies over the board: no click on it may reach the board as well.
             if (TouchController* touch = OptionalInstance<TouchController>()) {
@@ -400,12 +411,14 @@ void LevelEditorPanel::UpdateBrowser() {
     const auto entries = browser.List();
     const int pages = std::max(1, static_cast<int>((entries.size() + BrowserRows - 1) / BrowserRows));
     _browserPage = std::clamp(_browserPage, 0, pages - 1);
+    _browserPageText->text =
+        pages > 1 ? "Page " + std::to_string(_browserPage + 1) + " of " + std::to_string(pages) : "";
     for (int i = 0; i < BrowserRows; ++i) {
         const size_t index = static_cast<size_t>(_browserPage * BrowserRows + i);
-        engine::Button* row = BrowserRowButtons[static_cast<size_t>(i)];
+        engine::Button* entry = BrowserRowButtons[static_cast<size_t>(i)];
         const bool shown = index < entries.size();
-        if (row->gameObject()->activeSelf() != shown) {
-            row->gameObject()->SetActive(shown);
+        if (entry->gameObject()->activeSelf() != shown) {
+            entry->gameObject()->SetActive(shown);
         }
         if (shown) {
             BrowserRowLabels[static_cast<size_t>(i)]->text =

@@ -1,7 +1,7 @@
 // The editor's panel down the left of the screen: the generator's fields and the time limit, the
 // buttons of the editor, the four tap tools, the solver's verdict with its two number operations and
-// the save confirmation; over the board, the time-limit line, the last editor message and, while it
-// is open, the file browser with its name field.
+// the question waiting for the author's yes; over the board, the time-limit line and, while it is
+// open, the file browser with its name field.
 #pragma once
 
 #include "engine/scene/Cloneable.h"
@@ -17,11 +17,11 @@ class GameObject;
 class Image;
 class Scene;
 class Text;
+class TextField;
 } // namespace engine
 
 namespace editor {
 
-class EditorTextField;
 class LevelEditor;
 
 class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
@@ -38,8 +38,8 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
 
     // What tests and the scene reach: the widgets by role.
     engine::Handle<LevelEditor> Editor;
-    std::vector<EditorTextField*> Fields; // width, height, depth, visible, permanent, loops, time limit
-    EditorTextField* NameField = nullptr;
+    std::vector<engine::TextField*> Fields; // width, height, depth, visible, permanent, loops, time limit
+    engine::TextField* NameField = nullptr;
     std::array<engine::Button*, 4> TapButtons{};
     engine::Button* HiddenTilesButton = nullptr;
     engine::Text* HiddenTilesLabel = nullptr;
@@ -47,7 +47,12 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
     engine::Image* VerdictMark = nullptr;
     engine::Text* TimeLimitTextDisplay = nullptr;
     engine::Text* MessageText = nullptr;
+    // The waiting question, its words and its two buttons.
     engine::GameObject* ConfirmRow = nullptr;
+    engine::Text* ConfirmText = nullptr;
+    engine::Button* ConfirmButton = nullptr;
+    engine::Text* ConfirmLabel = nullptr;
+    engine::Button* CancelButton = nullptr;
     engine::GameObject* BrowserPanel = nullptr;
     engine::Text* BrowserTitle = nullptr;
     engine::Text* BrowserFolder = nullptr;
@@ -63,10 +68,15 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
     int BrowserPage() const { return _browserPage; }
 
   private:
+    void UpdateColors();
     void UpdateBrowser();
 
     int _browserPage = 0;
     std::string _lastFolder;
+    // Buttons in the palette's main colour.
+    std::vector<engine::Image*> _paletteButtons;
+    engine::GameObject* _browserShadow = nullptr;
+    engine::Text* _browserPageText = nullptr;
 };
 
 } // namespace editor

@@ -25,28 +25,56 @@ bool LevelEditor::ValidateLevel() {
 }
 
 bool LevelEditor::PassesUniquenessGate(std::function<void()> retry) {
-    if (_saveConfirmed) {
+    if (IsConfirming(Question::SaveNotUnique)) {
         return true;
     }
     RefreshVerdict();
     if (_verdict.IsUnique()) {
         return true;
     }
-    _pendingSave = std::move(retry);
+    Ask(Question::SaveNotUnique, "Not unique (" + _verdict.Describe() + "): save anyway?", std::move(retry));
     Report(engine::LogLevel::Warning,
            "The level is not unique (" + _verdict.Describe() + "): confirm to save it anyway");
     return false;
 }
 
-void LevelEditor::ConfirmSave() {
-    std::function<void()> save = std::move(_pendingSave);
-    _pendingSave = {};
-    if (!save) {
+void LevelEditor::Ask(Question question, std::string text, std::function<void()> onConfirm) {
+    _question = question;
+    _questionText = std::move(text);
+    _onConfirm = std::move(onConfirm);
+}
+
+std::string LevelEditor::ConfirmLabel() const {
+    switch (_question) {
+    case Question::SaveNotUnique:
+        return "Save anyway";
+    case Question::ReplaceFile:
+        return "Replace";
+    case Question::ShuffleLevels:
+        return "Shuffle";
+    case Question::None:
+        break;
+    }
+    return "OK";
+}
+
+void LevelEditor::Confirm() {
+    // Cleared first: the action may ask the next question (a confirmed save may reach the browser).
+    const Question question = _question;
+    std::function<void()> action = std::move(_onConfirm);
+    Cancel();
+    if (!action) {
         return;
     }
-    _saveConfirmed = true;
-    save();
-    _saveConfirmed = false;
+    _confirming = question;
+    action();
+    _confirming = Question::None;
+}
+
+void LevelEditor::Cancel() {
+    _question = Question::None;
+    _questionText.clear();
+    _onConfirm = {};
 }
 
 void LevelEditor::QuickSaveLevel() {
@@ -130,6 +158,10 @@ void LevelEditor::BrowserChooseName(std::string_view name) {
     if (!_browser.IsOpen()) {
         return;
     }
+    // A new choice replaces the question about the last one.
+    if (_question == Question::ReplaceFile) {
+        Cancel();
+    }
     std::string error;
     const std::optional<fs::path> path = _browser.Resolve(name, &error);
     if (!path) {
@@ -138,11 +170,21 @@ void LevelEditor::BrowserChooseName(std::string_view name) {
         return;
     }
     if (_browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {
-        SetSubFolderFromChoice(*path);
-        Report(engine::LogLevel::Info, "Saved first level as : " + path->parent_path().string());
-        if (SaveLevel(path->string())) {
-            _browser.Close();
+        // Saving back to the level's own file is an ordinary save; another level's file is kept
+        // unless the author says to replace it.
+        std::error_code ec;
+        const std::string target = NamesFromPath(*path).Name;
+        if (fs::exists(*path, ec) && target != _currentLevelName) {
+            const std::string shown = target + "." + _saveFileType;
+            Ask(Question::ReplaceFile, shown + " exists: replace it?", [this, chosen = *path] {
+                if (_browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {
+                    SaveAsChosen(chosen);
+                }
+            });
+            Report(engine::LogLevel::Warning, "Level file exists already, confirm to replace it: " + shown);
+            return;
         }
+        SaveAsChosen(*path);
         return;
     }
     _browser.LastError.clear();
@@ -151,6 +193,21 @@ void LevelEditor::BrowserChooseName(std::string_view name) {
     if (_browser.LastError.empty()) {
         _browser.Close();
     }
+}
+
+void LevelEditor::SaveAsChosen(const fs::path& path) {
+    SetSubFolderFromChoice(path);
+    Report(engine::LogLevel::Info, "Saved first level as : " + path.parent_path().string());
+    if (SaveLevel(path.string())) {
+        _browser.Close();
+    }
+}
+
+void LevelEditor::BrowserCancel() {
+    if (_question == Question::ReplaceFile) {
+        Cancel();
+    }
+    _browser.Close();
 }
 
 void LevelEditor::SetSubFolderFromChoice(const fs::path& chosen) {
@@ -231,6 +288,15 @@ void LevelEditor::LoadLevel(const std::string& fileName) {
 
 std::string LevelEditor::GetLevelAssetPath(const std::string& resourceName) const {
     return (ResourceRoot() / (resourceName + "." + _saveFileType)).string();
+}
+
+void LevelEditor::AskToRandomiseOrderOfLevels() {
+    const fs::path folder = ResourceRoot() / LevelsFolder;
+    Ask(Question::ShuffleLevels,
+        "Shuffle the level order of every world in " + ResourceRoot().filename().string() + "/" +
+            LevelsFolder + "?",
+        [this] { RandomiseOrderOfLevels(); });
+    Report(engine::LogLevel::Info, "Confirm to shuffle the level files of every world in " + folder.string());
 }
 
 void LevelEditor::RandomiseOrderOfLevels() {

@@ -11,6 +11,9 @@ bool HouseAdvert::Begin(const std::string& placementId, std::function<void(Adver
     _elapsed = 0;
     _placement = placementId;
     _onEnd = std::move(onEnd);
+    if (OnBegin) {
+        OnBegin();
+    }
     return true;
 }
 

@@ -14,6 +14,9 @@ class HouseAdvert {
     static constexpr float SkipDelay = 1.0f;
     static constexpr const char* GameName = "Quillhaven";
 
+    // Told as an advert starts, so that its page can cover the screen before the next frame's input.
+    std::function<void()> OnBegin;
+
     // Starts showing for `placementId`; false when an advert is on screen already.
     bool Begin(const std::string& placementId, std::function<void(AdvertShowResult)> onEnd);
     void Update(float deltaTime);

@@ -1,13 +1,18 @@
 // House advert page layout, in fractions of the screen so it fits any shape.
 #include "services/UI_HouseAdvert.h"
 
+#include "board/OptionalInstance.h"
+#include "board/TouchController.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/Kit.h"
 #include "services/HouseAdvert.h"
 
 namespace {
@@ -99,9 +104,26 @@ void UI_HouseAdvert::Build() {
             Advert->Skip();
         }
     });
+
+    // The advert plays on while the store page opens beside the game.
+    auto store = engine::kit::Button(root, "Store").Anchors(0.38f, 0.05f, 0.62f, 0.14f).Rounded(0.5f);
+    store.Text("STR_GET_GAME").Color(kGold).TextColor(kNight).OnClick([this] {
+        engine::Application::OpenURL(StoreUrl);
+    });
+    _store = store.button();
 }
 
-void UI_HouseAdvert::Update() {
+void UI_HouseAdvert::Start() {
+    if (Advert != nullptr) {
+        Advert->OnBegin = [self = engine::Handle<UI_HouseAdvert>(this)] {
+            if (UI_HouseAdvert* page = self.Get()) {
+                page->Refresh();
+            }
+        };
+    }
+}
+
+void UI_HouseAdvert::Refresh() {
     const bool showing = Advert != nullptr && Advert->IsShowing();
     if (_page->activeSelf() != showing) {
         _page->SetActive(showing);
@@ -114,7 +136,18 @@ void UI_HouseAdvert::Update() {
         _shownSeconds = seconds;
         _countdown->text = std::to_string(seconds);
     }
+    // Board input does not pass through the page's widgets: the page blocks it while it is up, unless
+    // another blocker does already (one that goes away before the advert leaves the page on guard).
+    if (TouchController* touch = OptionalInstance<TouchController>();
+        touch != nullptr && !touch->TouchesAreDisabled()) {
+        touch->DisableAllTouchesWhileActive(_page, true);
+    }
     if (_skip->gameObject()->activeSelf() != Advert->CanSkip()) {
         _skip->gameObject()->SetActive(Advert->CanSkip());
+    }
+    // Not in the first moment either, so the tap that opened the advert cannot open the store.
+    const bool store = !StoreUrl.empty() && Advert->Elapsed() >= HouseAdvert::SkipDelay;
+    if (_store->gameObject()->activeSelf() != store) {
+        _store->gameObject()->SetActive(store);
     }
 }

@@ -126,6 +126,41 @@ TEST(CameraController, EditorBoardSitsLowerAndDesktopAndNoUiSharesChangeTheFit) 
     EXPECT_NEAR(s.Size(), 6.5f * 0.5f, 1e-4f);
 }
 
+TEST(CameraController, ALeftPanelKeepsTheBoardCentredInTheRestThroughZoomAndForTheBackground) {
+    struct Row {
+        const char* name;
+        int gridW, gridH;
+    };
+    const Row rows[] = {{"height-bound board", 7, 7}, {"width-bound board", 16, 5}};
+    constexpr float kPanel = 330.0f / 720.0f; // screen heights
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CameraScene s;
+        s.controller->CoveredLeftWidthPerScreenHeight = kPanel;
+        s.controller->Init(row.gridW, row.gridH, false);
+        const float covered = kPanel / s.camera->aspect();
+        // Screen x of a board x, as a share of the width.
+        auto screenX = [&](float x) {
+            return (x - s.Position().x) / (2 * s.Size() * s.camera->aspect()) + 0.5f;
+        };
+        const float left = screenX(-1.25f);
+        const float right = screenX(row.gridW - 0.5f + 0.75f);
+        EXPECT_GE(left, covered - 1e-4f);
+        EXPECT_LE(right, 1 + 1e-4f);
+        EXPECT_NEAR((left + right) / 2, covered + (1 - covered) / 2, 1e-4f);
+        // The background covers the view the camera shows.
+        EXPECT_NEAR(s.backgroundPosition.x, s.Position().x, 1e-4f);
+        EXPECT_NEAR(s.backgroundSize, s.Size(), 1e-4f);
+        // Zooming out all the way comes back to the same fit.
+        const float fitted = s.Size();
+        const engine::Vector3 centre = s.Position();
+        s.controller->Zoom(-1);
+        s.controller->Zoom(100);
+        EXPECT_FLOAT_EQ(s.Size(), fitted);
+        EXPECT_NEAR(s.Position().x, centre.x, 1e-4f);
+    }
+}
+
 TEST(CameraController, WheelZoomsMiddleButtonAndArrowsPanAndEveryMoveClearsDrags) {
     CameraScene s;
     s.controller->ForceRefreshSizeFromGameplayMode(8, 8);
@@ -234,4 +269,42 @@ TEST(CameraController, SafeAreaShiftsTheBoardAwayFromTheInset) {
     s.controller->ForceRefreshSizeFromGameplayMode(5, 5);
     EXPECT_NEAR(s.Size(), plainSize / 0.95f, 1e-3f);
     EXPECT_NEAR(s.Position().y, plain.y + 0.05f * s.Size(), 1e-3f);
+}
+
+TEST(CameraController, AResizedWindowGetsTheWholeBoardFittedAgain) {
+    // A board fitted in a landscape window, then the window is made portrait (400 x 700).
+    struct Row {
+        const char* name;
+        float transition; // where the gameplay slide stands when the window changes
+        bool zoomedIn;
+    };
+    const Row rows[] = {
+        {"centred, fully zoomed out", 0, false},
+        {"centred, zoomed in", 0, true},
+        {"slid out of view", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CameraScene s;
+        s.controller->SetToDesktopUI();
+        s.controller->Init(10, 13, true);
+        s.controller->UpdatePositionBasedOnTransition(row.transition);
+        if (row.zoomedIn) {
+            s.controller->Zoom(-2);
+        }
+        const float zoomShare = s.Size() / s.controller->GetMaxSize();
+
+        engine::Screen::SetSize(400, 700);
+        s.Step();
+        const float maxSize = s.controller->GetMaxSize();
+        EXPECT_NEAR(s.Size() / maxSize, zoomShare, 1e-4f);
+        // Width-bound in portrait: zoomed out, the board and its margins fill the width exactly.
+        s.controller->Zoom(100);
+        EXPECT_FLOAT_EQ(s.Size(), maxSize);
+        EXPECT_NEAR(2 * maxSize * s.camera->aspect(), 10 + 1.5f, 1e-3f);
+        EXPECT_GE(2 * maxSize * s.controller->GetPercentageHeightLeftAfterUI(), 13 + 1.5f - 1e-3f);
+        // The slide keeps its place: centred stays centred, out of view stays out of view.
+        EXPECT_NEAR(s.Position().x, 4.5f - row.transition * 2 * maxSize * s.camera->aspect(), 1e-3f);
+        EXPECT_NEAR(s.Position().y, -6.0f, 1e-3f);
+    }
 }

@@ -178,7 +178,7 @@ TEST_F(EditorSceneTest, SaveNextNumbersOnFromTheLevelLoadedWithoutOverwriting) {
     EXPECT_EQ(*reread, Grid().LE_ConvertToGridData());
 }
 
-TEST_F(EditorSceneTest, ShuffleKeyReordersTheLevelsOfEveryWorldUnderTheSameNames) {
+TEST_F(EditorSceneTest, ShuffleKeyAsksThenReordersTheLevelsOfEveryWorldUnderTheSameNames) {
     std::map<std::string, std::vector<std::string>> before;
     for (const char* world : {"a", "b"}) {
         for (int i = 1; i <= 4; ++i) {
@@ -188,16 +188,35 @@ TEST_F(EditorSceneTest, ShuffleKeyReordersTheLevelsOfEveryWorldUnderTheSameNames
             before[world].push_back(text);
         }
     }
-    PressKey(engine::KeyCode::P);
-    bool anyMoved = false;
-    for (const auto& [world, texts] : before) {
-        std::vector<std::string> after;
-        for (int i = 1; i <= 4; ++i) {
-            after.push_back(ReadFile(resources / "Data/Levels" / world / (std::to_string(i) + ".json")));
+    auto current = [&] {
+        std::map<std::string, std::vector<std::string>> now;
+        for (const auto& [world, texts] : before) {
+            for (int i = 1; i <= 4; ++i) {
+                now[world].push_back(
+                    ReadFile(resources / "Data/Levels" / world / (std::to_string(i) + ".json")));
+            }
         }
-        anyMoved = anyMoved || after != texts;
-        std::sort(after.begin(), after.end());
-        EXPECT_EQ(after, texts) << "every level is still there, once";
+        return now;
+    };
+    // P only asks; cancelled, nothing moves.
+    PressKey(engine::KeyCode::P);
+    EXPECT_EQ(Editor().PendingQuestion(), editor::LevelEditor::Question::ShuffleLevels);
+    EXPECT_EQ(current(), before);
+    Editor().Cancel();
+    EXPECT_EQ(Editor().PendingQuestion(), editor::LevelEditor::Question::None);
+    EXPECT_EQ(current(), before);
+
+    // The swaps may give back the order they started from, so a few rounds at most.
+    bool anyMoved = false;
+    for (int round = 0; round < 4 && !anyMoved; ++round) {
+        PressKey(engine::KeyCode::P);
+        Editor().Confirm();
+        for (auto& [world, after] : current()) {
+            const std::vector<std::string>& texts = before[world];
+            anyMoved = anyMoved || after != texts;
+            std::sort(after.begin(), after.end());
+            EXPECT_EQ(after, texts) << "every level is still there, once";
+        }
     }
     EXPECT_TRUE(anyMoved);
 }

@@ -1,13 +1,15 @@
 // The panel driven by scripted mouse and keys: fields typed into, buttons clicked, the file browser
-// used to save under a typed name; panel clicks never reach the board.
+// used to save under a typed name, the question before a save over another level; panel clicks
+// never reach the board.
 #include "EditorSceneFixture.h"
 
-#include "editor/EditorTextField.h"
 #include "editor/LevelEditorPanel.h"
+#include "engine/base/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/TextField.h"
 
 using namespace editortest;
 using engine::KeyCode;
@@ -48,7 +50,7 @@ class EditorPanelTest : public EditorSceneTest {
 TEST_F(EditorPanelTest, TypedFieldsAndButtonsDriveTheEditorWithoutReachingTheBoard) {
     ASSERT_EQ(Panel().Fields.size(), 7u);
     // Typing into the width field: its keys are not the editor's (N would generate, 1-4 pick tools).
-    editor::EditorTextField* width = Panel().Fields[0];
+    engine::TextField* width = Panel().Fields[0];
     ClickWidget(width);
     ASSERT_TRUE(width->IsFocused());
     Type({KeyCode::Backspace, KeyCode::Alpha8, KeyCode::N, KeyCode::Alpha4});
@@ -135,4 +137,49 @@ TEST_F(EditorPanelTest, SaveAsThroughTheBrowserWithATypedName) {
     ClickWidget(Panel().BrowserRowButtons[0]);
     EXPECT_FALSE(Editor().Browser().IsOpen());
     EXPECT_EQ(Editor().GetCurrentLevelName(), "Data/Levels/new_1");
+}
+
+TEST_F(EditorPanelTest, SavingOverAnotherLevelsFileAsksFirstOnThePanel) {
+    const GameGridData other = LevelOf({"2..", "...", "..."}, {"#..", "...", "..."});
+    const fs::path three = WriteLevel("Data/Levels/w/3", other);
+    const std::string kept = engine::AtomicFile::Read(three).value_or("");
+    Build(SmallLevel());
+    Editor().ShowNumbersForUniqueness();
+    Step();
+    ASSERT_FALSE(Panel().ConfirmRow->activeSelf());
+
+    ClickButton("Save as");
+    ASSERT_TRUE(Panel().NameField->IsFocused());
+    Type({KeyCode::W, KeyCode::Slash, KeyCode::Alpha3, KeyCode::Return});
+    // Asked, not written; the browser stays for another name.
+    EXPECT_EQ(Editor().PendingQuestion(), editor::LevelEditor::Question::ReplaceFile);
+    ASSERT_TRUE(Panel().ConfirmRow->activeInHierarchy());
+    EXPECT_EQ(Panel().ConfirmText->text, "Data/Levels/w/3.json exists: replace it?");
+    EXPECT_EQ(Panel().ConfirmLabel->text, "Replace");
+    EXPECT_TRUE(Editor().Browser().IsOpen());
+    EXPECT_EQ(engine::AtomicFile::Read(three).value_or(""), kept);
+
+    ClickWidget(Panel().CancelButton);
+    EXPECT_FALSE(Panel().ConfirmRow->activeSelf());
+    EXPECT_EQ(engine::AtomicFile::Read(three).value_or(""), kept);
+    EXPECT_TRUE(Editor().Browser().IsOpen());
+
+    ClickWidget(Panel().NameField);
+    Type({KeyCode::Return});
+    ASSERT_TRUE(Panel().ConfirmRow->activeInHierarchy());
+    ClickWidget(Panel().ConfirmButton);
+    EXPECT_FALSE(Editor().Browser().IsOpen());
+    EXPECT_FALSE(Panel().ConfirmRow->activeSelf());
+    EXPECT_EQ(Editor().GetCurrentLevelName(), "Data/Levels/w/3");
+    const auto replaced = LoadLevelFile(three.string());
+    ASSERT_TRUE(replaced.has_value());
+    EXPECT_EQ(*replaced, Grid().LE_ConvertToGridData());
+
+    // The level's own file is saved over without a question (the browser offers its name again).
+    ClickButton("Save as");
+    ASSERT_EQ(Editor().Browser().NameField, "3");
+    Type({KeyCode::Return});
+    EXPECT_EQ(Editor().PendingQuestion(), editor::LevelEditor::Question::None);
+    EXPECT_FALSE(Editor().Browser().IsOpen());
+    EXPECT_EQ(*LoadLevelFile(three.string()), Grid().LE_ConvertToGridData());
 }

@@ -2,6 +2,8 @@
 // identifier that follow a change of language, the controls' wiring, rounded shapes and icons.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/TextResolver.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
+#include "engine/ui/kit/TextField.h"
 
 using namespace engine;
 using testsupport::MouseFrame;
@@ -217,6 +220,83 @@ TEST(Kit, ControlsReportThroughTheirCallbacks) {
     EXPECT_EQ(list.dropdown()->captionText->text, "Français");
 }
 
+TEST(Kit, TextFieldsTypeTheirCharactersAndHoldTheKeyboardUntilLetGo) {
+    using Characters = TextField::Characters;
+    struct Key {
+        KeyCode key;
+        bool shift;
+    };
+    const struct {
+        const char* name;
+        Characters accepts;
+        std::vector<Key> keys;
+        const char* typed;
+    } cases[] = {
+        {"a number",
+         Characters::Number,
+         {{KeyCode::Minus, false},
+          {KeyCode::Alpha1, false},
+          {KeyCode::Period, false},
+          {KeyCode::Alpha5, false}},
+         "-1.5"},
+        {"letters and shifted keys are no number",
+         Characters::Number,
+         {{KeyCode::A, false}, {KeyCode::Alpha2, true}, {KeyCode::Minus, true}, {KeyCode::Slash, false}},
+         ""},
+        {"a file name",
+         Characters::FileName,
+         {{KeyCode::W, false},
+          {KeyCode::Slash, false},
+          {KeyCode::N, true},
+          {KeyCode::Minus, true},
+          {KeyCode::Alpha7, false}},
+         "w/N_7"},
+        {"backspace",
+         Characters::FileName,
+         {{KeyCode::A, false},
+          {KeyCode::B, false},
+          {KeyCode::Backspace, false},
+          {KeyCode::Backspace, false},
+          {KeyCode::Backspace, false},
+          {KeyCode::C, false}},
+         "c"},
+    };
+    for (const auto& c : cases) {
+        KitScene ui;
+        std::string text;
+        auto field = kit::TextField(ui.root, "Field").Bind(&text).Accepts(c.accepts);
+        for (const Key& key : c.keys) {
+            field.field()->Type(key.key, key.shift);
+        }
+        EXPECT_EQ(text, c.typed) << c.name;
+        EXPECT_EQ(field.label()->text, c.typed) << c.name;
+    }
+
+    // A click gives one field the keyboard at a time; Return submits and lets go; a click elsewhere
+    // lets go; the text never grows past its limit.
+    KitScene ui;
+    std::string first(TextField::MaxLength, '1');
+    std::string second;
+    int submits = 0;
+    auto a = kit::TextField(ui.root, "First").Anchors(0, 0.5f, 1, 1).Bind(&first);
+    auto b =
+        kit::TextField(ui.root, "Second").Anchors(0, 0, 1, 0.5f).Bind(&second).OnSubmit([&] { ++submits; });
+    ui.Click({200, 225});
+    EXPECT_TRUE(a.field()->IsFocused());
+    EXPECT_EQ(a.label()->text, first + "|");
+    a.field()->Type(KeyCode::Alpha2, false);
+    EXPECT_EQ(first.size(), TextField::MaxLength);
+    ui.Click({200, 75});
+    EXPECT_FALSE(a.field()->IsFocused());
+    ASSERT_EQ(TextField::Focused(), b.field());
+    b.field()->Type(KeyCode::Return, false);
+    EXPECT_EQ(submits, 1);
+    EXPECT_EQ(TextField::Focused(), nullptr);
+    ui.Click({200, 75});
+    ui.Click({-50, -50});
+    EXPECT_EQ(TextField::Focused(), nullptr);
+}
+
 TEST(Kit, RoundedPanelsKeepTheirShapeAtAnySize) {
     for (const int size : {40, 160}) {
         KitScene ui(200, 200);
@@ -268,6 +348,47 @@ TEST(Kit, IconsDrawFromTheLibraryAndScreensCanAddTheirOwn) {
     EXPECT_EQ(count(), 0);
     count();
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << "an unknown icon is reported once";
+}
+
+TEST(Kit, TheKitsOwnIconsDrawDistinctPicturesInsideTheirSquare) {
+    KitScene ui(100, 100);
+    Offscreen target(100, 100);
+    auto icon = kit::Icon(ui.root, "Icon", "gift").Color(Color(0, 1, 0));
+    const char* names[] = {"gift",         "reset",       "hint",    "video",    "exit",
+                           "achievements", "leaderboard", "sign_in", "sign_out", "settings"};
+    std::vector<std::vector<bool>> pictures;
+    for (const char* name : names) {
+        EXPECT_TRUE(IconLibrary::Has(name)) << name;
+        icon.Shape(name);
+        target.Clear();
+        target.Draw(ui.scene);
+        std::vector<bool> lit(100 * 100);
+        int count = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                lit[static_cast<size_t>(y * 100 + x)] = target.Pixel(x, y).g > 128;
+                count += lit[static_cast<size_t>(y * 100 + x)] ? 1 : 0;
+            }
+        }
+        EXPECT_GT(count, 600) << name << " is a solid mark, not a hairline";
+        EXPECT_LT(count, 6500) << name << " leaves room around it";
+        // Nothing touches the square's border rows and columns (round strokes stay inside).
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_FALSE(lit[static_cast<size_t>(i)] || lit[static_cast<size_t>(99 * 100 + i)] ||
+                         lit[static_cast<size_t>(i * 100)] || lit[static_cast<size_t>(i * 100 + 99)])
+                << name << " touches the edge at " << i;
+        }
+        pictures.push_back(std::move(lit));
+    }
+    // Each differs from every other in a good share of its pixels (no two buttons look alike).
+    for (size_t a = 0; a < pictures.size(); ++a) {
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            int differing = 0;
+            for (size_t i = 0; i < pictures[a].size(); ++i)
+                differing += pictures[a][i] != pictures[b][i] ? 1 : 0;
+            EXPECT_GT(differing, 400) << names[a] << " and " << names[b];
+        }
+    }
 }
 
 TEST(Kit, ScrollListsGrowWithTheirChildrenAndScrollWithinThem) {

@@ -68,17 +68,17 @@ PlayArea MakePlayArea(std::string_view shape, int w, int h) {
     if (shape == "cut_corners") {
         // Staircase cuts at the four corners.
         const int k = std::max(2, small / 4);
-        return Build(w, h, [k](int x, int y, int w, int h) { return EdgeDistance(x, w) + EdgeDistance(y, h) >= k; });
+        return Build(w, h, [k](int x, int y, int width, int height) { return EdgeDistance(x, width) + EdgeDistance(y, height) >= k; });
     }
     if (shape == "diamond") {
         const int k = std::max(2, small / 2 - 1);
-        return Build(w, h, [k](int x, int y, int w, int h) { return EdgeDistance(x, w) + EdgeDistance(y, h) >= k; });
+        return Build(w, h, [k](int x, int y, int width, int height) { return EdgeDistance(x, width) + EdgeDistance(y, height) >= k; });
     }
     if (shape == "cross") {
         const int a = std::max(1, w / 4);
         const int b = std::max(1, h / 4);
-        return Build(w, h, [a, b](int x, int y, int w, int h) {
-            return !((x < a || x >= w - a) && (y < b || y >= h - b));
+        return Build(w, h, [a, b](int x, int y, int width, int height) {
+            return !((x < a || x >= width - a) && (y < b || y >= height - b));
         });
     }
     if (shape == "hole") {
@@ -96,8 +96,8 @@ PlayArea MakePlayArea(std::string_view shape, int w, int h) {
         const int a = std::max(1, w / 4);
         const int band = std::max(2, h / 4);
         const int y0 = (h - band) / 2;
-        return Build(w, h, [=](int x, int y, int w, int) {
-            return !((x < a || x >= w - a) && y >= y0 && y < y0 + band);
+        return Build(w, h, [=](int x, int y, int width, int) {
+            return !((x < a || x >= width - a) && y >= y0 && y < y0 + band);
         });
     }
     return {};

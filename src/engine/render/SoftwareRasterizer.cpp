@@ -366,10 +366,10 @@ struct SoftwareRasterizer::SolidPaint {
             const __m128 t = _mm_max_ps(_mm_min_ps(_mm_add_ps(half, _mm_mul_ps(d, vinvF)), one), zero);
             __m128i a = _mm_cvttps_epi32(_mm_mul_ps(scale, t));
             a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-            const __m128i inv = _mm_sub_epi16(c255, a);
+            const __m128i rest = _mm_sub_epi16(c255, a);
             const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
-            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(dst, lanes), inv), _mm_mullo_epi16(vlo, a));
-            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(dst, 8), lanes), inv),
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(dst, lanes), rest), _mm_mullo_epi16(vlo, a));
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(dst, 8), lanes), rest),
                                        _mm_mullo_epi16(vhi, a));
             lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, unit), _mm_srli_epi16(lo, 8)), 8);
             hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, unit), _mm_srli_epi16(hi, 8)), 8);
