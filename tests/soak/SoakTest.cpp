@@ -168,6 +168,6 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
 INSTANTIATE_TEST_SUITE_P(Layouts, Soak,
                          ::testing::Values(SoakCase{"desktop", false, 1280, 720, 1501},
                                            SoakCase{"handheld", true, 540, 960, 2702}),
-                         [](const ::testing::TestParamInfo<SoakCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SoakCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
