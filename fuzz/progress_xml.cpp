@@ -1,8 +1,8 @@
 // The player's progress file: any bytes either are refused (and kept aside) or load to a record that
 // survives a solve, an unlock and a hint and then saves and reloads to the same document.
+#include "framework/Utils.h"
 #include "FuzzSupport.h"
 
-#include "framework/Utils.h"
 #include "framework/XmlSerializer.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/UserGameData.h"
@@ -27,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user.UnlockWorld("tutorial");
     user.UpdateWorldProgressOnSolvedPuzzle("tutorial", user.GetNumPuzzlesCompletedInWorld("tutorial") + 1);
     user.OnUniquePuzzleSolved();
-    // Spent as GameDataManager spends one: saturating, since the file may hold the int limit.
     user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, -1);
     user.GetPercentageWorldProgress("tutorial");
 

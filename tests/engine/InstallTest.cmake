@@ -17,9 +17,8 @@ endforeach()
 if(EXISTS ${PREFIX}/share/corvel/corvel.desktop)
   message(FATAL_ERROR "the desktop entry landed among the resources")
 endif()
-# A moved prefix still works: the game looks beside its own bin folder. Under the sanitizers the leak
-# check is off for this run: fontconfig's process-wide cache is never freed by design (the test
-# executables suppress it; the installed game has no suppression list).
+# A moved prefix still works: the game looks beside its own bin folder. (Under the sanitizers the
+# game's fontconfig cache, kept for the whole process by design, is no leak to report here.)
 file(RENAME ${PREFIX} ${PREFIX}-moved)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=CORVEL_RESOURCES SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -56,7 +56,10 @@ void TextField::Blur() {
 }
 
 void TextField::OnDisable() {
-    Blur();
+    // Only the focus goes: at teardown the text it edits may already be gone, so nothing is shown.
+    if (IsFocused()) {
+        _focused = {};
+    }
 }
 
 void TextField::Type(KeyCode key, bool shift) {
