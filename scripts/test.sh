@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds Corvel and runs every test. Usage: scripts/test.sh [--asan] [--debug] [--all]
+# Builds Corvel and runs every test. Usage: scripts/test.sh [--asan] [--debug] [--all] [--soak]
 #   --asan   AddressSanitizer and UBSan build; the tests labelled "slow" (whole-content checks that
 #            take many minutes under the sanitizers) are left out unless --all is given
 #   --debug  debug build
 #   --all    with --asan, runs the slow tests too
+#   --soak   the soak (label "soak") plays its full 20,000 frames in any build; sanitizer builds
+#            always do, others play 3,000
 # The tests run under xvfb-run when it is installed, so the real-window tests get an X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +24,8 @@ for arg in "$@"; do
       extra+=(-DCORVEL_SANITIZE=ON -DCORVEL_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
     --debug) config=Debug; dir=build/debug ;;
     --all) all=1 ;;
-    *) echo "usage: scripts/test.sh [--asan] [--debug] [--all]" >&2; exit 2 ;;
+    --soak) export CORVEL_SOAK_FRAMES=20000 ;;
+    *) echo "usage: scripts/test.sh [--asan] [--debug] [--all] [--soak]" >&2; exit 2 ;;
   esac
 done
 

@@ -5,6 +5,7 @@
 #include "board/zoSafeAreaCalculator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -158,6 +159,16 @@ void CameraController::Update() {
     HandleMouseInput();
     HandleKeyInput();
     TellBackground();
+    // Whatever moved the view this frame (a slide with the gameplay screen, a pan, a zoom), the
+    // next frames show it moving.
+    if (const engine::Camera* cam = Camera()) {
+        const engine::Vector3 position = cam->transform().position();
+        if (!(position == _lastViewPosition) || cam->orthographicSize != _lastViewSize) {
+            engine::FrameRate::RequestFullRate();
+            _lastViewPosition = position;
+            _lastViewSize = cam->orthographicSize;
+        }
+    }
 }
 
 void CameraController::HandleTouchInput() {

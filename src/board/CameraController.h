@@ -81,4 +81,6 @@ private:
     engine::Rect _fitSafeArea;
     // The last slide position handed in (0 centred, +-1 a screen away).
     float _transitionT = 0;
+    engine::Vector3 _lastViewPosition;
+    float _lastViewSize = 0;
 };

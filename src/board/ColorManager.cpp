@@ -2,6 +2,7 @@
 #include "board/ColorManager.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -55,9 +56,15 @@ engine::Color ColorManager::GetTransitionalColor(ColorType type) const {
 }
 
 void ColorManager::Update() {
-    if (_isTransitioningColors) {
-        AdvanceTransition();
+    if (!_isTransitioningColors) {
+        return;
     }
+    // The menus' slow drift from palette to palette belongs to the background and may run at the
+    // idle rate; a cross-fade to a chosen palette (a world, a level) is seen and asks for full rate.
+    if (!_isRandomisingColorPalette) {
+        engine::FrameRate::RequestFullRate();
+    }
+    AdvanceTransition();
 }
 
 void ColorManager::AdvanceTransition() {

@@ -8,6 +8,7 @@
 #include "board/OptionalInstance.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "puzzle/Corner.h"
 
@@ -76,6 +77,8 @@ void CornerGO::Update() {
     }
 
     if (_incorrectAnimationT != _lastIncorrectT) {
+        // The turn to or from the error colour; the slow pulse after it belongs to the idle rate.
+        engine::FrameRate::RequestFullRate();
         _lastIncorrectT = _incorrectAnimationT;
         const ColorManager* colors = OptionalInstance<ColorManager>();
         const engine::Color wrong = colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : _cornerColor;

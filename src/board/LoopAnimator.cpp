@@ -5,6 +5,7 @@
 #include "board/GridCreator.h"
 #include "board/OptionalInstance.h"
 #include "engine/base/Log.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/Corner.h"
@@ -145,6 +146,8 @@ void LoopAnimator::UpdateAnimation() {
     if (_isFinished) {
         return;
     }
+    // The trail's head moves every frame, endlessly on the first tutorial levels.
+    engine::FrameRate::RequestFullRate();
     engine::TrailRenderer* trail = TrailRender.Get();
     if (_animUpdateCount == 0 && trail != nullptr) {
         trail->Clear();

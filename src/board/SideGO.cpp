@@ -6,6 +6,7 @@
 #include "board/OptionalInstance.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "board/TouchController.h"
 #include "engine/scene/Screen.h"
@@ -149,6 +150,10 @@ void SideGO::Update() {
         SetRendererEnabled(PermanentSideRenderer, _wasPermanentLastFrame);
     }
 
+    if (_sideIsScaling || _hintIsScaling) {
+        // A side growing or shrinking (a hint too) is seen: full rate until it settles.
+        engine::FrameRate::RequestFullRate();
+    }
     const float step = engine::Time::deltaTime() * _animSpeed;
     if (_sideIsScaling) {
         _sideScaleT += _sideIsScalingUp ? step : -step;

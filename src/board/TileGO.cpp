@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSoundManager.h"
@@ -197,10 +198,13 @@ void TileGO::UpdateNumberAlpha() {
     if (_numberCurrentAlpha == _numberTargetAlpha) {
         // Written only on change, so the ending's fade-out is not undone afterwards.
         if (tintChanged) {
+            engine::FrameRate::RequestFullRate();
             WriteDigitColor();
         }
         return;
     }
+    // A number fading in or out, or its tint changing, is seen: full rate until it settles.
+    engine::FrameRate::RequestFullRate();
     const float step = engine::Time::deltaTime() * NumberFadeSpeed;
     if (_numberCurrentAlpha < _numberTargetAlpha) {
         _numberCurrentAlpha = std::clamp(_numberCurrentAlpha + step, 0.0f, _numberTargetAlpha);
@@ -243,6 +247,7 @@ void TileGO::UpdateVisibleNumberColors() {
     if (!_numColorIsTransitioning) {
         return;
     }
+    engine::FrameRate::RequestFullRate();
     _numColorTransitionT += engine::Time::deltaTime() * ColorTransitionSpeed;
     if (_numColorTransitionT >= 1) {
         _numColorIsTransitioning = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
@@ -226,6 +227,8 @@ void UI_BottomBar::TransitionStep() {
     if (!_isTransitioning) {
         return;
     }
+    // The buttons fading over to the next menu's set.
+    engine::FrameRate::RequestFullRate();
     _transitionTimeCurrent += engine::Time::deltaTime();
     const float p = _transitionTimeTotal > 0 ? Clamp01(_transitionTimeCurrent / _transitionTimeTotal) : 1.0f;
     if (!_hasUpdatedButtonInteractability && p >= 0.5f) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -183,6 +184,8 @@ void UI_DesktopButtonManager::TransitionStep() {
     if (!_isTransitioning) {
         return;
     }
+    // The buttons fading over to the next menu's set.
+    engine::FrameRate::RequestFullRate();
     _transitionTimeCurrent += engine::Time::deltaTime();
     const float p = _transitionTimeTotal > 0 ? Clamp01(_transitionTimeCurrent / _transitionTimeTotal) : 1.0f;
     if (!_hasUpdatedButtonInteractability && p >= 0.5f) {

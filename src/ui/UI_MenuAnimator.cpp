@@ -5,6 +5,7 @@
 
 #include "board/BoardGlobals.h"
 #include "board/zoSafeAreaCalculator.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "framework/zoSoundManager.h"
@@ -77,6 +78,8 @@ void UI_MenuAnimator::Update() {
     if (!_isTransitioning) {
         return;
     }
+    // A slide drawn at the idle rate judders.
+    engine::FrameRate::RequestFullRate();
     ++transitionUpdateCount;
     if ((transitionUpdateCount == 1 && _canvasWasEnabledBefore) ||
         (transitionUpdateCount == 2 && !_canvasWasEnabledBefore)) {

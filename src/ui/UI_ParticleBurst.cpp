@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Painter.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,6 +40,7 @@ void UI_ParticleBurst::Update() {
     if (_particles.empty()) {
         return;
     }
+    engine::FrameRate::RequestFullRate();
     const float dt = engine::Time::deltaTime();
     const float drag = std::exp(-2.5f * dt);
     for (Spark& spark : _particles) {

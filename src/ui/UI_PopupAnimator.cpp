@@ -5,6 +5,7 @@
 
 #include "board/BoardGlobals.h"
 #include "board/zoSafeAreaCalculator.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "framework/zoSoundManager.h"
 
@@ -92,6 +93,7 @@ void UI_PopupAnimator::Update() {
     if (!_isTransitioning) {
         return;
     }
+    engine::FrameRate::RequestFullRate();
     ++transitionUpdateCount;
     if ((transitionUpdateCount == 1 && _canvasWasEnabledBefore) ||
         (transitionUpdateCount == 2 && !_canvasWasEnabledBefore)) {

@@ -60,12 +60,12 @@ void UI_RateAppPopup::Update() {
         return;
     }
     // The controller puts the popup on its stack after showing it: dismiss it from there, and only
-    // it, as soon as it is the top one.
-    _dismissWhenOnTop = false;
+    // it, as soon as it is the top one (a popup opened over it in the same frame closes first).
     zoMenuMessenger* messenger = zoMenuMessenger::Instance();
     zoMenuController* controller = messenger != nullptr ? messenger->Controller.Get() : nullptr;
     if (controller != nullptr && !controller->ActivePopupTypes.empty() &&
         controller->ActivePopupTypes.back() == zoPopupType::RATE_APP_POPUP) {
+        _dismissWhenOnTop = false;
         controller->DismissPopup();
     }
 }

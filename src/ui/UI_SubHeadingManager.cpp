@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/zoGameStateManager.h"
@@ -113,6 +114,7 @@ void UI_SubHeadingManager::Update() {
     if (!_isFading) {
         return;
     }
+    engine::FrameRate::RequestFullRate();
     _fadeTime += engine::Time::deltaTime();
     if (_fadeTime < _fadeTotal) {
         ApplyFade(Clamp01(_fadeTime / _fadeTotal));

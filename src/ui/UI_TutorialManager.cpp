@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/IconLibrary.h"
@@ -223,6 +224,11 @@ void UI_TutorialManager::Update() {
         return;
     }
     const float dt = engine::Time::deltaTime();
+    // The overlay fading in or out is seen; the arrow's slow bob once it is up may run at the idle
+    // rate.
+    if (CurrentHintOverlayState == OverlayState::FadeUp || CurrentHintOverlayState == OverlayState::FadeDown) {
+        engine::FrameRate::RequestFullRate();
+    }
     if ((CurrentHintOverlayState == OverlayState::FadeUp ||
          CurrentHintOverlayState == OverlayState::Active) &&
         CurrentHints() != _startingHints) {

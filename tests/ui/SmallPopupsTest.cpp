@@ -95,4 +95,16 @@ TEST_F(SmallPopupsTest, TheRatingPopupWithoutALinkLogsAndClosesItself) {
         << "only the rating popup closes";
 }
 
+TEST_F(SmallPopupsTest, TheRatingPopupWithoutALinkClosesOnceAPopupOpenedOverItHasClosed) {
+    // Both in one frame: the rating popup lies beneath until the settings close.
+    Messenger().ShowRateAppDialog();
+    Messenger().OnSettingsSelected();
+    Step();
+    EXPECT_EQ(Menus().ActivePopupTypes,
+              (std::vector<zoPopupType>{zoPopupType::RATE_APP_POPUP, zoPopupType::SETTINGS_POPUP}));
+    Messenger().OnBack();
+    Step();
+    EXPECT_TRUE(Menus().ActivePopupTypes.empty()) << "a rating popup without a link stayed open";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/render/GraphicsContext.h"
 #include "engine/scene/DrawContext.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
@@ -21,6 +22,8 @@ void TrailRenderer::Update() {
         _first = (_first + 1) % kMaxPoints;
         --_count;
     }
+    // A ribbon on screen fades as it ages, so it is animating until the last sample has dropped off.
+    if (_count > 0) FrameRate::RequestFullRate();
     if (!emitting) return;
     const Vector2 head = transform().position().xy();
     if (_count > 0 && (At(_count - 1).position - head).Length() < minVertexDistance) return;
