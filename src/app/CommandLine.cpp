@@ -83,6 +83,8 @@ std::string CommandLine::Usage() {
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
            "  --lang XX           play this run in a language (en, fr, es, de, it, pt-BR, ru, ja, ko,\n"
            "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
+           "  --play SCRIPT       play the actions of a play script (wait, click, rclick, drag, rdrag,\n"
+           "                      key, tap, screenshot, quit), then quit; see the README\n"
            "  --help              show this text\n";
 }
 
@@ -173,6 +175,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 return options;
             }
             options.lang = std::string(LocaleColumnHeading(locale));
+        } else if (name == "--play") {
+            if (!takeValue()) return options;
+            if (value.empty()) {
+                error = "--play needs a script file";
+                return options;
+            }
+            options.play = value;
         } else {
             error = "unknown option \"" + args[i] + "\"";
             return options;
@@ -186,7 +195,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         error = "--autosolve needs --level";
         return options;
     }
-    if (options.headless && options.frames == 0) {
+    if (!options.play.empty() && options.frames > 0) {
+        error = "choose --frames or --play: the script decides how long the run lasts";
+        return options;
+    }
+    if (options.headless && options.frames == 0 && options.play.empty()) {
         options.frames = 1;
     }
     return options;

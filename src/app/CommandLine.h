@@ -28,6 +28,8 @@ struct CommandLine {
     float autosolve = 0;
     // The language for this run, as its column heading ("ja", "pt-BR"); empty: the usual choice.
     std::string lang;
+    // A play script to run (see PlayScript.h); its actions set the run's length.
+    std::string play;
 
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 

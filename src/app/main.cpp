@@ -1,6 +1,7 @@
 // The corvel executable: parse the options, then run the game or the headless smoke scene.
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/PlayScript.h"
 #include "app/SmokeRun.h"
 
 #include <cstdio>
@@ -17,6 +18,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
+    }
+    if (!options.play.empty()) {
+        // A bad script stops before anything starts or is written.
+        if (!app::PlayScript::Load(options.play, options.width, options.height, error)) {
+            std::fprintf(stderr, "corvel: %s: %s\n", options.play.c_str(), error.c_str());
+            return 2;
+        }
     }
     // Headless without a puzzle is the engine's smoke scene; a window always plays.
     return options.playsGame() || !options.headless ? app::RunGame(options) : app::RunSmoke(options);
