@@ -143,13 +143,15 @@ struct ScriptedRun {
         engine::DataFolder::SetOverride({});
         fs::remove_all(dir);
     }
-    int Play(const std::string& script, const std::string& level = "Data/Levels/dev/1") {
+    int Play(const std::string& script, const std::string& level = "Data/Levels/dev/1",
+             bool handheld = false) {
         std::ofstream(dir / "script.txt") << script;
         app::CommandLine options;
         options.headless = true;
         options.level = level;
         options.play = (dir / "script.txt").string();
         options.dataDir = (dir / "data").string();
+        options.handheld = handheld;
         return app::RunGame(options);
     }
     std::string Read(const std::string& file) const {
@@ -174,6 +176,19 @@ TEST(PlayScriptRun, DragsRightClicksAndKeysReachTheBoardAsAMouseWould) {
     EXPECT_EQ(run.Read("Data_Levels_dev_1.jsonsav"),
               R"({"FilledSideIndexes":[11,12],"HintedSideIndexes":[],"CrossedSideIndexes":[7]})");
     EXPECT_TRUE(fs::exists(run.dir / "shot.png"));
+}
+
+// Handheld at 1280x720: corners every 86.5 pixels from (424, 144).
+TEST(PlayScriptRun, OnAHandheldTheMouseDrawsAsOneFinger) {
+    ScriptedRun run("handheld");
+    ASSERT_EQ(run.Play("wait 0.2\n"
+                       "drag 510 317 683 317 683 403\n"
+                       "click 467 144\n"
+                       "wait 0.2\n",
+                       "Data/Levels/dev/1", true),
+              0);
+    EXPECT_EQ(run.Read("Data_Levels_dev_1.jsonsav"),
+              R"({"FilledSideIndexes":[0,11,12,45],"HintedSideIndexes":[],"CrossedSideIndexes":[]})");
 }
 
 TEST(PlayScriptRun, StopsAtQuitAndFailsOnBadLinesAndMissingObjects) {
