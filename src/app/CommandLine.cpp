@@ -55,7 +55,8 @@ bool CommandLine::ParseLevelResource(const std::string& resource, std::string& w
     const std::string name = rest.substr(0, slash);
     // World folders are plain names: no parent steps, no nested folders.
     for (const char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok) {
             return false;
         }
@@ -85,6 +86,8 @@ std::string CommandLine::Usage() {
            "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
            "  --play SCRIPT       play the actions of a play script (wait, click, rclick, drag, rdrag,\n"
            "                      key, tap, screenshot, quit), then quit; see the README\n"
+           "  --screen NAME       open one screen or popup in its state after its transition (with\n"
+           "                      --headless --screenshot: a picture of it); --list-screens names them\n"
            "  --help              show this text\n";
 }
 
@@ -116,45 +119,62 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--frames") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!ParseInt(value, options.frames) || options.frames < 1) {
                 error = "--frames needs a whole number of at least 1, got \"" + value + "\"";
                 return options;
             }
         } else if (name == "--size") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!ParseSize(value, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT between 1 and " + std::to_string(kMaxSide) + ", got \"" + value +
-                        "\"";
+                error = "--size needs WIDTHxHEIGHT between 1 and " + std::to_string(kMaxSide) + ", got \"" +
+                        value + "\"";
                 return options;
             }
         } else if (name == "--screenshot") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (value.empty()) {
                 error = "--screenshot needs a file name";
                 return options;
             }
             options.screenshot = value;
         } else if (name == "--data-dir") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (value.empty()) {
                 error = "--data-dir needs a folder";
                 return options;
             }
             options.dataDir = value;
         } else if (name == "--level") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             std::string world;
             int index = 0;
             if (!ParseLevelResource(value, world, index)) {
-                error = "--level needs a level resource such as Data/Levels/tutorial/1, got \"" + value + "\"";
+                error =
+                    "--level needs a level resource such as Data/Levels/tutorial/1, got \"" + value + "\"";
                 return options;
             }
             options.level = value;
+        } else if (name == "--screen") {
+            if (!takeValue())
+                return options;
+            if (value.empty()) {
+                error = "--screen needs a screen name (--list-screens shows them)";
+                return options;
+            }
+            options.screen = value;
+        } else if (name == "--list-screens") {
+            options.listScreens = true;
         } else if (name == "--random") {
             options.random = true;
         } else if (name == "--daily") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!ParseInt(value, options.daily) || options.daily < 1 || options.daily > 4) {
                 error = "--daily needs a puzzle number from 1 to 4, got \"" + value + "\"";
                 return options;
@@ -162,13 +182,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (name == "--handheld") {
             options.handheld = true;
         } else if (name == "--autosolve") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!ParseSeconds(value, options.autosolve)) {
                 error = "--autosolve needs a number of seconds above 0, got \"" + value + "\"";
                 return options;
             }
         } else if (name == "--lang") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             const Locale locale = LocaleFromColumnHeading(value);
             if (!IsLanguage(locale)) {
                 error = "--lang needs a language such as en, ja or pt-BR, got \"" + value + "\"";

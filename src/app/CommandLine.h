@@ -31,6 +31,11 @@ struct CommandLine {
     // A play script to run (see PlayScript.h); its actions set the run's length.
     std::string play;
 
+    // One screen by its registered name ("main", "levels:tutorial"); empty: the usual start.
+    std::string screen;
+    // Print the registered screen names, one a line, and stop.
+    bool listScreens = false;
+
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 
     // "Data/Levels/WORLD/N" -> WORLD and level index N - 1; false for anything else.

@@ -20,14 +20,17 @@ std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options) {
     engineOptions.height = options.height;
     auto engine = engine::Engine::Create(engineOptions);
     if (!engine && !options.headless) {
-        std::fprintf(stderr, "corvel: no display was found, so no window can open.\n"
-                             "Run it headless instead, for example:\n"
-                             "  corvel --headless --level Data/Levels/tutorial/1 --frames 60 --screenshot frame.png\n");
+        std::fprintf(
+            stderr,
+            "corvel: no display was found, so no window can open.\n"
+            "Run it headless instead, for example:\n"
+            "  corvel --headless --level Data/Levels/tutorial/1 --frames 60 --screenshot frame.png\n");
     }
     return engine;
 }
 
-int RunToEnd(engine::Engine& engine, const CommandLine& options, const std::function<void()>& beforeScreenshot) {
+int RunToEnd(engine::Engine& engine, const CommandLine& options,
+             const std::function<void()>& beforeScreenshot) {
     constexpr float kStep = 1.0f / 60.0f;
     if (!options.play.empty()) {
         std::string error;

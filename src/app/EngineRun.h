@@ -19,6 +19,7 @@ std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options);
 
 // Runs the requested number of stepped frames (headless or --frames) or the real-time loop, calls
 // beforeScreenshot, then saves --screenshot. The process exit code.
-int RunToEnd(engine::Engine& engine, const CommandLine& options, const std::function<void()>& beforeScreenshot = {});
+int RunToEnd(engine::Engine& engine, const CommandLine& options,
+             const std::function<void()>& beforeScreenshot = {});
 
 } // namespace app

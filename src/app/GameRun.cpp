@@ -3,8 +3,8 @@
 
 #include "app/EngineRun.h"
 #include "app/GameScene.h"
-#include "app/InterimPuzzleFlow.h"
 #include "app/LanguageStart.h"
+#include "app/ScreenRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
@@ -12,9 +12,41 @@
 #include "game/GameplayManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace app {
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// The puzzle options open the gameplay screen straight away, with the menus behind it: back leads to
+// the level's world, or to the main menu.
+bool OpenPuzzle(const CommandLine& options, GameScene& game) {
+    if (!options.level.empty()) {
+        std::string world;
+        int index = 0;
+        CommandLine::ParseLevelResource(options.level, world, index);
+        if (!game.PlayLevel(world, index)) {
+            std::fprintf(stderr, "corvel: the level %s could not be loaded\n", options.level.c_str());
+            return false;
+        }
+        if (options.autosolve > 0) {
+            if (game.loop == nullptr) {
+                engine::Log::Warning("No loop animator in the scene: --autosolve is ignored");
+            }
+            game.gameplay->AutoSolvePuzzleForVideo(options.autosolve);
+        }
+    } else if (options.random) {
+        game.PlayRandom();
+    } else if (options.daily > 0) {
+        game.PlayDaily(options.daily - 1);
+    }
+    return true;
+}
+
+} // namespace
 
 int RunGame(const CommandLine& options) {
     auto engine = StartEngine(options);
@@ -28,39 +60,33 @@ int RunGame(const CommandLine& options) {
     sceneOptions.handheld = options.handheld;
     auto game = GameScene::Build(engine->scene(), sceneOptions);
     StartLanguage(options);
-    // Until the menus exist, a banner stands in for the puzzle-complete popup and leads on.
-    engine->scene().CreateObject("InterimPuzzleFlow")->AddComponent<InterimPuzzleFlow>()->Game = game.get();
 
-    constexpr float kStep = 1.0f / 60.0f;
-    // The Start hooks, before the first puzzle.
+    // The Start hooks, with the main menu showing.
     engine->Step(kStep);
-    if (!options.level.empty()) {
-        std::string world;
-        int index = 0;
-        CommandLine::ParseLevelResource(options.level, world, index);
-        if (!game->PlayLevel(world, index)) {
-            std::fprintf(stderr, "corvel: the level %s could not be loaded\n", options.level.c_str());
-            return 1;
+    if (!OpenPuzzle(options, *game)) {
+        return 1;
+    }
+    CommandLine run = options;
+    if (!options.screen.empty()) {
+        std::string argument;
+        const ScreenEntry* entry = ScreenRegistry::Instance().Find(options.screen, argument);
+        if (entry == nullptr) {
+            std::fprintf(stderr, "corvel: no screen is called \"%s\" (--list-screens names them)\n",
+                         options.screen.c_str());
+            return 2;
         }
-        if (options.autosolve > 0) {
-            if (game->loop == nullptr) {
-                engine::Log::Warning("No loop animator in the scene: --autosolve is ignored");
-            }
-            game->gameplay->AutoSolvePuzzleForVideo(options.autosolve);
+        if (!entry->open(*game, argument)) {
+            return 2;
         }
-    } else if (options.random) {
-        game->PlayRandom();
-    } else if (options.daily > 0) {
-        game->PlayDaily(options.daily - 1);
-    } else if (auto next = FindNextWorldLevel(*game->gameData, false)) {
-        // No puzzle named: carry on where the player left off.
-        game->PlayLevel(next->first, next->second);
-    } else {
-        game->PlayRandom();
+        // Headless: run until the screen is at rest (more frames if asked for).
+        const int settle = static_cast<int>(std::ceil(entry->settleSeconds / kStep)) + 2;
+        if (options.headless && run.frames < settle) {
+            run.frames = settle;
+        }
     }
 
     // Preferences written since the last flush (such as the random puzzle's palette) would be lost.
-    return RunToEnd(*engine, options, [] { zoPrefs::Save(); });
+    return RunToEnd(*engine, run, [] { zoPrefs::Save(); });
 }
 
 } // namespace app

@@ -1,28 +1,32 @@
 // Scene assembly of the game.
 #include "app/GameScene.h"
 
+#include "app/DesktopKeys.h"
+#include "board/SideGO.h"
+
 #include "board/BackgroundEffectManager.h"
 #include "board/BoardSceneBuilder.h"
 #include "board/CameraController.h"
 #include "board/ColorManager.h"
-#include "board/GridCreator.h"
-#include "board/LoopAnimator.h"
 #include "board/DragLineEndTouchCatcher.h"
 #include "board/DragLineManager.h"
+#include "board/GridCreator.h"
+#include "board/LoopAnimator.h"
 #include "board/TouchController.h"
 #include "board/UndoRedoShortcuts.h"
 #include "board/zoSafeAreaCalculator.h"
-#include "framework/sound/zoSoundManagerComponent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "framework/sound/zoSoundManagerComponent.h"
 #include "game/GameDataManager.h"
-#include "game/PermanentGameData.h"
 #include "game/GameplayManager.h"
+#include "game/PermanentGameData.h"
 #include "game/zoGameStateManager.h"
 #include "puzzle/GridCommandController.h"
 #include "services/GameServicesManager.h"
@@ -146,7 +150,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     }
     if (background != nullptr) {
         engine::Handle<BackgroundEffectManager> backgroundHandle(background);
-        game->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p, float size) {
+        game->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p,
+                                                                                     float size) {
             if (BackgroundEffectManager* effect = backgroundHandle.Get()) {
                 effect->UpdatePositionAndSize(p, size);
             }
@@ -161,22 +166,21 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->gameplay->Loop = game->loop;
     game->gameplay->BoardCamera = game->cameraController;
 
-    // Until the gameplay screen exists, showing the gameplay menu starts the recorded puzzle at once,
-    // centred (no slide).
-    GameScene* raw = game.get();
-    game->menus->OnMenuShown = [raw](zoMenuType menu) {
-        if (menu == zoMenuType::GAMEPLAY_MENU) {
-            raw->StartRecordedPuzzle();
-        }
-    };
-    root->SetActive(true);
-    return game;
-}
+    root->AddComponent<DesktopKeys>();
 
-void GameScene::StartRecordedPuzzle() {
-    if (gameplay->InitGameLevel(state->NextPuzzle)) {
-        gameplay->RefreshCameraSize(true);
+    game->settings = SceneSettings::Load();
+    if (board.Creator != nullptr) {
+        if (engine::GameObject* side = board.Creator->SideTemplate.Get()) {
+            if (auto* view = side->GetComponent<SideGO>()) {
+                view->LongPressTime = game->settings.LongPressTime;
+            }
+        }
     }
+    root->SetActive(true);
+    game->screens =
+        MenuScene::Build(scene, *game->menus, game->settings,
+                         static_cast<int>(game->gameData->GetGameData().Worlds.size()), options.handheld);
+    return game;
 }
 
 bool GameScene::PlayLevel(const std::string& worldName, int levelIndex) {
@@ -184,18 +188,33 @@ bool GameScene::PlayLevel(const std::string& worldName, int levelIndex) {
     // Development folders outside the catalogue take the first palette.
     if (palette != nullptr) {
         const auto& worlds = gameData->GetGameData().Worlds;
-        const bool catalogued = std::any_of(worlds.begin(), worlds.end(),
-                                            [&](const PermanentWorldData& w) { return w.Identifier == worldName; });
+        const bool catalogued = std::any_of(worlds.begin(), worlds.end(), [&](const PermanentWorldData& w) {
+            return w.Identifier == worldName;
+        });
         palette->SetColorPalette(catalogued ? gameData->GetWorldColorIndex(worldName) : 0, 0);
     }
+    if (menus->IsMenuChangeBlocked()) {
+        engine::Log::Warning("A menu change is still running: the level " + worldName + " is not opened");
+        return false;
+    }
+    const bool changingPuzzle = menus->IsOnGameplayMenu();
     messenger->OnLevelSelected(worldName, levelIndex);
-    const GameGrid* before = gameplay->GetGameGrid();
-    return before != nullptr && gameplay->GetCurrentWorldName() == worldName &&
+    if (changingPuzzle) {
+        // The gameplay menu slides out first and starts the level when it slides back in.
+        return engine::Resources::ResolvePath(gameData->GetLevelPath(worldName, levelIndex), {".json", ""})
+            .has_value();
+    }
+    const GameGrid* grid = gameplay->GetGameGrid();
+    return grid != nullptr && gameplay->GetCurrentWorldName() == worldName &&
            gameplay->GetCurrentLevelIndex() == levelIndex;
 }
 
-void GameScene::PlayRandom() { messenger->OnPlayRandomLevel(); }
+void GameScene::PlayRandom() {
+    messenger->OnPlayRandomLevel();
+}
 
-void GameScene::PlayDaily(int size) { messenger->OnPlayDailyPuzzle(size); }
+void GameScene::PlayDaily(int size) {
+    messenger->OnPlayDailyPuzzle(size);
+}
 
 } // namespace app

@@ -1,10 +1,13 @@
 // The game's scene assembly: creates and wires every object a scene file would otherwise hold (the
 // board camera, touch dispatch, sound, camera control, drag-drawing, the board builder and its
-// views, colours, the gameplay controller, the undo history and the menu stand-ins).
+// views, colours, the gameplay controller, the undo history, the menus and popups).
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include "app/MenuScene.h"
+#include "app/SceneSettings.h"
 
 namespace engine {
 class Camera;
@@ -34,7 +37,7 @@ struct GameSceneOptions {
 };
 
 class GameScene {
-public:
+  public:
     static constexpr int NumSfxPlayers = 4;
     static constexpr int NumDragLines = 4;
 
@@ -42,8 +45,9 @@ public:
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const GameSceneOptions& options);
     ~GameScene();
 
-    // What the menus would do: record the puzzle and show the gameplay screen, which starts it.
-    // False (logged) when the level cannot be loaded.
+    // What the level selection does: the world's palette, then the messenger, whose gameplay menu
+    // starts the puzzle as it slides in (0.5 s; from one puzzle to the next it first slides out).
+    // False (logged) when the level cannot be loaded or a menu change of the last 0.3 s blocks it.
     bool PlayLevel(const std::string& worldName, int levelIndex);
     void PlayRandom();
     void PlayDaily(int size);
@@ -64,10 +68,11 @@ public:
     IBoardBuilder* boardBuilder = nullptr;
     IPaletteSetter* palette = nullptr;
     ILoopAnimator* loop = nullptr;
+    SceneSettings settings;
+    MenuScene screens;
 
-private:
+  private:
     GameScene() = default;
-    void StartRecordedPuzzle();
 };
 
 } // namespace app

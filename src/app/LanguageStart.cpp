@@ -2,6 +2,7 @@
 #include "app/LanguageStart.h"
 
 #include "engine/platform/Application.h"
+#include "engine/ui/TextResolver.h"
 #include "framework/zoLocalisationListener.h"
 #include "framework/zoLocalisationManager.h"
 #include "services/zoAnalytics.h"
@@ -18,6 +19,8 @@ class AnalyticsLanguageReports : public zoLocalisationListener {
         }
     }
     void LanguageChanged(Locale oldLocale, Locale newLocale) override {
+        // Every text shown by identifier is resolved again in the next frame.
+        engine::RefreshIdentifiedTexts();
         if (zoAnalytics* analytics = zoAnalytics::Instance()) {
             analytics->LanguageChanged(LocaleName(oldLocale), LocaleName(newLocale));
         }
@@ -30,6 +33,7 @@ void StartLanguage(const CommandLine& options) {
     static AnalyticsLanguageReports reports;
     zoLocalisationManager* texts = zoLocalisationManager::Instance();
     texts->SetListener(&reports);
+    engine::SetTextResolver(&zoLocalisationManager::ResolveText);
     texts->SetDeviceLanguage(engine::SystemLanguageName(engine::Application::systemLanguage()));
     texts->SetRunLanguage(options.lang.empty() ? Locale::INVALID : LocaleFromColumnHeading(options.lang));
     texts->AssignTablesFromResources();

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "app/PlayScript.h"
+#include "app/ScreenRegistry.h"
 #include "app/SmokeRun.h"
 
 #include <cstdio>
@@ -10,7 +11,8 @@
 
 int main(int argc, char** argv) {
     std::string error;
-    const app::CommandLine options = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const app::CommandLine options =
+        app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!error.empty()) {
         std::fprintf(stderr, "corvel: %s\n%s", error.c_str(), app::CommandLine::Usage().c_str());
         return 2;
@@ -26,6 +28,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Headless without a puzzle is the engine's smoke scene; a window always plays.
-    return options.playsGame() || !options.headless ? app::RunGame(options) : app::RunSmoke(options);
+    if (options.listScreens) {
+        for (const std::string& name : app::ScreenRegistry::Instance().Names()) {
+            std::printf("%s\n", name.c_str());
+        }
+        return 0;
+    }
+    // Headless without a puzzle, a screen or a play script is the engine's smoke scene; a window
+    // always plays.
+    const bool game = options.playsGame() || !options.screen.empty() || !options.play.empty() || !options.headless;
+    return game ? app::RunGame(options) : app::RunSmoke(options);
 }

@@ -9,14 +9,16 @@
 #include "game/ScreenInterfaces.h"
 
 class UI_TutorialManager : public zoSingleton<UI_TutorialManager>, public ITutorialListener {
-public:
+  public:
     struct StartedLevel {
         std::string WorldID;
         int LevelIndex = 0;
         bool operator==(const StartedLevel&) const = default;
     };
 
-    void StartingLevel(const std::string& worldID, int levelIndex) override { StartedLevels.push_back({worldID, levelIndex}); }
+    void StartingLevel(const std::string& worldID, int levelIndex) override {
+        StartedLevels.push_back({worldID, levelIndex});
+    }
     void OnEndingOrLeavingLevel() override { ++NumEndingOrLeavingCalls; }
 
     std::vector<StartedLevel> StartedLevels;

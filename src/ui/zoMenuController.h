@@ -1,35 +1,45 @@
-// The current menu and the stack of open popups. Interim form: it keeps the state and the rules that
-// the game flow reads (current menu, popup stack, the 0.3 s block after a menu change) and records
-// every request, while the screens themselves are not there yet. OnMenuShown lets the scene react to
-// a menu change meanwhile (for example start the recorded puzzle when the gameplay menu is shown).
+// The current menu and the stack of open popups: every change of screen, the back action, the
+// 0.3 s block after a menu change, Escape and Backspace as back, and the refresh of every menu when
+// the screen's safe area changes (a rotation, a resized window). Without a container (small test
+// scenes) it keeps the same state and rules and only has no screens to show.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Rect.h"
+#include "framework/zoSingleton.h"
+#include "ui/zoMenuContainer.h"
 #include "ui/zoMenuType.h"
 #include "ui/zoPopupType.h"
 
-class zoMenuController : public engine::Component {
-public:
-    static constexpr float MenuChangeBlockTime = 0.3f;
+#include "ui/UI_SubHeadingManager.h"
 
-    // Top is the newest.
+class zoMenuController : public engine::Component {
+  public:
+    static constexpr float MenuChangeBlockTime = 0.3f;
+    static constexpr float MenuTransitionTime = 0.5f;
+
+    engine::Handle<zoMenuContainer> MenuContainer;
+    engine::Handle<UI_SubHeadingManager> SubHeadingManager;
+    // Top is the newest; both kept in step (an empty slot of the scene leaves a nullptr entry).
+    std::vector<zoPopupItem*> ActivePopups;
     std::vector<zoPopupType> ActivePopupTypes;
     zoMenuType CurrentMenu = zoMenuType::MAIN_MENU;
 
-    // Every accepted menu change and every opened popup, in order, for observers and tests.
+    // Every accepted menu change and every opened and closed popup, in order, for observers and tests.
     std::vector<zoMenuType> ShownMenus;
     std::vector<zoPopupType> ShownPopups;
     std::vector<zoPopupType> DismissedPopups;
-
+    // Told after every accepted menu change.
     std::function<void(zoMenuType)> OnMenuShown;
 
     bool HasActivePopups() const { return !ActivePopupTypes.empty(); }
     bool IsOnGameplayMenu() const { return CurrentMenu == zoMenuType::GAMEPLAY_MENU; }
+    void RefreshAllMenus();
 
-    // +1 when going to a lower-numbered menu, else -1.
+    // +1 when going to a lower-numbered menu, else -1 (the direction handed to the old menu's Hide).
     static int GetTransitionDirection(zoMenuType oldMenu, zoMenuType newMenu);
 
     // Dropped while a change made less than 0.3 s ago blocks it.
@@ -37,9 +47,18 @@ public:
     void ShowPopup(zoPopupType type);
     // Closes the top popup, if any.
     void DismissPopup();
+    // A popup open: close it (leaving the gameplay menu too under the puzzle-complete popup); else
+    // the menu's back target; on the main menu quit.
+    void OnBack();
 
+    bool IsMenuChangeBlocked() const { return _showMenuBlockedTimer > 0; }
+
+    void Awake() override;
     void Update() override;
 
-private:
+  private:
+    zoMenuItem* GetMenu(zoMenuType type) const;
+
     float _showMenuBlockedTimer = 0;
+    engine::Rect _lastSafeArea;
 };

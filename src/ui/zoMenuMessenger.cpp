@@ -3,13 +3,20 @@
 
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
+#include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/zoGameStateManager.h"
+#include "ui/FindOptional.h"
+#include "ui/UI_ScoreDisplayer.h"
 
 namespace {
 
+zoGameStateManager* State() {
+    return zoGameStateManager::Instance();
+}
+
 void SetNextPuzzle(PuzzleSetUp setUp) {
-    if (zoGameStateManager* state = zoGameStateManager::Instance()) {
+    if (zoGameStateManager* state = State()) {
         state->NextPuzzle = std::move(setUp);
     }
 }
@@ -24,6 +31,24 @@ zoMenuController* zoMenuMessenger::GetController() const {
     return controller;
 }
 
+void zoMenuMessenger::ShowMenu(zoMenuType menu) {
+    if (zoMenuController* controller = GetController()) {
+        controller->ShowMenu(menu);
+    }
+}
+
+void zoMenuMessenger::ShowPopup(zoPopupType popup) {
+    if (zoMenuController* controller = GetController()) {
+        controller->ShowPopup(popup);
+    }
+}
+
+void zoMenuMessenger::OnBack() {
+    if (zoMenuController* controller = GetController()) {
+        controller->OnBack();
+    }
+}
+
 bool zoMenuMessenger::IsOnGameplayMenu() const {
     const zoMenuController* controller = GetController();
     return controller != nullptr && controller->CurrentMenu == zoMenuType::GAMEPLAY_MENU;
@@ -34,28 +59,63 @@ bool zoMenuMessenger::HasActivePopups() const {
     return controller != nullptr && controller->HasActivePopups();
 }
 
-void zoMenuMessenger::OnPlayRandomLevel() {
-    SetNextPuzzle(PuzzleSetUp("random", zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0) + 1, true, false));
+void zoMenuMessenger::RefreshAllMenus() {
     if (zoMenuController* controller = GetController()) {
-        controller->ShowMenu(zoMenuType::GAMEPLAY_MENU);
+        controller->RefreshAllMenus();
     }
+    if (UI_ScoreDisplayer* score = FindOptional<UI_ScoreDisplayer>()) {
+        score->UpdateDisplay();
+    }
+}
+
+void zoMenuMessenger::OnPlaySelected() {
+    ShowMenu(zoMenuType::WORLD_SELECT);
+}
+
+void zoMenuMessenger::OnDailyPuzzlesSelected() {
+    ShowMenu(zoMenuType::DAILY_PUZZLES_MENU);
+}
+
+void zoMenuMessenger::OnWorldSelected(const std::string& worldName) {
+    if (zoGameStateManager* state = State()) {
+        state->CurrentWorldName = worldName;
+    }
+    ShowMenu(zoMenuType::LEVEL_SELECT);
+}
+
+void zoMenuMessenger::OnLockedWorldSelected(const std::string& worldName,
+                                            engine::Vector3 worldButtonPosition) {
+    if (zoGameStateManager* state = State()) {
+        state->UnlockWorldName = worldName;
+        state->UnlockWorldButtonPosition = worldButtonPosition;
+    }
+    ShowPopup(zoPopupType::UNLOCK_WORLD_POPUP);
+}
+
+void zoMenuMessenger::OnLockedDailyOrRandomSelected(int numRequiredPuzzles) {
+    if (zoGameStateManager* state = State()) {
+        state->NumPuzzlesRequiredToUnlockArea = numRequiredPuzzles;
+    }
+    ShowPopup(zoPopupType::UNLOCK_DAILY_OR_RANDOM_POPUP);
+}
+
+void zoMenuMessenger::OnPlayRandomLevel() {
+    SetNextPuzzle(
+        PuzzleSetUp("random", zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0) + 1, true, false));
+    ShowMenu(zoMenuType::GAMEPLAY_MENU);
 }
 
 void zoMenuMessenger::OnPlayDailyPuzzle(int size) {
     SetNextPuzzle(PuzzleSetUp("STR_MENU_DAILY", size, false, true));
-    if (zoMenuController* controller = GetController()) {
-        controller->ShowMenu(zoMenuType::GAMEPLAY_MENU);
-    }
+    ShowMenu(zoMenuType::GAMEPLAY_MENU);
 }
 
 void zoMenuMessenger::OnLevelSelected(const std::string& worldName, int levelIndex) {
-    if (zoGameStateManager* state = zoGameStateManager::Instance()) {
+    if (zoGameStateManager* state = State()) {
         state->CurrentWorldName = worldName;
         state->NextPuzzle = PuzzleSetUp(worldName, levelIndex, false, false);
     }
-    if (zoMenuController* controller = GetController()) {
-        controller->ShowMenu(zoMenuType::GAMEPLAY_MENU);
-    }
+    ShowMenu(zoMenuType::GAMEPLAY_MENU);
 }
 
 void zoMenuMessenger::OnReplayPuzzle() {
@@ -74,7 +134,7 @@ void zoMenuMessenger::OnNextPuzzle() {
     GameplayManager* gameplay = GameplayManager::Instance();
     const bool isRandom = gameplay != nullptr && gameplay->IsRandomLevel();
     if (isRandom || (gameplay != nullptr && gameplay->CanGoToNextPuzzle())) {
-        if (zoGameStateManager* state = zoGameStateManager::Instance()) {
+        if (zoGameStateManager* state = State()) {
             state->NextPuzzle.Index += 1;
         }
         controller->ShowMenu(zoMenuType::GAMEPLAY_MENU);
@@ -86,13 +146,43 @@ void zoMenuMessenger::OnNextPuzzle() {
 }
 
 void zoMenuMessenger::OnPuzzleComplete() {
-    if (zoMenuController* controller = GetController()) {
-        controller->ShowPopup(zoPopupType::PUZZLE_COMPLETE_POPUP);
+    ShowPopup(zoPopupType::PUZZLE_COMPLETE_POPUP);
+}
+
+void zoMenuMessenger::OnRewardVideoWatched() {
+    if (GameDataManager* data = GameDataManager::Instance()) {
+        data->AddHints(1);
     }
+    ShowPopup(zoPopupType::VIDEO_REWARD_POPUP);
+}
+
+void zoMenuMessenger::ShowMessageBox(const std::string& msg) {
+    if (zoGameStateManager* state = State()) {
+        state->StringIDForMessageBox = msg;
+    }
+    ShowPopup(zoPopupType::MESSAGE_POPUP);
+}
+
+void zoMenuMessenger::OnSettingsSelected() {
+    ShowPopup(zoPopupType::SETTINGS_POPUP);
+}
+
+void zoMenuMessenger::OnLanguageSelected() {
+    ShowPopup(zoPopupType::LANGUAGES_POPUP);
+}
+
+void zoMenuMessenger::OnOtherAppsSelected() {
+    ShowPopup(zoPopupType::OTHER_APPS_POPUP);
+}
+
+void zoMenuMessenger::OnGraphicsSettings() {
+    ShowPopup(zoPopupType::GRAPHICS_SETTINGS_POPUP);
 }
 
 void zoMenuMessenger::ShowRateAppDialog() {
-    if (zoMenuController* controller = GetController()) {
-        controller->ShowPopup(zoPopupType::RATE_APP_POPUP);
-    }
+    ShowPopup(zoPopupType::RATE_APP_POPUP);
+}
+
+void zoMenuMessenger::ShowExitToDesktopDialog() {
+    ShowPopup(zoPopupType::EXIT_TO_DESKTOP_POPUP);
 }

@@ -165,7 +165,7 @@ struct ScriptedRun {
 // The dev/1 board at 1280x720: corners every 97.5 pixels from (396, 116).
 TEST(PlayScriptRun, DragsRightClicksAndKeysReachTheBoardAsAMouseWould) {
     ScriptedRun run("board");
-    ASSERT_EQ(run.Play("wait 0.2\n"
+    ASSERT_EQ(run.Play("wait 0.7   # the gameplay screen slides in\n"
                        "drag 500 310 700 310 700 400   # three sides, round a corner\n"
                        "key ctrl+z                     # the last one again\n"
                        "rclick 640 213                 # crossed\n"
@@ -181,7 +181,7 @@ TEST(PlayScriptRun, DragsRightClicksAndKeysReachTheBoardAsAMouseWould) {
 // Handheld at 1280x720: corners every 86.5 pixels from (424, 144).
 TEST(PlayScriptRun, OnAHandheldTheMouseDrawsAsOneFinger) {
     ScriptedRun run("handheld");
-    ASSERT_EQ(run.Play("wait 0.2\n"
+    ASSERT_EQ(run.Play("wait 0.7   # the gameplay screen slides in\n"
                        "drag 510 317 683 317 683 403\n"
                        "click 467 144\n"
                        "wait 0.2\n",

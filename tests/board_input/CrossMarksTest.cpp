@@ -17,7 +17,8 @@ class CrossMarksTest : public GameSceneTest {
     void SetUp() override {
         GameSceneTest::SetUp();
         ASSERT_TRUE(game->PlayLevel("dev", 0));
-        Steps(2);
+        // The gameplay screen slides in with the board.
+        StepSeconds(0.6f);
     }
     void TearDown() override {
         engine::Input::SetHandheld(false);
@@ -144,7 +145,8 @@ TEST_F(CrossMarksTest, CrossesComeBackWithTheSavedLevelAndGoWithAReset) {
     game->gameplay->PerformSave();
 
     ASSERT_TRUE(game->PlayLevel("dev", 0));
-    Steps(3);
+    // Out with the old board, in with the new one.
+    StepSeconds(1.1f);
     a = TileSide(0, 0, zoGlobal::Up);
     b = TileSide(4, 2, zoGlobal::Right);
     EXPECT_EQ(State(a), 'X');

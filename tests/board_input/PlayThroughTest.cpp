@@ -77,7 +77,8 @@ TEST_F(PlayThroughTest, ScriptedTapsAndDragsSolveDevelopmentLevels) {
     for (const int level : {0, 2, 3}) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(game->PlayLevel("dev", level));
-        Steps(2);
+        // Out with the old board (after the first), in with the new one.
+        StepSeconds(1.1f);
         zoSoundManager::ClearRecordedRequests();
         const auto runs = HorizontalRuns();
         ASSERT_FALSE(runs.empty());
@@ -94,6 +95,8 @@ TEST_F(PlayThroughTest, ScriptedTapsAndDragsSolveDevelopmentLevels) {
         Tap(taps[0]->GetPosition());
         EXPECT_FALSE(taps[0]->IsFilled);
         game->menus->DismissPopup();
+        // The popup's underlay takes the pointer until it has slid away.
+        StepSeconds(0.35f);
         for (Side* side : taps) {
             Tap(side->GetPosition());
             EXPECT_TRUE(side->IsFilled);

@@ -1,0 +1,123 @@
+// Menus, popups and bars of the scene.
+#include "app/MenuScene.h"
+
+#include "app/SceneSettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/kit/Kit.h"
+#include "ui/UI_GameplayMenu.h"
+#include "ui/UI_Icons.h"
+#include "ui/UI_LanguageFontFollower.h"
+#include "ui/UI_Layout.h"
+#include "ui/UI_LevelSelectMenu.h"
+#include "ui/UI_MainMenu.h"
+#include "ui/UI_PlaceholderMenu.h"
+#include "ui/UI_PlaceholderPopup.h"
+#include "ui/UI_SubHeadingManager.h"
+#include "ui/UI_WorldSelectMenu.h"
+#include "ui/zoMenuContainer.h"
+#include "ui/zoMenuController.h"
+
+namespace kit = engine::kit;
+
+namespace app {
+
+namespace {
+
+constexpr int kMenusOrder = 10;
+constexpr int kPopupsOrder = 20;
+
+} // namespace
+
+MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, const SceneSettings& settings,
+                           int numWorlds, bool handheld) {
+    MenuScene menus;
+    UI_Layout::SetHandheld(handheld);
+    UI_Icons::RegisterAll();
+
+    // Built inactive so that every screen's fields are set before it wakes.
+    auto menusCanvas = kit::Canvas(scene, "MenuCanvas").Order(kMenusOrder);
+    menus.menusRoot = menusCanvas;
+    menus.menusRoot->SetActive(false);
+    menus.menusRoot->AddComponent<UI_LanguageFontFollower>();
+    auto menuSafe = kit::SafeArea(menusCanvas, "Safe");
+    menus.menuParent = menuSafe;
+    menus.container = menus.menusRoot->AddComponent<zoMenuContainer>();
+
+    auto popupsCanvas = kit::Canvas(scene, "PopupCanvas").Order(kPopupsOrder);
+    menus.popupsRoot = popupsCanvas;
+    menus.popupsRoot->SetActive(false);
+    menus.popupsRoot->AddComponent<UI_LanguageFontFollower>();
+    menus.popupParent = kit::SafeArea(popupsCanvas, "Safe");
+
+    zoMenuContainer& c = *menus.container;
+    // Menus first (drawn under the bars), in the order of their types.
+    menus.mainMenu = UI_MainMenu::Create(menus.menuParent);
+    menus.mainMenu->UniquePuzzlesNeededToUnlockDaily = settings.UniquePuzzlesNeededToUnlockDaily;
+    menus.mainMenu->UniquePuzzlesNeededToUnlockRandom = settings.UniquePuzzlesNeededToUnlockRandom;
+    menus.worldSelect = UI_WorldSelectMenu::Create(menus.menuParent, numWorlds);
+    menus.levelSelect = UI_LevelSelectMenu::Create(menus.menuParent);
+    UI_PlaceholderMenu* daily =
+        UI_PlaceholderMenu::Create(menus.menuParent, "DailyPuzzles", "STR_MENU_DAILY", zoMenuType::MAIN_MENU);
+    menus.gameplayMenu = UI_GameplayMenu::Create(menus.menuParent);
+    c.main_menu = menus.mainMenu;
+    c.world_select = menus.worldSelect;
+    c.level_select = menus.levelSelect;
+    c.daily_puzzles = daily;
+    c.gameplay_menu = menus.gameplayMenu;
+    for (UI_MenuAnimator* menu :
+         {static_cast<UI_MenuAnimator*>(menus.mainMenu), static_cast<UI_MenuAnimator*>(menus.worldSelect),
+          static_cast<UI_MenuAnimator*>(menus.levelSelect), static_cast<UI_MenuAnimator*>(daily),
+          static_cast<UI_MenuAnimator*>(menus.gameplayMenu)}) {
+        menu->SetTransitionTime(settings.MenuTransitionTime);
+    }
+    for (UI_MenuAnimator* hidden :
+         {static_cast<UI_MenuAnimator*>(menus.worldSelect), static_cast<UI_MenuAnimator*>(menus.levelSelect),
+          static_cast<UI_MenuAnimator*>(daily)}) {
+        hidden->gameObject()->SetActive(false);
+    }
+
+    menus.bars = UI_Bars::Create(menus.menuParent);
+    c.top_bar = menus.bars.TopBar;
+    c.bottom_bar = menus.bars.BottomBar;
+    c.desktop_overlay = menus.bars.DesktopOverlay;
+
+    // Popups: placeholders until their screens are built.
+    struct Slot {
+        engine::Handle<zoPopupItem>* field;
+        const char* name;
+        const char* title;
+    };
+    const Slot slots[] = {
+        {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
+        {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
+        {&c.puzzle_complete_popup, "PuzzleCompletePopup", "STR_CONGRAT_1"},
+        {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
+        {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
+        {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
+        {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
+        {&c.rate_app_popup, "RateAppPopup", "STR_RATE_TITLE"},
+        {&c.message_popup, "MessagePopup", "STR_OK"},
+        {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
+        {&c.desktop_graphics_popup, "GraphicsPopup", "STR_GRAPHICS_SETTINGS"},
+        {&c.desktop_exit_popup, "ExitPopup", "STR_EXIT_TO_DESKTOP"},
+    };
+    for (const Slot& slot : slots) {
+        UI_PlaceholderPopup* popup = UI_PlaceholderPopup::Create(menus.popupParent, slot.name, slot.title);
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+        *slot.field = popup;
+    }
+
+    controller.MenuContainer = menus.container;
+    controller.SubHeadingManager = menus.bars.Heading;
+    // The scene as stored must be right before the layout changes it.
+    menus.setUpErrors = menus.container->MakeSureAllMenusAreSetUpCorrectly();
+    if (!handheld) {
+        menus.bars.SetToDesktopUI();
+    }
+    menus.menusRoot->SetActive(true);
+    menus.popupsRoot->SetActive(true);
+    return menus;
+}
+
+} // namespace app

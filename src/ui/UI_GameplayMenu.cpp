@@ -1,0 +1,73 @@
+// Gameplay menu: starting, saving and sliding the board with the screen.
+#include "ui/UI_GameplayMenu.h"
+
+#include "board/CameraController.h"
+#include "board/LoopAnimator.h"
+#include "game/GameplayManager.h"
+#include "game/ScreenInterfaces.h"
+#include "game/zoGameStateManager.h"
+#include "ui/FindOptional.h"
+#include "ui/UI_ScoreDisplayer.h"
+
+zoMenuType UI_GameplayMenu::GetOnBackMenuType() {
+    const GameplayManager* gameplay = FindOptional<GameplayManager>();
+    if (gameplay != nullptr && gameplay->IsDailyLevel()) {
+        return zoMenuType::DAILY_PUZZLES_MENU;
+    }
+    if (gameplay != nullptr && gameplay->IsRandomLevel()) {
+        return zoMenuType::MAIN_MENU;
+    }
+    return zoMenuType::LEVEL_SELECT;
+}
+
+void UI_GameplayMenu::InitGameLevel() {
+    GameplayManager* gameplay = GameplayManager::Instance();
+    zoGameStateManager* state = zoGameStateManager::Instance();
+    if (gameplay == nullptr || state == nullptr) {
+        return;
+    }
+    const PuzzleSetUp& next = state->NextPuzzle;
+    if (next.IsDaily) {
+        gameplay->InitDailyPuzzle(next.Index);
+    } else if (next.IsRandom) {
+        gameplay->InitRandomLevel();
+    } else {
+        gameplay->InitLevel(next.WorldName, next.Index);
+    }
+}
+
+void UI_GameplayMenu::OnShowCalled() {
+    InitGameLevel();
+}
+
+void UI_GameplayMenu::OnHideCalled() {
+    if (GameplayManager* gameplay = FindOptional<GameplayManager>()) {
+        gameplay->PerformSave();
+    }
+}
+
+void UI_GameplayMenu::TransitionUpdate(float transitionT) {
+    UI_MenuAnimator::TransitionUpdate(transitionT);
+    if (CameraController* camera = FindOptional<CameraController>()) {
+        camera->UpdatePositionBasedOnTransition(EasedValue(transitionT) * _panDirection);
+    }
+}
+
+void UI_GameplayMenu::OnTransitionOutEnded() {
+    if (LoopAnimator* loop = FindOptional<LoopAnimator>()) {
+        loop->Reset();
+    }
+    if (ITutorialListener* tutorial = ITutorialListener::Current()) {
+        tutorial->OnEndingOrLeavingLevel();
+    }
+    if (UI_ScoreDisplayer* score = FindOptional<UI_ScoreDisplayer>()) {
+        score->UpdateDisplay();
+    }
+}
+
+UI_GameplayMenu* UI_GameplayMenu::Create(engine::GameObject* parent) {
+    const UI_MenuFrame frame = MakeMenuFrame(parent, "GameplayMenu", false);
+    UI_GameplayMenu* menu = AttachMenu<UI_GameplayMenu>(frame);
+    menu->DesktopOuterContainer = frame.body;
+    return menu;
+}

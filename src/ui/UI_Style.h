@@ -1,0 +1,20 @@
+// The menus' shared look: light rounded cards over the palette's background, dark slate text, the
+// palette's colours on accents (through UI_ColorSetter), and the spacing every screen uses.
+#pragma once
+
+#include "engine/base/Vector.h"
+
+namespace UI_Style {
+
+inline constexpr engine::Color Card{1, 1, 1, 0.86f};
+inline constexpr engine::Color CardSoft{1, 1, 1, 0.22f};
+inline constexpr engine::Color Ink{0.14f, 0.17f, 0.24f, 1};
+inline constexpr engine::Color InkSoft{0.14f, 0.17f, 0.24f, 0.62f};
+inline constexpr engine::Color OnPalette{1, 1, 1, 0.96f};
+inline constexpr engine::Color Star{1.0f, 0.78f, 0.26f, 1};
+inline constexpr engine::Color Locked{0.45f, 0.48f, 0.55f, 1};
+
+inline constexpr float CardRounding = 0.12f;
+inline constexpr float ButtonRounding = 0.22f;
+
+} // namespace UI_Style
