@@ -7,6 +7,7 @@
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
+#include "ui/UI_LanguagesMenu.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
@@ -89,7 +90,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     };
     const Slot slots[] = {
         {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
-        {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
         {&c.puzzle_complete_popup, "PuzzleCompletePopup", "STR_CONGRAT_1"},
         {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
         {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
@@ -107,6 +107,11 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         popup->gameObject()->SetActive(false);
         *slot.field = popup;
     }
+
+    UI_LanguagesMenu* languages = UI_LanguagesMenu::Create(menus.popupParent);
+    languages->SetTransitionTime(settings.PopupTransitionTime);
+    languages->gameObject()->SetActive(false);
+    c.languages_popup = languages;
 
     controller.MenuContainer = menus.container;
     controller.SubHeadingManager = menus.bars.Heading;
