@@ -170,6 +170,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             options.screen = value;
         } else if (name == "--list-screens") {
             options.listScreens = true;
+        } else if (name == "--examples") {
+            options.listExamples = true;
         } else if (name == "--random") {
             options.random = true;
         } else if (name == "--daily") {

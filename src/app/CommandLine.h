@@ -35,6 +35,8 @@ struct CommandLine {
     std::string screen;
     // Print the registered screen names, one a line, and stop.
     bool listScreens = false;
+    // With --list-screens: every name with its example arguments filled in.
+    bool listExamples = false;
 
     bool playsGame() const { return !level.empty() || random || daily > 0; }
 

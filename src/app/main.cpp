@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.listScreens) {
-        for (const std::string& name : app::ScreenRegistry::Instance().Names()) {
+        const auto& registry = app::ScreenRegistry::Instance();
+        for (const std::string& name : options.listExamples ? registry.ExampleNames() : registry.Names()) {
             std::printf("%s\n", name.c_str());
         }
         return 0;

@@ -13,7 +13,7 @@ UI_LevelButton* UI_LevelButton::Create(engine::GameObject* parent, Kind kind) {
     level->ButtonKind = kind;
     level->ButtonComponent = button.button();
     level->ButtonBackImage = button.image();
-    auto number = kit::Label(button, "Number").Anchors(0.1f, 0.34f, 0.9f, 0.92f).Literal("");
+    auto number = kit::Label(button, "Number").Anchors(0.18f, 0.36f, 0.82f, 0.86f).Literal("");
     number.Color(kind == Kind::Locked ? engine::Color{1, 1, 1, 0.55f} : UI_Style::OnPalette).Fit(10, 60);
     level->LevelNumber = number.text();
     auto star = kit::Icon(button, "Star", "star").Anchors(0.3f, 0.08f, 0.7f, 0.36f);
@@ -23,7 +23,7 @@ UI_LevelButton* UI_LevelButton::Create(engine::GameObject* parent, Kind kind) {
     level->RewardImageGift = gift.icon();
     level->RewardImageGiftGO = gift.object();
     if (kind == Kind::Locked) {
-        kit::Icon(button, "Lock", "lock").Anchors(0.66f, 0.7f, 0.92f, 0.94f).Color({1, 1, 1, 0.4f});
+        kit::Icon(button, "Lock", "lock").Anchors(0.78f, 0.8f, 0.96f, 0.96f).Color({1, 1, 1, 0.4f});
     }
     return level;
 }

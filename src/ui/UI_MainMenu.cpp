@@ -148,19 +148,28 @@ UI_MainMenu* UI_MainMenu::Create(engine::GameObject* parent) {
     UI_Layout::Apply(*content->GetComponent<engine::RectTransform>(), UI_Layout::Content());
     auto* colors = content->AddComponent<UI_ColorSetter>();
 
-    auto logo = kit::Column(content, "Logo").Gap(0.04f);
-    auto mark = kit::Icon(logo, "Mark", "logo").Color(UI_Style::OnPalette).Aspect(1).Weight(1.6f);
-    (void)mark;
+    engine::GameObject* logo = MakeFillObject(content, "Logo");
+    kit::Icon(logo, "Mark", "logo")
+        .Anchors(0, 0.42f, 1, 1)
+        .Inset(0, 0.04f)
+        .Color(UI_Style::OnPalette)
+        .Aspect(1);
     // The game's name is the same in every language.
-    kit::Label(logo, "Title").Literal("Corvel").Color(UI_Style::OnPalette).Fit(20, 120).Weight(1.2f);
+    kit::Label(logo, "Title")
+        .Anchors(0, 0, 1, 0.4f)
+        .Literal("Corvel")
+        .Color(UI_Style::OnPalette)
+        .Fit(20, 110);
 
     auto buttons = kit::Column(content, "Choices").Gap(0.08f);
     UI_MainMenu* menu = AttachMenu<UI_MainMenu>(frame);
     engine::Handle<UI_MainMenu> self(menu);
-    Choice(buttons, "Play", "play", "STR_PLAY", colors, [self] {
+    const ChoiceParts play = Choice(buttons, "Play", "play", "STR_PLAY", colors, [self] {
         if (UI_MainMenu* m = self.Get())
             m->OnPlay();
     });
+    // Play is never locked.
+    play.locked->SetActive(false);
     const ChoiceParts daily = Choice(buttons, "Daily", "daily", "STR_MENU_DAILY", colors, [self] {
         if (UI_MainMenu* m = self.Get())
             m->OnDailyPuzzles();
@@ -177,7 +186,7 @@ UI_MainMenu* UI_MainMenu::Create(engine::GameObject* parent) {
     menu->RandomButton = random.back;
     menu->RandomLockedImage = random.locked;
     menu->RandomUnlockedLockedImage = random.unlocked;
-    menu->_logo = logo.rect();
+    menu->_logo = logo->GetComponent<engine::RectTransform>();
     menu->_buttons = buttons.rect();
     return menu;
 }

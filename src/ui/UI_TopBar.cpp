@@ -17,13 +17,10 @@ engine::Text* Counter(engine::GameObject* parent, std::string_view name, std::st
                       engine::Color tint, UI_Layout::Area area) {
     auto pill = kit::Panel(parent, name).Rounded(0.5f).Color(UI_Style::CardSoft);
     UI_Layout::Apply(*pill.rect(), area);
-    auto row = kit::Row(pill, "Row").Padding(0.16f).Gap(0.06f);
-    kit::Icon(row, "Icon", icon).Color(tint).Aspect(1).Weight(0.5f);
-    auto value = kit::Label(row, "Value")
-                     .Literal("0")
-                     .Color(UI_Style::OnPalette)
-                     .Align(engine::TextAnchor::MiddleLeft);
-    value.Weight(1.4f);
+    kit::Icon(pill, "Icon", icon).Anchors(0.1f, 0.18f, 0.36f, 0.82f).Color(tint);
+    auto value =
+        kit::Label(pill, "Value").Anchors(0.4f, 0.12f, 0.9f, 0.88f).Literal("0").Color(UI_Style::OnPalette);
+    value.Align(engine::TextAnchor::MiddleLeft).Fit(8, 40);
     return value.text();
 }
 
@@ -35,7 +32,7 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     UI_Layout::Apply(*bars.TopBar->GetComponent<engine::RectTransform>(), UI_Layout::TopBar());
 
     engine::GameObject* headings = MakeFillObject(bars.TopBar, "Heading");
-    UI_Layout::Apply(*headings->GetComponent<engine::RectTransform>(), {0.3f, 0.12f, 0.7f, 0.88f});
+    UI_Layout::Apply(*headings->GetComponent<engine::RectTransform>(), {0.26f, 0.12f, 0.66f, 0.88f});
     bars.Heading = headings->AddComponent<UI_SubHeadingManager>();
     for (int i = 0; i < 2; ++i) {
         auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
@@ -61,9 +58,9 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
                      {0.01f, 0.1f, 0.3f, 0.9f});
     engine::GameObject* desktop = MakeFillObject(bars.DesktopOverlay, "DesktopCounters");
     bars.Score->DeskttopStarsDisplay =
-        Counter(desktop, "Stars", "star", UI_Style::Star, {0.73f, 0.2f, 0.85f, 0.8f});
+        Counter(desktop, "Stars", "star", UI_Style::Star, {0.67f, 0.2f, 0.82f, 0.8f});
     bars.Score->DesktopPointsDisplay =
-        Counter(desktop, "Points", "logo", UI_Style::OnPalette, {0.86f, 0.2f, 0.99f, 0.8f});
+        Counter(desktop, "Points", "logo", UI_Style::OnPalette, {0.83f, 0.2f, 0.99f, 0.8f});
     bars.DesktopOverlay->SetActive(false);
     return bars;
 }

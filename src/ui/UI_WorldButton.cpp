@@ -118,45 +118,44 @@ UI_WorldButton* UI_WorldButton::Create(engine::GameObject* parent) {
     stateRect->anchorMax = {0.96f, 0.8f};
     world->ProgressPanelTransform = stateRect;
 
-    auto progress = kit::Row(state, "Progress").Gap(0.02f);
-    auto done =
-        kit::Label(progress, "Done").Literal("0").Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleRight);
-    done.Fit(10, 40);
-    kit::Label(progress, "Slash").Literal("/").Color(UI_Style::InkSoft).Fit(10, 32).Weight(0.35f);
-    auto total = kit::Label(progress, "Total")
-                     .Literal("0")
-                     .Color(UI_Style::InkSoft)
-                     .Align(engine::TextAnchor::MiddleLeft);
-    total.Fit(10, 32);
-    world->ProgressContainer = progress.object();
+    engine::GameObject* progress = MakeFillObject(state, "Progress");
+    auto done = kit::Label(progress, "Done").Anchors(0, 0, 0.45f, 1).Literal("0").Color(UI_Style::Ink);
+    done.Align(engine::TextAnchor::MiddleRight).Fit(10, 40);
+    kit::Label(progress, "Slash")
+        .Anchors(0.45f, 0.1f, 0.6f, 0.8f)
+        .Literal("/")
+        .Color(UI_Style::InkSoft)
+        .Fit(10, 30);
+    auto total =
+        kit::Label(progress, "Total").Anchors(0.6f, 0.1f, 1, 0.8f).Literal("0").Color(UI_Style::InkSoft);
+    total.Align(engine::TextAnchor::MiddleLeft).Fit(10, 30);
+    world->ProgressContainer = progress;
     world->WorldProgressText = done.text();
     world->WorldTotalText = total.text();
 
-    auto locked = kit::Row(state, "Locked").Gap(0.04f);
-    kit::Icon(locked, "Lock", "lock").Color(UI_Style::Ink).Aspect(1).Weight(0.6f);
-    auto lockedCost =
-        kit::Label(locked, "Cost").Literal("0").Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleRight);
-    lockedCost.Fit(10, 36);
-    kit::Icon(locked, "Star", "star").Color(UI_Style::Star).Aspect(1).Weight(0.6f);
-    world->LockedContainer = locked.object();
+    // Locked: the lock, the price and a star; affordable: the price, a star and an arrow.
+    engine::GameObject* locked = MakeFillObject(state, "Locked");
+    kit::Icon(locked, "Lock", "lock").Anchors(0, 0.12f, 0.26f, 0.88f).Color(UI_Style::InkSoft);
+    auto lockedCost = kit::Label(locked, "Cost").Anchors(0.28f, 0, 0.7f, 1).Literal("0").Color(UI_Style::Ink);
+    lockedCost.Align(engine::TextAnchor::MiddleRight).Fit(10, 36);
+    kit::Icon(locked, "Star", "star").Anchors(0.72f, 0.15f, 1, 0.85f).Color(UI_Style::Star);
+    world->LockedContainer = locked;
     world->LockedCostText = lockedCost.text();
 
-    auto unlocked = kit::Row(state, "Affordable").Gap(0.04f);
+    engine::GameObject* unlocked = MakeFillObject(state, "Affordable");
     auto unlockedCost =
-        kit::Label(unlocked, "Cost").Literal("0").Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleRight);
-    unlockedCost.Fit(10, 36);
-    kit::Icon(unlocked, "Star", "star").Color(UI_Style::Star).Aspect(1).Weight(0.6f);
-    kit::Icon(unlocked, "Open", "play").Color(UI_Style::Ink).Aspect(1).Weight(0.5f);
-    world->UnlockedContainer = unlocked.object();
+        kit::Label(unlocked, "Cost").Anchors(0, 0, 0.44f, 1).Literal("0").Color(UI_Style::Ink);
+    unlockedCost.Align(engine::TextAnchor::MiddleRight).Fit(10, 36);
+    kit::Icon(unlocked, "Star", "star").Anchors(0.46f, 0.15f, 0.74f, 0.85f).Color(UI_Style::Star);
+    kit::Icon(unlocked, "Open", "play").Anchors(0.78f, 0.25f, 1, 0.75f).Color(UI_Style::Ink);
+    world->UnlockedContainer = unlocked;
     world->UnlockedCostText = unlockedCost.text();
 
-    auto complete = kit::Row(state, "Complete").Gap(0.04f);
-    kit::Icon(complete, "Tick", "tick").Color(UI_Style::Ink).Aspect(1).Weight(0.6f);
-    kit::Label(complete, "Label")
-        .Text("STR_WORLD_DONE")
-        .Color(UI_Style::Ink)
-        .Align(engine::TextAnchor::MiddleLeft)
-        .Fit(8, 28);
-    world->CompleteContainer = complete.object();
+    engine::GameObject* complete = MakeFillObject(state, "Complete");
+    kit::Icon(complete, "Tick", "tick").Anchors(0, 0.15f, 0.26f, 0.85f).Color(UI_Style::Ink);
+    auto label =
+        kit::Label(complete, "Label").Anchors(0.3f, 0, 1, 1).Text("STR_WORLD_DONE").Color(UI_Style::Ink);
+    label.Align(engine::TextAnchor::MiddleLeft).Fit(8, 28);
+    world->CompleteContainer = complete;
     return world;
 }

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Writes a picture of every registered screen in every language at the usual sizes:
+#   scripts/screenshots.sh DIR [SIZE ...]     (sizes default to 1280x720 1080x1920)
+# into DIR/LANG/NAME_SIZE.png, each from a fresh data folder. Not committed; look at them.
+set -eu
+out=${1:?usage: scripts/screenshots.sh DIR [SIZE ...]}
+shift
+sizes=${*:-"1280x720 1080x1920"}
+here=$(cd "$(dirname "$0")/.." && pwd)
+corvel=${CORVEL:-}
+for candidate in "$here/build/release/corvel" "$here/build/rel/corvel"; do
+    if [ -z "$corvel" ] && [ -x "$candidate" ]; then corvel=$candidate; fi
+done
+[ -n "$corvel" ] || { echo "screenshots.sh: build corvel first (or set CORVEL)" >&2; exit 1; }
+langs="en fr es de it pt-BR ru ja ko zh-Hans zh-Hant sv da tr nl cs"
+names=$("$corvel" --list-screens --examples)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+for lang in $langs; do
+    mkdir -p "$out/$lang"
+    for name in $names; do
+        file=$(printf '%s' "$name" | tr ':/' '__')
+        for size in $sizes; do
+            rm -rf "$data/run"
+            "$corvel" --headless --data-dir "$data/run" --lang "$lang" --screen "$name" --size "$size" \
+                --screenshot "$out/$lang/${file}_$size.png" >/dev/null 2>&1 ||
+                echo "screenshots.sh: $name ($lang, $size) failed" >&2
+        done
+    done
+done
+echo "screenshots in $out"

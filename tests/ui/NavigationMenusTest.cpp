@@ -1,0 +1,92 @@
+// The main, world and level menus: the locks of the daily and random puzzles, the level buttons by
+// progress, and a locked world leading to its unlock popup.
+#include "MenuSceneFixture.h"
+
+#include "game/GameDataManager.h"
+#include "ui/UI_LevelSelectMenu.h"
+#include "ui/UI_MainMenu.h"
+#include "ui/UI_WorldSelectMenu.h"
+
+using namespace uitest;
+
+namespace {
+
+using NavigationMenusTest = MenuSceneTest;
+
+TEST_F(NavigationMenusTest, DailyPuzzlesUnlockAtTheHundredthDifferentSolve) {
+    UI_MainMenu* main = game->screens.mainMenu;
+    struct Case {
+        int solves;
+        bool unlocked;
+        float alpha;
+        zoMenuType menu;
+        bool popup;
+    };
+    for (const Case& c : {Case{99, false, 0.3f, zoMenuType::MAIN_MENU, true},
+                          Case{100, true, 0.8f, zoMenuType::DAILY_PUZZLES_MENU, false}}) {
+        SCOPED_TRACE(c.solves);
+        zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, c.solves);
+        main->Refresh();
+        EXPECT_EQ(main->AreDailyPuzzlesUnlocked(), c.unlocked);
+        EXPECT_FLOAT_EQ(main->DailyButton->color.a, c.alpha);
+        EXPECT_FLOAT_EQ(main->DailyText->color.a, c.alpha);
+        EXPECT_EQ(main->DailyLockedImage->activeSelf(), !c.unlocked);
+        EXPECT_EQ(main->DailyUnlockedLockedImage->activeSelf(), c.unlocked);
+        EXPECT_FALSE(main->AreRandomPuzzlesUnlocked()) << "the random puzzle needs 1000";
+        main->OnDailyPuzzles();
+        EXPECT_EQ(Current(), c.menu);
+        EXPECT_EQ(Menus().HasActivePopups(), c.popup);
+        if (c.popup) {
+            EXPECT_EQ(Menus().ActivePopupTypes.back(), zoPopupType::UNLOCK_DAILY_OR_RANDOM_POPUP);
+            EXPECT_EQ(game->state->NumPuzzlesRequiredToUnlockArea, 100);
+            Messenger().OnBack();
+        }
+    }
+}
+
+TEST_F(NavigationMenusTest, LevelButtonsFollowTheWorldsProgress) {
+    GameDataManager& data = *game->gameData;
+    for (int i = 0; i < 3; ++i) {
+        data.UpdateUserData_PuzzleComplete("tutorial", i, 10, true);
+    }
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    Messenger().OnWorldSelected("tutorial");
+    StepSeconds(0.6f);
+    const auto& buttons = game->screens.levelSelect->GetButtons();
+    const int n = data.GetNumLevelsInWorld("tutorial");
+    ASSERT_EQ(static_cast<int>(buttons.size()), n);
+    for (int i = 0; i < n; ++i) {
+        const UI_LevelButton* button = buttons[static_cast<size_t>(i)].Get();
+        const auto kind = i < 3    ? UI_LevelButton::Kind::Completed
+                          : i == 3 ? UI_LevelButton::Kind::Next
+                                   : UI_LevelButton::Kind::Locked;
+        EXPECT_EQ(button->ButtonKind, kind) << i;
+        EXPECT_EQ(button->LevelNumber->text, std::to_string(i + 1));
+        EXPECT_EQ(button->RewardImageGiftGO->activeSelf(), i == n - 1) << "the gift marks the last level";
+        EXPECT_EQ(button->RewardImageStarGO->activeSelf(), i != n - 1);
+    }
+    // A locked level only plays a sound; the next one opens.
+    game->screens.levelSelect->OnLockedLevelClick(5);
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    game->screens.levelSelect->OnLevelStartClick(3);
+    EXPECT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+    EXPECT_EQ(game->state->NextPuzzle.Index, 3);
+}
+
+TEST_F(NavigationMenusTest, ALockedWorldOpensItsUnlockPopupAndTheListMatchesTheCatalogue) {
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    UI_WorldSelectMenu* worlds = game->screens.worldSelect;
+    const auto& catalogue = game->gameData->GetGameData().Worlds;
+    ASSERT_EQ(worlds->WorldButtons.size(), catalogue.size());
+    worlds->OnButtonClick(1);
+    EXPECT_EQ(Menus().ActivePopupTypes.back(), zoPopupType::UNLOCK_WORLD_POPUP);
+    EXPECT_EQ(game->state->UnlockWorldName, catalogue[1].Identifier);
+    Messenger().OnBack();
+    worlds->OnButtonClick(0);
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    EXPECT_EQ(game->state->CurrentWorldName, "tutorial");
+}
+
+} // namespace
