@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -37,28 +38,75 @@ std::string LineText(const PlayAction& action) {
 
 } // namespace
 
+namespace {
+
+// "WorldButton[2]" -> "WorldButton" and 2; a plain name is index 0.
+std::pair<std::string, int> NameAndIndex(const std::string& part) {
+    const size_t open = part.rfind('[');
+    if (open == std::string::npos || open == 0 || part.back() != ']') {
+        return {part, 0};
+    }
+    int index = 0;
+    const std::string digits = part.substr(open + 1, part.size() - open - 2);
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return {part, 0};
+    }
+    index = std::stoi(digits);
+    return {part.substr(0, open), index};
+}
+
+// The index-th shown object of this name, depth first from `object`.
+engine::GameObject* FindShown(engine::GameObject* object, const std::string& name, int& index) {
+    if (!object->activeInHierarchy()) {
+        return nullptr;
+    }
+    if (object->name == name && index-- == 0) {
+        return object;
+    }
+    for (engine::GameObject* child : object->children()) {
+        if (engine::GameObject* found = FindShown(child, name, index)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 engine::GameObject* PlayScriptRunner::FindByPath(const engine::Scene& scene, const std::string& path) {
-    std::vector<std::string> names;
+    std::vector<std::string> parts;
     for (size_t start = 0;;) {
         const size_t slash = path.find('/', start);
-        names.push_back(path.substr(start, slash - start));
+        parts.push_back(path.substr(start, slash - start));
         if (slash == std::string::npos) {
             break;
         }
         start = slash + 1;
     }
+    const auto [firstName, firstIndex] = NameAndIndex(parts.front());
     engine::GameObject* object = nullptr;
+    int skip = firstIndex;
     for (int r = 0; r < scene.rootCount() && object == nullptr; ++r) {
         engine::GameObject* root = scene.root(r);
-        if (root->name == names.front() && root->activeInHierarchy()) {
+        if (root->name == firstName && root->activeInHierarchy() && skip-- == 0) {
             object = root;
         }
     }
-    if (object == nullptr) {
-        object = scene.Find(names.front());
+    skip = firstIndex;
+    for (int r = 0; r < scene.rootCount() && object == nullptr; ++r) {
+        object = FindShown(scene.root(r), firstName, skip);
     }
-    for (size_t i = 1; i < names.size() && object != nullptr; ++i) {
-        object = object->FindChild(names[i]);
+    for (size_t i = 1; i < parts.size() && object != nullptr; ++i) {
+        const auto [name, index] = NameAndIndex(parts[i]);
+        engine::GameObject* next = nullptr;
+        int seen = 0;
+        for (engine::GameObject* child : object->children()) {
+            if (child->name == name && seen++ == index) {
+                next = child;
+                break;
+            }
+        }
+        object = next;
     }
     return object;
 }

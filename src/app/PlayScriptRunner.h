@@ -29,7 +29,8 @@ class PlayScriptRunner {
     int Run(const PlayScript& script, std::string& error);
 
     // An object by its path of names ("Canvas/MainMenu/Play"): the first part names a root object,
-    // or else the first active object of that name anywhere; each further part a child.
+    // or else the first shown object of that name anywhere; each further part a child. "Name[N]"
+    // takes the N-th (from 0) of that name instead of the first.
     static engine::GameObject* FindByPath(const engine::Scene& scene, const std::string& path);
     // Where a tap at the object lands, in window pixels (top-left origin): the centre of its
     // rectangle on the canvas, or of its position through the main camera. False when neither.
