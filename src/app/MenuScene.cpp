@@ -4,6 +4,8 @@
 #include "app/SceneSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/kit/Kit.h"
+#include "ui/UI_BottomBar.h"
+#include "ui/UI_DesktopButtonManager.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
@@ -17,6 +19,7 @@
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
+#include "ui/zoMenuMessenger.h"
 
 namespace kit = engine::kit;
 
@@ -81,6 +84,13 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     c.top_bar = menus.bars.TopBar;
     c.bottom_bar = menus.bars.BottomBar;
     c.desktop_overlay = menus.bars.DesktopOverlay;
+    // Both button bars are built; the layout leaves exactly one of them active.
+    menus.bottomBar = UI_BottomBar::Build(menus.bars.BottomBarSlot);
+    menus.desktopBar = UI_DesktopButtonManager::Build(menus.bars.DesktopOverlay, UI_Layout::TopBar().yMin, [] {
+        if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+            messenger->ShowExitToDesktopDialog();
+        }
+    });
 
     // Popups: placeholders until their screens are built.
     struct Slot {

@@ -11,6 +11,8 @@ class GameObject;
 class Scene;
 } // namespace engine
 
+class UI_BottomBar;
+class UI_DesktopButtonManager;
 class UI_GameplayMenu;
 class UI_LevelSelectMenu;
 class UI_MainMenu;
@@ -33,6 +35,8 @@ struct MenuScene {
     UI_WorldSelectMenu* worldSelect = nullptr;
     UI_LevelSelectMenu* levelSelect = nullptr;
     UI_GameplayMenu* gameplayMenu = nullptr;
+    UI_BottomBar* bottomBar = nullptr;
+    UI_DesktopButtonManager* desktopBar = nullptr;
     // Set-up errors MakeSureAllMenusAreSetUpCorrectly found at start (0 in a correct scene).
     int setUpErrors = 0;
 

@@ -40,9 +40,29 @@ void CameraController::Init(int gridWidth, int gridHeight, bool gameplayMode) {
     if (engine::Camera* main = engine::Camera::main()) {
         Cam = engine::Handle<engine::Camera>(main);
     }
-    engine::Camera* cam = Camera();
     // A new board: drags anchored on the old board's corners must not outlive it.
     ClearDrags();
+    Fit(gridWidth, gridHeight, gameplayMode);
+    if (engine::Camera* cam = Camera()) {
+        cam->transform().SetPosition(_centerPos);
+        cam->orthographicSize = _maxSize;
+    }
+    _transitionT = 0;
+    if (gameplayMode) {
+        // Out of view to the right until the gameplay screen slides it in.
+        UpdatePositionBasedOnTransition(1);
+    }
+    TellBackground();
+}
+
+void CameraController::Fit(int gridWidth, int gridHeight, bool gameplayMode) {
+    _hasFit = true;
+    _fitGridWidth = gridWidth;
+    _fitGridHeight = gridHeight;
+    _fitGameplayMode = gameplayMode;
+    _fitScreenWidth = engine::Screen::width();
+    _fitScreenHeight = engine::Screen::height();
+    _fitSafeArea = engine::Screen::safeArea();
 
     _centerPos = {(gridWidth - 1) * 0.5f, (gridHeight - 1) * -0.5f, -8};
     const float w = gridWidth + 1.5f;
@@ -63,17 +83,22 @@ void CameraController::Init(int gridWidth, int gridHeight, bool gameplayMode) {
         // The editor's board sits lower on the screen.
         _centerPos.y += _maxSize * 0.2f;
     }
+}
+
+void CameraController::RefitIfScreenChanged() {
+    if (!_hasFit || (engine::Screen::width() == _fitScreenWidth && engine::Screen::height() == _fitScreenHeight &&
+                     engine::Screen::safeArea() == _fitSafeArea)) {
+        return;
+    }
+    engine::Camera* cam = Camera();
+    const float oldMax = _maxSize;
+    const float zoomShare = cam != nullptr && oldMax > 0 ? cam->orthographicSize / oldMax : 1.0f;
+    Fit(_fitGridWidth, _fitGridHeight, _fitGameplayMode);
     if (cam != nullptr) {
-        cam->transform().SetPosition(_centerPos);
-        cam->orthographicSize = _maxSize;
+        // Fully zoomed out stays fully zoomed out; a zoomed-in view keeps its share of the board.
+        cam->orthographicSize = std::clamp(_maxSize * zoomShare, std::min(_minSize, _maxSize), _maxSize);
     }
-    if (gameplayMode) {
-        // Out of view to the right until the gameplay screen slides it in.
-        const float aspect = cam != nullptr ? cam->aspect() : 1.0f;
-        _transitioningOffset = {_maxSize * aspect * -2, 0, 0};
-        ClampPanToZoom();
-    }
-    TellBackground();
+    UpdatePositionBasedOnTransition(_transitionT);
 }
 
 void CameraController::ForceRefreshSizeFromGameplayMode(int gridWidth, int gridHeight) {
@@ -83,6 +108,7 @@ void CameraController::ForceRefreshSizeFromGameplayMode(int gridWidth, int gridH
 }
 
 void CameraController::UpdatePositionBasedOnTransition(float transitionT) {
+    _transitionT = transitionT;
     const engine::Camera* cam = Camera();
     const float aspect = cam != nullptr ? cam->aspect() : 1.0f;
     _transitioningOffset = {_maxSize * transitionT * aspect * -2, 0, 0};
@@ -119,6 +145,7 @@ void CameraController::Pan(engine::Vector2 delta) {
 }
 
 void CameraController::Update() {
+    RefitIfScreenChanged();
     HandleTouchInput();
     HandleMouseInput();
     HandleKeyInput();

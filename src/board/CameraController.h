@@ -7,6 +7,7 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Rect.h"
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
 
@@ -45,6 +46,12 @@ public:
     float GetPercentageHeightLeftAfterUI() const { return _percentageHeightLeftAfterUI; }
 
 private:
+    // The fit of the last Init for the screen as it is now; the transition offset and the zoom keep
+    // their share of the new size.
+    void Fit(int gridWidth, int gridHeight, bool gameplayMode);
+    // A window resized (or turned) since the last fit gets the board fitted again, so a portrait
+    // window never crops a board that was fitted to a landscape one.
+    void RefitIfScreenChanged();
     void HandleTouchInput();
     void HandleMouseInput();
     void HandleKeyInput();
@@ -61,4 +68,14 @@ private:
     engine::Vector3 _transitioningOffset;
     engine::Vector3 _panOffset;
     engine::Vector3 _lastMousePosition;
+    // What the last fit was made for.
+    bool _hasFit = false;
+    int _fitGridWidth = 0;
+    int _fitGridHeight = 0;
+    bool _fitGameplayMode = true;
+    int _fitScreenWidth = 0;
+    int _fitScreenHeight = 0;
+    engine::Rect _fitSafeArea;
+    // The last slide position handed in (0 centred, +-1 a screen away).
+    float _transitionT = 0;
 };

@@ -4,12 +4,35 @@
 
 #include "framework/zoSingleton.h"
 #include "ui/FindOptional.h"
+#include "ui/UI_BarServices.h"
 #include "ui/zoMenuType.h"
+
+namespace engine {
+class Graphic;
+}
 
 class UI_ButtonManager : public zoSingleton<UI_ButtonManager> {
   public:
+    // Scene wiring of the services the bar asks about; unset queries answer no, so the game-service
+    // and video buttons stay hidden until the services are wired.
+    UI_BarServices Services;
+
     virtual void TransitionMenus(zoMenuType target, float transitionTime) = 0;
 
     // The bar in use, or nullptr when the scene has none.
     static UI_ButtonManager* Find() { return FindOptional<UI_ButtonManager>(); }
+
+  protected:
+    // Opacity of an element that is (or is not) shown in the current and in the target state.
+    static float FadeAlpha(bool inCurrent, bool inTarget, float fadeOut, float fadeIn);
+    // Sets only the opacity of the graphic's colour; no graphic, nothing.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
+    // The actions both bars share.
+    static void BackAction();
+    static void SettingsAction();
+    static void ResetAction();
+    // A hint when the player has one and the board has one to give.
+    static void HintAction();
+    // The hint count; 0 without the progress manager.
+    static int NumHints();
 };

@@ -235,3 +235,41 @@ TEST(CameraController, SafeAreaShiftsTheBoardAwayFromTheInset) {
     EXPECT_NEAR(s.Size(), plainSize / 0.95f, 1e-3f);
     EXPECT_NEAR(s.Position().y, plain.y + 0.05f * s.Size(), 1e-3f);
 }
+
+TEST(CameraController, AResizedWindowGetsTheWholeBoardFittedAgain) {
+    // A board fitted in a landscape window, then the window is made portrait (400 x 700).
+    struct Row {
+        const char* name;
+        float transition; // where the gameplay slide stands when the window changes
+        bool zoomedIn;
+    };
+    const Row rows[] = {
+        {"centred, fully zoomed out", 0, false},
+        {"centred, zoomed in", 0, true},
+        {"slid out of view", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CameraScene s;
+        s.controller->SetToDesktopUI();
+        s.controller->Init(10, 13, true);
+        s.controller->UpdatePositionBasedOnTransition(row.transition);
+        if (row.zoomedIn) {
+            s.controller->Zoom(-2);
+        }
+        const float zoomShare = s.Size() / s.controller->GetMaxSize();
+
+        engine::Screen::SetSize(400, 700);
+        s.Step();
+        const float maxSize = s.controller->GetMaxSize();
+        EXPECT_NEAR(s.Size() / maxSize, zoomShare, 1e-4f);
+        // Width-bound in portrait: zoomed out, the board and its margins fill the width exactly.
+        s.controller->Zoom(100);
+        EXPECT_FLOAT_EQ(s.Size(), maxSize);
+        EXPECT_NEAR(2 * maxSize * s.camera->aspect(), 10 + 1.5f, 1e-3f);
+        EXPECT_GE(2 * maxSize * s.controller->GetPercentageHeightLeftAfterUI(), 13 + 1.5f - 1e-3f);
+        // The slide keeps its place: centred stays centred, out of view stays out of view.
+        EXPECT_NEAR(s.Position().x, 4.5f - row.transition * 2 * maxSize * s.camera->aspect(), 1e-3f);
+        EXPECT_NEAR(s.Position().y, -6.0f, 1e-3f);
+    }
+}

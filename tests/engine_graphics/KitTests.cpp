@@ -2,6 +2,8 @@
 // identifier that follow a change of language, the controls' wiring, rounded shapes and icons.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -267,4 +269,45 @@ TEST(Kit, IconsDrawFromTheLibraryAndScreensCanAddTheirOwn) {
     EXPECT_EQ(count(), 0);
     count();
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << "an unknown icon is reported once";
+}
+
+TEST(Kit, TheKitsOwnIconsDrawDistinctPicturesInsideTheirSquare) {
+    KitScene ui(100, 100);
+    Offscreen target(100, 100);
+    auto icon = kit::Icon(ui.root, "Icon", "gift").Color(Color(0, 1, 0));
+    const char* names[] = {"gift",         "reset",       "hint",    "video",    "exit",
+                           "achievements", "leaderboard", "sign_in", "sign_out", "settings"};
+    std::vector<std::vector<bool>> pictures;
+    for (const char* name : names) {
+        EXPECT_TRUE(IconLibrary::Has(name)) << name;
+        icon.Shape(name);
+        target.Clear();
+        target.Draw(ui.scene);
+        std::vector<bool> lit(100 * 100);
+        int count = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                lit[static_cast<size_t>(y * 100 + x)] = target.Pixel(x, y).g > 128;
+                count += lit[static_cast<size_t>(y * 100 + x)] ? 1 : 0;
+            }
+        }
+        EXPECT_GT(count, 600) << name << " is a solid mark, not a hairline";
+        EXPECT_LT(count, 6500) << name << " leaves room around it";
+        // Nothing touches the square's border rows and columns (round strokes stay inside).
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_FALSE(lit[static_cast<size_t>(i)] || lit[static_cast<size_t>(99 * 100 + i)] ||
+                         lit[static_cast<size_t>(i * 100)] || lit[static_cast<size_t>(i * 100 + 99)])
+                << name << " touches the edge at " << i;
+        }
+        pictures.push_back(std::move(lit));
+    }
+    // Each differs from every other in a good share of its pixels (no two buttons look alike).
+    for (size_t a = 0; a < pictures.size(); ++a) {
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            int differing = 0;
+            for (size_t i = 0; i < pictures[a].size(); ++i)
+                differing += pictures[a][i] != pictures[b][i] ? 1 : 0;
+            EXPECT_GT(differing, 400) << names[a] << " and " << names[b];
+        }
+    }
 }

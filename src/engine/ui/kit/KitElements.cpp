@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/kit/KitIcons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/kit/Kit.h"
@@ -101,6 +102,7 @@ Panel& Panel::CatchesPointer(bool catches) {
 
 Icon::Icon(GameObject* parent, std::string_view name, std::string_view icon)
     : Element(parent, name), _icon(Add<engine::Icon>()) {
+    EnsureKitIcons();
     _icon->name = std::string(icon);
     _icon->color = CurrentTheme().text;
 }

@@ -1,0 +1,59 @@
+// Shapes and colours of the bars' slots and buttons.
+#include "ui/UI_BarLook.h"
+
+#include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UI_PaletteTint.h"
+#include "ui/UI_Style.h"
+
+namespace kit = engine::kit;
+
+namespace UI_BarLook {
+
+namespace {
+// The slots are a pale shade of the palette colour.
+constexpr float kSlotTowardWhite = 0.55f;
+} // namespace
+
+kit::Panel Slot(engine::GameObject* cell, std::string_view name, UI_PaletteTint& tint) {
+    auto slot = kit::Panel(cell, name).Inset(0.06f).Aspect(1).Rounded(0.3f).CatchesPointer(false);
+    slot.image()->color = UI_PaletteTint::Current(ColorManager::PRIMARY, kSlotTowardWhite);
+    tint.Add(slot.image(), ColorManager::PRIMARY, kSlotTowardWhite);
+    return slot;
+}
+
+kit::Button BarButton(engine::GameObject* slot, std::string_view name, std::string_view icon,
+                      UI_PaletteTint& tint) {
+    (void)tint;
+    auto button = kit::Button(slot, name).Inset(0.08f).Rounded(0.28f).Color(engine::Color::White());
+    kit::Icon(button, "Icon", icon).Inset(0.22f).Color(UI_Style::Ink);
+    return button;
+}
+
+engine::Text* HintBadge(engine::GameObject* slot, std::string_view name, UI_PaletteTint& tint) {
+    (void)tint;
+    auto badge = kit::Label(slot, name).Anchors(0.5f, 0.1f, 0.9f, 0.42f).Fit(8, 40).Color(UI_Style::Ink);
+    badge.Align(engine::TextAnchor::MiddleRight);
+    return badge.text();
+}
+
+engine::Text* Caption(engine::GameObject* slot, std::string_view name, std::string_view textId,
+                      UI_PaletteTint& tint) {
+    (void)tint;
+    auto caption = kit::Label(slot, name).Anchors(0.12f, 0.1f, 0.88f, 0.3f).Fit(6, 24).Text(textId);
+    caption.Color(UI_Style::Ink);
+    return caption.text();
+}
+
+void SetButtonAlpha(engine::Image* buttonImage, float alpha) {
+    if (buttonImage == nullptr) {
+        return;
+    }
+    buttonImage->color.a = alpha;
+    if (auto* icon = buttonImage->gameObject()->GetComponentInChildren<engine::Icon>(true)) {
+        icon->color.a = alpha;
+    }
+}
+
+} // namespace UI_BarLook

@@ -1,0 +1,110 @@
+// The handheld button bar along the bottom of the screen: back, settings, reset, reward video and
+// hint, and on the main menu the game-service buttons (sign in, sign out, achievements,
+// leaderboard). Five background slots behind the buttons fade with the set in use.
+#pragma once
+
+#include <array>
+
+#include "engine/base/Vector.h"
+#include "engine/scene/Sequence.h"
+#include "ui/UI_ButtonManager.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+} // namespace engine
+
+class UI_BottomBar : public UI_ButtonManager {
+  public:
+    enum ButtonType {
+        BUTTON_BACK = 0,
+        BUTTON_SETTINGS = 1,
+        BUTTON_RESET = 3,
+        BUTTON_VIDEO = 4,
+        BUTTON_HINT = 5,
+        BUTTON_GPGS_LOGIN = 6,
+        BUTTON_GPGS_LOGOUT = 7,
+        BUTTON_GPGS_ACHIEVMENTS = 8,
+        BUTTON_GPGS_LEADERBOARDS = 9,
+        BUTTON_IOSGC_LOGIN = 10,
+        BUTTON_IOSGC_ACHIEVMENTS = 11,
+        BUTTON_IOSGC_LEADERBOARDS = 12,
+    };
+    static constexpr int NumSlots = 5;
+    // The reward-video slot during play.
+    static constexpr int VideoSlot = 3;
+    static constexpr float BobHeight = 19.2f;
+
+    // Builds the bar (its slots and buttons) under `parent`, a full-screen rectangle of a canvas.
+    static UI_BottomBar* Build(engine::GameObject* parent);
+
+    // Scene references.
+    std::array<engine::Image*, NumSlots> ButtonContainers{};
+    engine::Image* gpgs_loginImage = nullptr;
+    engine::Image* gpgs_logoutImage = nullptr;
+    engine::Image* gpgs_achievementsImage = nullptr;
+    engine::Image* gpgs_leaderboardsImage = nullptr;
+    engine::Button* gpgs_loginButton = nullptr;
+    engine::Button* gpgs_logoutButton = nullptr;
+    engine::Button* gpgs_achievementsButton = nullptr;
+    engine::Button* gpgs_leaderboardsButton = nullptr;
+    engine::Text* gpgs_logoutText = nullptr;
+    engine::Image* iosgc_loginImage = nullptr;
+    engine::Image* iosgc_achievementsImage = nullptr;
+    engine::Image* iosgc_leaderboardImage = nullptr;
+    engine::Button* iosgc_loginButton = nullptr;
+    engine::Button* iosgc_achievementsButton = nullptr;
+    engine::Button* iosgc_leaderboardButton = nullptr;
+    engine::Image* BackButtonImage = nullptr;
+    engine::Image* SettingsButtonImage = nullptr;
+    engine::Image* ResetButtonImage = nullptr;
+    engine::Image* VideoButtonImage = nullptr;
+    engine::Image* HintButtonImage = nullptr;
+    engine::Button* BackButton = nullptr;
+    engine::Button* SettingsButton = nullptr;
+    engine::Button* ResetButton = nullptr;
+    engine::Button* VideoButton = nullptr;
+    engine::Button* HintButton = nullptr;
+    engine::RectTransform* RewardVideoTransform = nullptr;
+    engine::Text* NumHintsText = nullptr;
+
+    zoMenuType CurrentState = zoMenuType::NONE;
+    zoMenuType TargetState = zoMenuType::NONE;
+
+    void Awake() override;
+    void Update() override;
+
+    void TransitionMenus(zoMenuType target, float transitionTime) override;
+    void OnBack();
+    void OnSettings();
+    void OnReset();
+    void OnHint();
+    void OnVideo();
+    // Sign-in changed: the next frame re-applies the current state at once.
+    void OnGameServiceStatusChange();
+    bool NeedsButton(ButtonType type, zoMenuType state) const;
+    // Whether background slot `slot` shows in `state` (the slot table).
+    bool SlotVisible(int slot, zoMenuType state) const;
+
+    bool IsTransitioning() const { return _isTransitioning; }
+    bool IsBobbing() const { return _videoBobSequence.IsRunning(); }
+
+  private:
+    void TransitionStep();
+    void ApplyInteractability(zoMenuType target);
+    void ApplyTouchTargets(zoMenuType state);
+    void StopBobbing();
+    engine::Sequence VideoBob();
+    engine::Image* ImageOf(ButtonType type) const;
+
+    bool _isTransitioning = false;
+    float _transitionTimeCurrent = 0;
+    float _transitionTimeTotal = 0.5f;
+    bool _hasUpdatedButtonInteractability = false;
+    int _lastNumHints = -1;
+    engine::Vector2 _rewardVideoButtonDefaultAnchorOffset;
+    engine::SequenceHandle _videoBobSequence;
+};
