@@ -55,9 +55,15 @@ std::pair<std::string, int> NameAndIndex(const std::string& part) {
     return {part.substr(0, open), index};
 }
 
-// The index-th shown object of this name, depth first from `object`.
+// Active, and drawn: a menu that has slid away keeps its objects active under a disabled canvas.
+bool Drawn(const engine::GameObject& object) {
+    const auto* canvas = object.GetComponent<engine::Canvas>();
+    return object.activeInHierarchy() && (canvas == nullptr || canvas->IsEnabled());
+}
+
+// The index-th shown object of this name at or below `object`, depth first.
 engine::GameObject* FindShown(engine::GameObject* object, const std::string& name, int& index) {
-    if (!object->activeInHierarchy()) {
+    if (!Drawn(*object)) {
         return nullptr;
     }
     if (object->name == name && index-- == 0) {
@@ -83,40 +89,45 @@ engine::GameObject* PlayScriptRunner::FindByPath(const engine::Scene& scene, con
         }
         start = slash + 1;
     }
-    const auto [firstName, firstIndex] = NameAndIndex(parts.front());
     engine::GameObject* object = nullptr;
-    int skip = firstIndex;
-    for (int r = 0; r < scene.rootCount() && object == nullptr; ++r) {
-        engine::GameObject* root = scene.root(r);
-        if (root->name == firstName && root->activeInHierarchy() && skip-- == 0) {
-            object = root;
-        }
-    }
-    skip = firstIndex;
-    for (int r = 0; r < scene.rootCount() && object == nullptr; ++r) {
-        object = FindShown(scene.root(r), firstName, skip);
-    }
-    for (size_t i = 1; i < parts.size() && object != nullptr; ++i) {
-        const auto [name, index] = NameAndIndex(parts[i]);
-        engine::GameObject* next = nullptr;
-        int seen = 0;
-        for (engine::GameObject* child : object->children()) {
-            if (child->name == name && seen++ == index) {
-                next = child;
-                break;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        auto [name, index] = NameAndIndex(parts[i]);
+        engine::GameObject* found = nullptr;
+        if (i == 0) {
+            for (int r = 0; r < scene.rootCount() && found == nullptr; ++r) {
+                found = FindShown(scene.root(r), name, index);
+            }
+        } else {
+            for (engine::GameObject* child : object->children()) {
+                if ((found = FindShown(child, name, index)) != nullptr) {
+                    break;
+                }
             }
         }
-        object = next;
+        if (found == nullptr) {
+            return nullptr;
+        }
+        object = found;
     }
     return object;
+}
+
+bool PlayScriptRunner::IsShown(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (!Drawn(*o)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PlayScriptRunner::CentreInWindow(const engine::GameObject& object, engine::Vector2& centre) const {
     engine::Vector2 screen;
     if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
-        const engine::Canvas* canvas = rect->canvas();
+        // Canvas units become pixels by the root canvas's scale (nested canvases draw into it).
+        engine::Canvas* canvas = rect->canvas();
         const engine::Rect r = rect->rect();
-        const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+        const float scale = canvas != nullptr ? canvas->rootCanvas()->scaleFactor() : 1.0f;
         screen = rect->canvasMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2}) * scale;
     } else if (const engine::Camera* camera = engine::Camera::main()) {
         screen = camera->WorldToScreenPoint(object.transform().position()).xy();
@@ -199,7 +210,7 @@ int PlayScriptRunner::Run(const PlayScript& script, std::string& error) {
             break;
         case PlayAction::Kind::Tap: {
             const engine::GameObject* object = FindByPath(_engine.scene(), action.text);
-            if (object == nullptr || !object->activeInHierarchy()) {
+            if (object == nullptr || !IsShown(*object)) {
                 error = LineText(action) + "no object " + action.text + " is shown";
                 return 2;
             }

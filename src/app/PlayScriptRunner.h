@@ -28,12 +28,14 @@ class PlayScriptRunner {
     // with `error` saying which line.
     int Run(const PlayScript& script, std::string& error);
 
-    // An object by its path of names ("Canvas/MainMenu/Play"): the first part names a root object,
-    // or else the first shown object of that name anywhere; each further part a child. "Name[N]"
-    // takes the N-th (from 0) of that name instead of the first.
+    // A shown object by its path of names ("MainMenu/Play", "DesktopBar/Hint"): the first shown
+    // object of the first name anywhere, depth first from the roots, then the first shown object of
+    // each further name below the one before (at any depth). "Name[N]" takes the N-th match (from 0)
+    // instead of the first. Shown: active, and under no disabled canvas.
     static engine::GameObject* FindByPath(const engine::Scene& scene, const std::string& path);
     // Where a tap at the object lands, in window pixels (top-left origin): the centre of its
     // rectangle on the canvas, or of its position through the main camera. False when neither.
+    static bool IsShown(const engine::GameObject& object);
     bool CentreInWindow(const engine::GameObject& object, engine::Vector2& centre) const;
 
   private:
