@@ -1,6 +1,9 @@
 // Play scripts: the parser's good and bad lines, and whole scripted runs through the real input path.
 #include "app/PlayScript.h"
 #include "app/GameRun.h"
+#include "app/PlayScriptRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 #include "engine/base/DataFolder.h"
 
@@ -221,4 +224,32 @@ TEST(CommandLine, PlayTakesAScriptAndDecidesTheRunsLength) {
     EXPECT_NE(error, "");
     app::CommandLine::Parse({"--play"}, error);
     EXPECT_NE(error, "");
+}
+
+TEST(PlayScriptTap, PathsFindShownObjectsBelowEachNameAndCountRepeats) {
+    engine::Scene scene;
+    auto* root = scene.CreateObject("Root");
+    auto* bar = scene.CreateObject("Bar", root);
+    auto* cell = scene.CreateObject("Cell", bar);
+    auto* hint = scene.CreateObject("Hint", cell);
+    auto* item0 = scene.CreateObject("Item", root);
+    auto* item1 = scene.CreateObject("Item", root);
+    auto* hidden = scene.CreateObject("Hidden", root);
+    scene.CreateObject("Item", hidden);
+    hidden->SetActive(false);
+    // A menu that slid away: active, under a disabled canvas.
+    auto* away = scene.CreateObject("Away", root);
+    away->AddComponent<engine::Canvas>()->SetEnabled(false);
+    auto* awayButton = scene.CreateObject("Button", away);
+    const std::pair<const char*, engine::GameObject*> rows[] = {
+        {"Root", root},        {"Hint", hint},        {"Bar/Hint", hint},  {"Root/Bar/Cell/Hint", hint},
+        {"Item", item0},       {"Item[0]", item0},    {"Item[1]", item1},  {"Item[2]", nullptr},
+        {"Bar/Item", nullptr}, {"Hint/Bar", nullptr}, {"Button", nullptr}, {"Hidden", nullptr},
+        {"Nothing", nullptr},  {"Item[x]", nullptr},
+    };
+    for (const auto& [path, expected] : rows) {
+        EXPECT_EQ(app::PlayScriptRunner::FindByPath(scene, path), expected) << path;
+    }
+    EXPECT_FALSE(app::PlayScriptRunner::IsShown(*awayButton));
+    EXPECT_TRUE(app::PlayScriptRunner::IsShown(*hint));
 }
