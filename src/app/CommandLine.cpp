@@ -80,7 +80,7 @@ std::string CommandLine::Usage() {
            "  --level Data/Levels/WORLD/N   play that level straight away\n"
            "  --random            play the random puzzle\n"
            "  --daily N           play daily puzzle N (1 to 4)\n"
-           "  --handheld          touches drive input, as on a phone\n"
+           "  --handheld          the phone layout, upright (540x960 unless --size), touches drive input\n"
            "  --autosolve SECONDS with --level: the loop trail solves the level in that time\n"
            "  --lang XX           play this run in a language (en, fr, es, de, it, pt-BR, ru, ja, ko,\n"
            "                      zh-Hans, zh-Hant, sv, da, tr, nl, cs); the stored choice is kept\n"
@@ -94,6 +94,7 @@ std::string CommandLine::Usage() {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine options;
     error.clear();
+    bool sizeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -128,6 +129,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         } else if (name == "--size") {
             if (!takeValue())
                 return options;
+            sizeGiven = true;
             if (!ParseSize(value, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT between 1 and " + std::to_string(kMaxSide) + ", got \"" +
                         value + "\"";
@@ -225,6 +227,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     }
     if (options.headless && options.frames == 0 && options.play.empty()) {
         options.frames = 1;
+    }
+    // The handheld layout is a phone held upright.
+    if (options.handheld && !sizeGiven) {
+        options.width = 540;
+        options.height = 960;
     }
     return options;
 }

@@ -10,6 +10,13 @@
 
 namespace app {
 
+std::unique_ptr<engine::FileLogSink> StartLogFile(const CommandLine& options) {
+    if (!options.dataDir.empty()) {
+        engine::DataFolder::SetOverride(options.dataDir);
+    }
+    return engine::FileLogSink::ForRun(engine::DataFolder::Path() / "corvel.log");
+}
+
 std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options) {
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetOverride(options.dataDir);

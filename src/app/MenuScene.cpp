@@ -15,6 +15,7 @@
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
+#include "ui/UI_PuzzleCompletePlaceholder.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
@@ -100,7 +101,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     };
     const Slot slots[] = {
         {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
-        {&c.puzzle_complete_popup, "PuzzleCompletePopup", "STR_CONGRAT_1"},
         {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
         {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
@@ -122,6 +122,13 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     languages->SetTransitionTime(settings.PopupTransitionTime);
     languages->gameObject()->SetActive(false);
     c.languages_popup = languages;
+
+    UI_PuzzleCompletePlaceholder* complete = UI_PuzzleCompletePlaceholder::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningDelay = settings.PuzzleCompleteStartDelay;
+    complete->SetTransitionTime(settings.PopupTransitionTime);
+    complete->gameObject()->SetActive(false);
+    c.puzzle_complete_popup = complete;
 
     controller.MenuContainer = menus.container;
     controller.SubHeadingManager = menus.bars.Heading;

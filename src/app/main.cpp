@@ -1,5 +1,7 @@
-// The corvel executable: parse the options, then run the game or the headless smoke scene.
+// The corvel executable: parse the options, start the run's log file, then run the game or the
+// headless smoke scene.
 #include "app/CommandLine.h"
+#include "app/EngineRun.h"
 #include "app/GameRun.h"
 #include "app/PlayScript.h"
 #include "app/ScreenRegistry.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const auto logFile = app::StartLogFile(options);
     if (options.listScreens) {
         const auto& registry = app::ScreenRegistry::Instance();
         for (const std::string& name : options.listExamples ? registry.ExampleNames() : registry.Names()) {

@@ -35,7 +35,7 @@ UI_PopupFrame MakePopupFrame(engine::GameObject* parent, std::string_view name, 
     frame.panel = MakeFillObject(frame.object, "Panel")->GetComponent<engine::RectTransform>();
     const float x = (1 - widthShare) / 2, y = (1 - heightShare) / 2;
     auto card = engine::kit::Panel(frame.panel->gameObject(), "Card").Anchors(x, y, 1 - x, 1 - y);
-    card.Rounded(UI_Style::CardRounding).Color(UI_Style::Card);
+    card.Rounded(UI_Style::CardRounding).Color(UI_Style::CardSolid);
     frame.card = card;
     return frame;
 }

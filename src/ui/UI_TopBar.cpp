@@ -7,16 +7,19 @@
 #include "ui/UI_ScreenFrame.h"
 #include "ui/UI_Style.h"
 #include "ui/UI_SubHeadingManager.h"
+#include "ui/UI_TopBarLayout.h"
 
 namespace kit = engine::kit;
 
 namespace {
 
-// A counter: an icon and a number, in a soft pill.
+using Area = UI_Layout::Area;
+
+// A counter: an icon and a number, in a soft pill, placed by orientation.
 engine::Text* Counter(engine::GameObject* parent, std::string_view name, std::string_view icon,
-                      engine::Color tint, UI_Layout::Area area) {
+                      engine::Color tint, Area wide, Area upright, UI_TopBarLayout& layout) {
     auto pill = kit::Panel(parent, name).Rounded(0.5f).Color(UI_Style::CardSoft);
-    UI_Layout::Apply(*pill.rect(), area);
+    layout.Placements.push_back({pill.rect(), wide, upright});
     kit::Icon(pill, "Icon", icon).Anchors(0.1f, 0.18f, 0.36f, 0.82f).Color(tint);
     auto value =
         kit::Label(pill, "Value").Anchors(0.4f, 0.12f, 0.9f, 0.88f).Literal("0").Color(UI_Style::OnPalette);
@@ -24,15 +27,28 @@ engine::Text* Counter(engine::GameObject* parent, std::string_view name, std::st
     return value.text();
 }
 
+engine::GameObject* Placed(engine::GameObject* parent, std::string_view name, Area wide, Area upright,
+                           UI_TopBarLayout& layout) {
+    engine::GameObject* object = MakeFillObject(parent, name);
+    layout.Placements.push_back({object->GetComponent<engine::RectTransform>(), wide, upright});
+    return object;
+}
+
 } // namespace
 
 UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     UI_Bars bars;
+    const bool handheld = UI_Layout::IsHandheld();
     bars.TopBar = MakeFillObject(safeArea, "TopBar");
     UI_Layout::Apply(*bars.TopBar->GetComponent<engine::RectTransform>(), UI_Layout::TopBar());
+    auto* layout = bars.TopBar->AddComponent<UI_TopBarLayout>();
 
-    engine::GameObject* headings = MakeFillObject(bars.TopBar, "Heading");
-    UI_Layout::Apply(*headings->GetComponent<engine::RectTransform>(), {0.26f, 0.12f, 0.66f, 0.88f});
+    // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
+    // under them.
+    engine::GameObject* headings = handheld ? Placed(bars.TopBar, "Heading", {0.25f, 0.12f, 0.75f, 0.88f},
+                                                     {0.29f, 0.12f, 0.71f, 0.88f}, *layout)
+                                            : Placed(bars.TopBar, "Heading", {0.3f, 0.12f, 0.66f, 0.88f},
+                                                     {0.05f, 0.04f, 0.95f, 0.5f}, *layout);
     bars.Heading = headings->AddComponent<UI_SubHeadingManager>();
     for (int i = 0; i < 2; ++i) {
         auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
@@ -42,10 +58,10 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
 
     bars.Score = bars.TopBar->AddComponent<UI_ScoreDisplayer>();
     engine::GameObject* mobile = MakeFillObject(bars.TopBar, "MobileCounters");
-    bars.Score->MobileStarsDisplay =
-        Counter(mobile, "Stars", "star", UI_Style::Star, {0.03f, 0.2f, 0.25f, 0.8f});
-    bars.Score->MobilePointsDisplay =
-        Counter(mobile, "Points", "logo", UI_Style::OnPalette, {0.75f, 0.2f, 0.97f, 0.8f});
+    bars.Score->MobileStarsDisplay = Counter(mobile, "Stars", "star", UI_Style::Star,
+                                             {0.03f, 0.2f, 0.2f, 0.8f}, {0.03f, 0.2f, 0.27f, 0.8f}, *layout);
+    bars.Score->MobilePointsDisplay = Counter(mobile, "Points", "logo", UI_Style::OnPalette,
+                                              {0.8f, 0.2f, 0.97f, 0.8f}, {0.73f, 0.2f, 0.97f, 0.8f}, *layout);
 
     bars.BottomBar = MakeFillObject(safeArea, "BottomBar");
     UI_Layout::Apply(*bars.BottomBar->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});
@@ -53,14 +69,15 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
 
     bars.DesktopOverlay = MakeFillObject(safeArea, "DesktopOverlay");
     UI_Layout::Apply(*bars.DesktopOverlay->GetComponent<engine::RectTransform>(), {0, 0.88f, 1, 1});
-    bars.DesktopButtonSlot = MakeFillObject(bars.DesktopOverlay, "Buttons");
-    UI_Layout::Apply(*bars.DesktopButtonSlot->GetComponent<engine::RectTransform>(),
-                     {0.01f, 0.1f, 0.3f, 0.9f});
+    bars.DesktopButtonSlot = Placed(bars.DesktopOverlay, "Buttons", {0.01f, 0.1f, 0.3f, 0.9f},
+                                    {0.01f, 0.52f, 0.5f, 0.98f}, *layout);
     engine::GameObject* desktop = MakeFillObject(bars.DesktopOverlay, "DesktopCounters");
     bars.Score->DeskttopStarsDisplay =
-        Counter(desktop, "Stars", "star", UI_Style::Star, {0.67f, 0.2f, 0.82f, 0.8f});
+        Counter(desktop, "Stars", "star", UI_Style::Star, {0.67f, 0.2f, 0.82f, 0.8f},
+                {0.52f, 0.56f, 0.75f, 0.94f}, *layout);
     bars.Score->DesktopPointsDisplay =
-        Counter(desktop, "Points", "logo", UI_Style::OnPalette, {0.83f, 0.2f, 0.99f, 0.8f});
+        Counter(desktop, "Points", "logo", UI_Style::OnPalette, {0.83f, 0.2f, 0.99f, 0.8f},
+                {0.76f, 0.56f, 0.99f, 0.94f}, *layout);
     bars.DesktopOverlay->SetActive(false);
     return bars;
 }

@@ -105,17 +105,17 @@ UI_WorldButton* UI_WorldButton::Create(engine::GameObject* parent) {
         world->SizeImages[i] = icon.object();
     }
 
-    auto name = kit::Label(button, "Name").Anchors(0.24f, 0.48f, 0.68f, 0.86f).Literal("");
+    auto name = kit::Label(button, "Name").Anchors(0.24f, 0.5f, 0.72f, 0.86f).Literal("");
     name.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleLeft).Fit(10, 40);
     world->WorldNameText = name.text();
-    auto descriptor = kit::Label(button, "Descriptor").Anchors(0.24f, 0.16f, 0.68f, 0.46f).Literal("");
-    descriptor.Color(UI_Style::InkSoft).Align(engine::TextAnchor::MiddleLeft).Fit(8, 26);
+    auto descriptor = kit::Label(button, "Descriptor").Anchors(0.24f, 0.12f, 0.72f, 0.48f).Literal("");
+    descriptor.Color(UI_Style::InkSoft).Align(engine::TextAnchor::MiddleLeft).Fit(10, 26).Wrap(true);
     world->DescriptorText = descriptor.text();
 
     engine::GameObject* state = MakeFillObject(button, "State");
     auto* stateRect = state->GetComponent<engine::RectTransform>();
-    stateRect->anchorMin = {0.7f, 0.2f};
-    stateRect->anchorMax = {0.96f, 0.8f};
+    stateRect->anchorMin = {0.74f, 0.22f};
+    stateRect->anchorMax = {0.96f, 0.78f};
     world->ProgressPanelTransform = stateRect;
 
     engine::GameObject* progress = MakeFillObject(state, "Progress");

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Kit.h"
+#include "framework/zoLocalisationManager.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/PermanentGameData.h"
@@ -108,6 +109,20 @@ void UI_WorldSelectMenu::ApplyOuterLayout() {
 
 void UI_WorldSelectMenu::Update() {
     UI_MenuAnimator::Update();
+    // World names and descriptors are written as texts: write them again in a new language.
+    const Locale locale = zoLocalisationManager::Instance()->GetCurrentLocale();
+    if (locale != _lastLocale) {
+        const bool changed = _lastLocale != Locale::INVALID;
+        _lastLocale = locale;
+        if (changed && MenuHasBeenPopulated) {
+            const auto& worlds = GameDataManager::Instance()->GetGameData().Worlds;
+            for (size_t i = 0; i < worlds.size() && i < WorldButtons.size(); ++i) {
+                if (UI_WorldButton* button = WorldButtons[i].Get()) {
+                    button->Init(worlds[i]);
+                }
+            }
+        }
+    }
     if (safeAreaUpdateCount < 3) {
         ++safeAreaUpdateCount;
         if (safeAreaUpdateCount == 1) {

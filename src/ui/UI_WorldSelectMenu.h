@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/Locale.h"
 #include "ui/UI_MenuAnimator.h"
 #include "ui/UI_WorldButton.h"
 
@@ -38,5 +39,6 @@ class UI_WorldSelectMenu : public UI_MenuAnimator {
 
   private:
     void ApplyOuterLayout();
+    Locale _lastLocale = Locale::INVALID;
     void AttachClick(int index);
 };

@@ -1,6 +1,13 @@
+// The log facade: captured lines, the console switch and the log file of each run.
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using engine::Log;
 using engine::LogCapture;
@@ -32,4 +39,39 @@ TEST(Log, CaptureStopsRecordingWhenDestroyedAndRestoresTheConsole) {
     }
     Log::Error("outer only");
     EXPECT_EQ(outer.Lines().size(), 2u);
+}
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST(Log, EachRunsFileKeepsThePreviousRunAside) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvel-log-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern, log = folder / "corvel.log",
+                                previous = folder / "corvel.log.1";
+    LogCapture quiet;
+    for (const char* run : {"first", "second", "third"}) {
+        auto sink = engine::FileLogSink::ForRun(log);
+        ASSERT_TRUE(sink->IsOpen());
+        Log::Error(std::string(run) + " run failed");
+        Log::Info(std::string(run) + " run note");
+    }
+    EXPECT_EQ(ReadAll(log), "[error] third run failed\n[info] third run note\n");
+    EXPECT_EQ(ReadAll(previous), "[error] second run failed\n[info] second run note\n");
+    Log::Error("after the run");
+    EXPECT_EQ(ReadAll(log), "[error] third run failed\n[info] third run note\n")
+        << "a closed run's file is left alone";
+
+    // A folder that cannot be written gives a closed sink and a console warning, no crash.
+    auto nowhere = engine::FileLogSink::ForRun(folder / "missing" / "corvel.log");
+    EXPECT_FALSE(nowhere->IsOpen());
+    EXPECT_TRUE(quiet.Contains(LogLevel::Warning, "Could not write the log file " +
+                                                      (folder / "missing" / "corvel.log").string()));
+    std::filesystem::remove_all(folder);
 }

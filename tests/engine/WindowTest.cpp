@@ -288,6 +288,33 @@ TEST_F(WindowTest, FocusLossAndMinimisingPauseAndResume) {
     EXPECT_EQ(log->pauses, (std::vector<bool>{true, false, true, false})) << "restored";
 }
 
+TEST_F(WindowTest, CarriesTheGameIconForTheWindowManager) {
+    const Atom iconAtom = XInternAtom(x, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(x, xwindow, iconAtom, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
+                                 &data),
+              Success);
+    ASSERT_EQ(count, 2u) << "no icon on the window";
+    const auto* size = reinterpret_cast<const long*>(data);
+    EXPECT_EQ(size[0], 256);
+    EXPECT_EQ(size[1], 256);
+    XFree(data);
+}
+
+TEST_F(WindowTest, MinimisedFramesRunButDrawNothing) {
+    SetHiddenByWindowManager(true);
+    Frames();
+    ASSERT_TRUE(engine->minimised());
+    engine->scene().CreateObject("limit")->AddComponent<FrameLimit>()->frames = 5;
+    const int drawn = engine->framesDrawn();
+    engine->Run();
+    EXPECT_EQ(engine->framesDrawn(), drawn);
+    EXPECT_TRUE(Application::quitRequested()) << "the frames ran";
+}
+
 TEST_F(WindowTest, ClosingTheWindowSendsTheLastPauseOnce) {
     engine->scene().CreateObject("limit")->AddComponent<FrameLimit>();
     SendDeleteWindow();

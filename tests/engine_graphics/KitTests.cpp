@@ -12,6 +12,7 @@
 #include "engine/ui/Icon.h"
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/IconPen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextResolver.h"
 #include "engine/ui/Toggle.h"
@@ -310,4 +311,33 @@ TEST(Kit, TheKitsOwnIconsDrawDistinctPicturesInsideTheirSquare) {
             EXPECT_GT(differing, 400) << names[a] << " and " << names[b];
         }
     }
+}
+
+TEST(Kit, ScrollListsGrowWithTheirChildrenAndScrollWithinThem) {
+    KitScene ui(200, 200);
+    auto list = kit::ScrollList(ui.root, "Worlds").Spacing(10);
+    int clicked = -1;
+    for (int i = 0; i < 10; ++i) {
+        kit::Button(list.content(), "World")
+            .Literal(std::to_string(i))
+            .Preferred(-1, 50)
+            .OnClick([&clicked, i] { clicked = i; });
+    }
+    ui.Layout();
+    EXPECT_FLOAT_EQ(list.content()->GetComponent<RectTransform>()->size().y, 10 * 50 + 9 * 10);
+    ui.Click({100, 175}); // the first button, at the top
+    EXPECT_EQ(clicked, 0);
+
+    // The wheel towards the user shows what is below; the list never passes its end.
+    for (int i = 0; i < 40; ++i) {
+        Input::BeginFrame();
+        Input::OnMouseMove({100, 100});
+        Input::OnMouseWheel({0, -1});
+        ui.scene.Step(1.0f / 60);
+    }
+    EXPECT_FLOAT_EQ(list.scroll()->verticalNormalizedPosition(), 0);
+    ui.Click({100, 25}); // the last button now sits at the bottom
+    EXPECT_EQ(clicked, 9);
+    ui.Click({100, 185}); // 15 below the top edge: 405 into the content, the seventh row
+    EXPECT_EQ(clicked, 6);
 }

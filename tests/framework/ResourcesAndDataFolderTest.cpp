@@ -81,7 +81,9 @@ TEST(Resources, DefaultRootsFindTheSourceDataFolderAndGenerated) {
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(std::filesystem::weakly_canonical(roots[0]),
               std::filesystem::weakly_canonical(CORVEL_SOURCE_DATA));
-    EXPECT_EQ(roots[1], Resources::ExecutableFolder() / "generated");
+    // The tests' executables sit in the build folder, beside its generated/.
+    EXPECT_EQ(std::filesystem::weakly_canonical(roots[1]),
+              std::filesystem::weakly_canonical(Resources::ExecutableFolder() / "generated"));
     Resources::ResetRoots();
 }
 

@@ -6,6 +6,9 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Time.h"
+#include "framework/zoSoundManager.h"
+#include "game/GameDataManager.h"
+#include "game/UserGameData.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_PopupAnimator.h"
@@ -165,6 +168,34 @@ TEST_F(MenuFrameworkTest, InvalidTypesAreLoggedAndYieldNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid menu type passed in: NONE"));
     EXPECT_EQ(game->screens.container->GetPopup(zoPopupType::GRAPHICS_SETTINGS_POPUP),
               game->screens.container->desktop_graphics_popup.Get());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuFrameworkTest, ADelayedPopupWaitsUnseenAndItsSoundWaitsWithIt) {
+    OpenFirstTutorialLevel();
+    zoSoundManager::ClearRecordedRequests();
+    const int starsBefore = game->gameData->GetUserGameData().NumStars;
+    Messenger().OnPuzzleComplete();
+    const auto& sounds = zoSoundManager::RecordedRequests();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_TRANSITION_FAST, 1.8f}),
+              sounds.end());
+    UI_PopupAnimator* popup = Popup(zoPopupType::PUZZLE_COMPLETE_POPUP);
+    StepSeconds(1.7f);
+    EXPECT_TRUE(popup->DarkeningUnderlay->activeSelf());
+    EXPECT_FLOAT_EQ(popup->GetUnderlayOpacity(), 0) << "clear for the whole delay";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_FLOAT_EQ(popup->GetUnderlayOpacity(), 1);
+    // The solve was recorded once: the first tutorial level is done and earned its star.
+    EXPECT_EQ(game->gameData->GetUserWorldProgress("tutorial").NumLevelsCompleted, 1);
+    EXPECT_EQ(game->gameData->GetUserGameData().NumStars, starsBefore + 1);
+    Messenger().OnNextPuzzle();
+    StepSeconds(1.1f);
+    EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
+    EXPECT_FALSE(popup->DarkeningUnderlay->activeSelf());
 }
 
 } // namespace

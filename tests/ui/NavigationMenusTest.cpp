@@ -3,6 +3,7 @@
 #include "MenuSceneFixture.h"
 
 #include "game/GameDataManager.h"
+#include "game/UserGameData.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
 #include "ui/UI_WorldSelectMenu.h"
@@ -87,6 +88,67 @@ TEST_F(NavigationMenusTest, ALockedWorldOpensItsUnlockPopupAndTheListMatchesTheC
     worlds->OnButtonClick(0);
     EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
     EXPECT_EQ(game->state->CurrentWorldName, "tutorial");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationMenusTest, AWorldButtonShowsOneStateByProgressAndStars) {
+    UserGameData& user = game->gameData->GetUserGameData();
+    PermanentWorldData world;
+    world.Identifier = "normal_4_1";
+    world.PuzzleType = "normal";
+    world.PuzzleSize = "size_small";
+    world.NumberOfLevels = 3;
+    world.UnlockCost = 10;
+    UI_WorldButton* button = game->screens.worldSelect->WorldButtons[2].Get();
+    enum class State { Progress, Locked, Affordable, Complete };
+    struct Case {
+        const char* what;
+        int stars;
+        bool unlock;
+        int solved;
+        State state;
+        float alpha;
+    };
+    for (const Case& c : {Case{"one star short", 9, false, 0, State::Locked, 0.3f},
+                          Case{"exactly the price", 10, false, 0, State::Affordable, 0.8f},
+                          Case{"unlocked, one solved", 0, true, 1, State::Progress, 0.8f},
+                          Case{"every level solved", 0, true, 3, State::Complete, 0.8f}}) {
+        SCOPED_TRACE(c.what);
+        user.NumStars = c.stars;
+        if (c.unlock) {
+            user.UnlockWorld(world.Identifier);
+        }
+        for (int i = 0; i < c.solved; ++i) {
+            user.UpdateWorldProgressOnSolvedPuzzle(world.Identifier, i);
+        }
+        button->Init(world);
+        EXPECT_EQ(button->LockedContainer->activeSelf(), c.state == State::Locked);
+        EXPECT_EQ(button->UnlockedContainer->activeSelf(), c.state == State::Affordable);
+        EXPECT_EQ(button->ProgressContainer->activeSelf(), c.state == State::Progress);
+        EXPECT_EQ(button->CompleteContainer->activeSelf(), c.state == State::Complete);
+        EXPECT_FLOAT_EQ(button->ButtonBackImage->color.a, c.alpha);
+        EXPECT_TRUE(button->SizeImages[1]->activeSelf());
+        if (c.state == State::Progress) {
+            EXPECT_EQ(button->WorldProgressText->text, "1");
+            EXPECT_EQ(button->WorldTotalText->text, "3");
+        }
+    }
+    // An unknown size is logged and shows no size image; the rest is filled.
+    engine::LogCapture log;
+    world.PuzzleSize = "size_enormous";
+    UI_WorldButton* other = game->screens.worldSelect->WorldButtons[3].Get();
+    for (const auto& image : other->SizeImages) {
+        image->SetActive(false);
+    }
+    other->Init(world);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid size for world button: size_enormous"));
+    for (const auto& image : other->SizeImages) {
+        EXPECT_FALSE(image->activeSelf());
+    }
+    EXPECT_TRUE(other->CompleteContainer->activeSelf());
 }
 
 } // namespace

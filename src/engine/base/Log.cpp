@@ -33,9 +33,15 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -61,14 +67,37 @@ void Log::RemoveSink(LogSink* sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-bool Log::ConsoleEnabled() { return State().console; }
-void Log::SetConsoleVerbose(bool verbose) { State().verbose = verbose; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
+bool Log::ConsoleEnabled() {
+    return State().console;
+}
+void Log::SetConsoleVerbose(bool verbose) {
+    State().verbose = verbose;
+}
 
 FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
     if (_file != nullptr) {
         Log::AddSink(this);
     }
+}
+
+std::unique_ptr<FileLogSink> FileLogSink::ForRun(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::path previous = path;
+        previous += ".1";
+        std::filesystem::rename(path, previous, ec);
+        if (ec) {
+            Log::Warning("Could not keep the previous log " + path.string() + ": " + ec.message());
+        }
+    }
+    auto sink = std::make_unique<FileLogSink>(path.string());
+    if (!sink->IsOpen()) {
+        Log::Warning("Could not write the log file " + path.string());
+    }
+    return sink;
 }
 
 FileLogSink::~FileLogSink() {
@@ -93,7 +122,9 @@ LogCapture::~LogCapture() {
     Log::SetConsoleEnabled(_consoleWasEnabled);
 }
 
-void LogCapture::Write(LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); }
+void LogCapture::Write(LogLevel level, std::string_view text) {
+    _lines.push_back({level, std::string(text)});
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(),
@@ -105,8 +136,8 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(
-        std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
+                                          [&](const LogLine& line) { return line.level == level; }));
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +21,13 @@ struct LogLine {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
 class Log {
-public:
+  public:
     static void Error(std::string_view text);
     static void Warning(std::string_view text);
     static void Info(std::string_view text);
@@ -42,24 +44,28 @@ public:
     static void SetConsoleVerbose(bool verbose);
 };
 
-// Appends every line to a file, flushing after each so that a crash loses nothing.
+// Appends every line to a file, in the console's form and with the information lines the console
+// leaves out, flushing after each so that a crash loses nothing.
 class FileLogSink : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
+    // The log of one run: an earlier file at `path` is kept as path + ".1" (replacing the one before
+    // it) and a fresh file begins. Not open (IsOpen) when the folder cannot be written.
+    static std::unique_ptr<FileLogSink> ForRun(const std::filesystem::path& path);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;
     FileLogSink& operator=(const FileLogSink&) = delete;
     bool IsOpen() const { return _file != nullptr; }
     void Write(LogLevel level, std::string_view text) override;
 
-private:
+  private:
     std::FILE* _file = nullptr;
 };
 
 // Records every line while alive, and silences the console meanwhile so that expected errors do not
 // clutter test output.
 class LogCapture : public LogSink {
-public:
+  public:
     LogCapture();
     ~LogCapture() override;
     LogCapture(const LogCapture&) = delete;
@@ -73,7 +79,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     std::vector<LogLine> _lines;
     bool _consoleWasEnabled;
 };

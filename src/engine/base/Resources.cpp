@@ -31,6 +31,11 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// An installed game keeps every resource in share/corvel beside its bin folder.
+std::filesystem::path InstalledRoot(const std::filesystem::path& exe) {
+    return exe.parent_path() / "share" / "corvel";
+}
+
 std::vector<std::filesystem::path> DefaultRoots() {
     std::vector<std::filesystem::path> roots;
     if (const char* env = std::getenv("CORVEL_RESOURCES"); env != nullptr && env[0] != '\0') {
@@ -46,27 +51,38 @@ std::vector<std::filesystem::path> DefaultRoots() {
         return roots;
     }
     const std::filesystem::path exe = Resources::ExecutableFolder();
-    if (exe.empty()) {
-        roots.emplace_back("data");
+    if (!exe.empty() && IsFolder(InstalledRoot(exe) / "Data")) {
+        roots.push_back(InstalledRoot(exe));
         return roots;
     }
-    // data/ beside the executable or up to three folders above it (build trees), else the installed
-    // share/corvel/data.
-    std::filesystem::path folder = exe;
-    for (int up = 0; up <= 3; ++up) {
-        if (IsFolder(folder / "data")) {
-            roots.push_back(folder / "data");
-            break;
+    // A build folder, wherever it lies: the configured source data/, then the build's generated/.
+    const std::filesystem::path source = Resources::SourceDataFolder();
+    if (!source.empty() && IsFolder(source)) {
+        roots.push_back(source);
+    } else if (!exe.empty()) {
+        // A source tree moved since it was configured: data/ beside the executable or up to three
+        // folders above it.
+        std::filesystem::path folder = exe;
+        for (int up = 0; up <= 3; ++up) {
+            if (IsFolder(folder / "data")) {
+                roots.push_back(folder / "data");
+                break;
+            }
+            if (!folder.has_parent_path() || folder.parent_path() == folder) {
+                break;
+            }
+            folder = folder.parent_path();
         }
-        if (!folder.has_parent_path() || folder.parent_path() == folder) {
-            break;
-        }
-        folder = folder.parent_path();
     }
-    if (roots.empty() && IsFolder(exe.parent_path() / "share" / "corvel" / "data")) {
-        roots.push_back(exe.parent_path() / "share" / "corvel" / "data");
+    if (roots.empty() && exe.empty()) {
+        roots.emplace_back("data");
     }
-    roots.push_back(exe / "generated");
+    const std::filesystem::path generated = Resources::GeneratedFolder();
+    if (!generated.empty() && IsFolder(generated)) {
+        roots.push_back(generated);
+    } else if (!exe.empty()) {
+        roots.push_back(exe / "generated");
+    }
     return roots;
 }
 
@@ -85,6 +101,22 @@ bool IsSafeRelative(std::string_view path) {
 
 } // namespace
 
+std::filesystem::path Resources::SourceDataFolder() {
+#ifdef CORVEL_SOURCE_DATA_DIR
+    return CORVEL_SOURCE_DATA_DIR;
+#else
+    return {};
+#endif
+}
+
+std::filesystem::path Resources::GeneratedFolder() {
+#ifdef CORVEL_GENERATED_DIR
+    return CORVEL_GENERATED_DIR;
+#else
+    return {};
+#endif
+}
+
 std::filesystem::path Resources::ExecutableFolder() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -96,6 +128,14 @@ const std::vector<std::filesystem::path>& Resources::Roots() {
     if (!state.initialised) {
         state.roots = DefaultRoots();
         state.initialised = true;
+        std::string list;
+        for (const auto& root : state.roots) {
+            if (!list.empty()) {
+                list += ':';
+            }
+            list += root.string();
+        }
+        Log::Info("Resources from " + list);
     }
     return state.roots;
 }

@@ -1,7 +1,8 @@
 // Read-only game resources addressed by a path without extension ("Data/GameData"), looked up in
-// several roots in order: by default the source or installed data/ folder, then generated/ beside the
-// executable (assets made at build time). $CORVEL_RESOURCES (paths separated by ':') replaces the
-// defaults. SDL-free, so the rules and the catalogue load without a window.
+// several roots in order. An installed game (bin/corvel) finds them all in share/corvel beside its
+// bin folder. A build, in whatever folder, uses the source tree's data/ it was configured with and
+// then the build's generated/ (assets made at build time). $CORVEL_RESOURCES (paths separated by
+// ':') replaces the defaults. SDL-free, so the rules and the catalogue load without a window.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +43,10 @@ class Resources {
 
     // The folder holding the running executable (empty when unknown).
     static std::filesystem::path ExecutableFolder();
+    // The source data/ and the build's generated/ folders this build was configured with (empty in
+    // a build that was not told).
+    static std::filesystem::path SourceDataFolder();
+    static std::filesystem::path GeneratedFolder();
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/GraphicsContext.h"
+#include "engine/scene/FrameRate.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/Time.h"
 
 #include <SDL2/SDL.h>
@@ -35,7 +37,6 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
         return nullptr;
     }
     std::unique_ptr<Engine> engine(new Engine());
-    engine->_vsync = options.vsync;
     engine->_headlessDensity = options.pixelDensity > 0 ? options.pixelDensity : 1;
     const bool ready = options.headless ? engine->InitOffscreen(options.width, options.height)
                                         : engine->InitWindow(options);
@@ -45,6 +46,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     g_engine = engine.get();
     Screen::SetBackend(engine.get());
     Time::Reset();
+    FrameRate::Reset();
     Input::Reset();
     Application::ResetQuit();
     AudioSystem::Options audio;
@@ -121,6 +123,13 @@ bool Engine::InitWindow(const EngineOptions& options) {
         Log::Error(std::string("No display found: could not open a window (") + SDL_GetError() +
                    "). Run with --headless to render offscreen instead.");
         return false;
+    }
+    if (!options.icon.empty()) {
+        if (const Texture* icon = Texture::Load(options.icon)) {
+            SDL_SetWindowIcon(_window, icon->surface());
+        } else {
+            Log::Warning("No window icon at " + options.icon);
+        }
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -223,10 +232,13 @@ void Engine::PumpEvents() {
             SdlInput::Feed(event, _window != nullptr ? _pixelDensity : 1.0f, _pixelWidth, _pixelHeight);
             break;
         }
+        // Any event may change what is shown (a hover, a drag, a resize): draw at full rate a while.
+        _pacer.OnInput(static_cast<double>(SDL_GetPerformanceCounter()) /
+                       static_cast<double>(SDL_GetPerformanceFrequency()));
     }
 }
 
-void Engine::RunFrame(float deltaTime) {
+void Engine::RunFrame(float deltaTime, bool draw) {
     Input::BeginFrame();
     PumpEvents();
     if (_script != nullptr) {
@@ -234,32 +246,39 @@ void Engine::RunFrame(float deltaTime) {
     }
     _scene->UpdateFrame();
     _audio->Update(deltaTime);
-    Render();
-    SDL_RenderPresent(_renderer);
+    if (draw) {
+        Render();
+        SDL_RenderPresent(_renderer);
+        ++_framesDrawn;
+    }
 }
 
 void Engine::Step(float deltaTime) {
     Time::BeginSteppedFrame(deltaTime);
-    RunFrame(Time::deltaTime());
+    RunFrame(Time::deltaTime(), true);
+}
+
+bool Engine::minimised() const {
+    return _window != nullptr && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Engine::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto seconds = [frequency](Uint64 counter) { return static_cast<double>(counter) / frequency; };
+    _pacer.SetDisplayRate(currentResolution().refreshRate);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quitRequested()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
-        Time::BeginRealtimeFrame(measured);
-        RunFrame(Time::deltaTime());
-        // Without vsync (or while minimised) keep to about 60 frames a second rather than spin.
-        const bool minimised = _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
-        if (!_vsync || minimised || headless()) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double budget = 1.0 / 60.0;
-            if (spent < budget) {
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-            }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        Time::BeginRealtimeFrame(static_cast<float>(seconds(start - last)));
+        last = start;
+        const bool hidden = minimised();
+        RunFrame(Time::deltaTime(), !hidden);
+        // Whatever asked for full rate during the frame decides the wait after it.
+        const bool requested = FrameRate::TakeRequest() || _scene->sequences().runningCount() > 0;
+        const double now = seconds(SDL_GetPerformanceCounter());
+        const double wait = _pacer.NextFrameAt(seconds(start), now, requested, hidden) - now;
+        if (wait >= 0.001) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
         }
     }
     NotifyQuit();

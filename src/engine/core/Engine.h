@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/EngineOptions.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/RenderPass.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -49,12 +50,17 @@ public:
 
     // One frame of exactly `deltaTime` seconds (also real time, for repeatable gestures).
     void Step(float deltaTime);
-    // Real-time frames at the display's pace until Application::Quit() or the window closes; then
-    // the pause hook runs once more (so closing saves like pausing does).
+    // Real-time frames until Application::Quit() or the window closes, paced by FramePacer (full
+    // rate while animating, at most 30 a second when idle, none drawn while minimised); then the
+    // pause hook runs once more (so closing saves like pausing does).
     void Run();
     // Sends the last application pause before quitting, once.
     void NotifyQuit();
     bool quitRequested() const;
+    // Whether the window is minimised or hidden (never, headless).
+    bool minimised() const;
+    // Frames rendered and presented since the engine started.
+    int framesDrawn() const { return _framesDrawn; }
 
     // Script to feed after the platform's events in each frame (not owned; nullptr to stop).
     void SetScriptedInput(ScriptedInput* script) { _script = script; }
@@ -71,7 +77,7 @@ private:
     void ReleaseTarget();
     void RefreshSize();
     void PumpEvents();
-    void RunFrame(float deltaTime);
+    void RunFrame(float deltaTime, bool draw);
     void Render();
     void SetPaused(bool paused);
     void RestoreWindowedSize();
@@ -89,6 +95,8 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<AudioSystem> _audio;
     RenderPass _renderPass;
+    FramePacer _pacer;
+    int _framesDrawn = 0;
     ScriptedInput* _script = nullptr;
     int _pixelWidth = 0;
     int _pixelHeight = 0;
@@ -98,7 +106,6 @@ private:
     // manager nobody else restores it.
     int _windowedWidth = 0;
     int _windowedHeight = 0;
-    bool _vsync = true;
     bool _paused = false;
     bool _quitNotified = false;
     bool _windowClosed = false;

@@ -14,6 +14,8 @@ struct EngineOptions {
     bool vsync = true;
     bool fullScreen = false;
     std::string title = "Corvel";
+    // The window's icon, a texture resource; empty for none.
+    std::string icon = "Icons/corvel";
     // Headless only: pixels per point reported to the game, to render as on a high-DPI screen.
     float pixelDensity = 1;
     // false: no audio device at all (the null device still advances playback).

@@ -70,6 +70,8 @@ void SdlInput::Feed(const SDL_Event& event, float density, int pixelWidth, int p
     };
     // On a handheld, touches drive the game; SDL's mouse events synthesised from them would count twice.
     auto fromTouch = [](Uint32 which) { return which == SDL_TOUCH_MOUSEID && Input::isHandheld(); };
+    // On a handheld run on the desktop, Input makes the real mouse's left button one finger (for
+    // scripted input too), so the phone layout can be tried without a touch screen.
     switch (event.type) {
     case SDL_MOUSEMOTION:
         if (!fromTouch(event.motion.which)) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/GraphicsContext.h"
 #include "engine/scene/DrawContext.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
@@ -40,6 +41,8 @@ void ParticleEffect::Update() {
         p.position += p.velocity * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    // Flying particles are an animation: keep the frame loop at full rate while any live.
+    if (!_particles.empty()) FrameRate::RequestFullRate();
 }
 
 void ParticleEffect::Draw(DrawContext& context) {

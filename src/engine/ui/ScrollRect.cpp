@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,8 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
 
 void ScrollRect::Update() {
     if (_dragging || _velocity == 0 || !content) return;
+    // A list gliding after a flick is an animation: full frame rate until it stops.
+    FrameRate::RequestFullRate();
     const float dt = Time::deltaTime();
     SetOffset(content->anchoredPosition.y + _velocity * dt);
     const float y = content->anchoredPosition.y;
