@@ -13,6 +13,7 @@
 #include "puzzle/GameGrid.h"
 #include "puzzle/Side.h"
 #include "ui/UI_LanguagesMenu.h"
+#include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
 #include "ui/zoMenuContainer.h"
 
@@ -83,7 +84,7 @@ class ScriptedPlayTest : public MenuSceneTest {
     }
 };
 
-TEST_F(ScriptedPlayTest, MainMenuToAWorldIntoALevelSolvedAndBackToTheWorlds) {
+TEST_F(ScriptedPlayTest, MainMenuToAWorldIntoALevelSolvedOnToTheNextAndBackToTheWorlds) {
     Play("wait 0.6\ntap Play\nwait 0.6\n");
     EXPECT_EQ(Current(), zoMenuType::WORLD_SELECT);
     Play("tap WorldButton\nwait 0.6\n");
@@ -100,10 +101,22 @@ TEST_F(ScriptedPlayTest, MainMenuToAWorldIntoALevelSolvedAndBackToTheWorlds) {
     Play("wait 2.5\n");
     EXPECT_EQ(TopPopup(), zoPopupType::PUZZLE_COMPLETE_POPUP);
 
-    // Back under the puzzle-complete popup leaves the level for its world's levels and closes it.
+    // The popup leads on to the next level of the world.
+    Play("tap PuzzleCompletePopup/Next\nwait 1.2   # the level slides out, the next one in\n");
+    ASSERT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+    EXPECT_FALSE(Menus().HasActivePopups());
+    EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
+
+    // Solved again; back under the popup leaves the level for the world's levels and closes the
+    // popup, and back once more reaches the world list.
+    Play(SolveScript() + "wait 3\n");
+    ASSERT_EQ(TopPopup(), zoPopupType::PUZZLE_COMPLETE_POPUP);
     Play("key Escape\nwait 0.6\n");
     EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
     EXPECT_FALSE(Menus().HasActivePopups());
+    const auto& buttons = game->screens.levelSelect->GetButtons();
+    ASSERT_GT(buttons.size(), 2u);
+    EXPECT_EQ(buttons[2]->gameObject()->name, "Next") << "two levels solved: the third is next";
     Play("tap DesktopBar/Back\nwait 0.6\n");
     EXPECT_EQ(Current(), zoMenuType::WORLD_SELECT);
 }
