@@ -279,6 +279,11 @@ TEST_F(ScriptedPlayTest, ChangingTheLanguageInItsPopupRedrawsEveryVisibleTextInT
             EXPECT_EQ(text->text, engine::ResolveText(text->textId())) << text->textId();
         }
     }
+    // The current language's button: nothing changes.
+    Play("tap Language_JA\n");
+    EXPECT_EQ(zoLocalisationManager::Instance()->GetCurrentLocale(), Locale::JA);
+    EXPECT_EQ(popup->ButtonImage(Locale::EN)->color, standard);
+    EXPECT_NE(popup->ButtonImage(Locale::JA)->color, standard);
     EXPECT_GE(worded, 5) << "the heading, the menu's choices, the popup's title and close button";
     EXPECT_EQ(TopPopup(), zoPopupType::LANGUAGES_POPUP) << "the popup stays open";
 }
