@@ -13,6 +13,11 @@
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_PuzzleComplete.h"
+#include "ui/UI_ScoreDisplayer.h"
+#include "ui/UI_UnlockDailyOrRandomPopup.h"
+#include "ui/UI_UnlockWorld.h"
+#include "ui/UI_UnlockWorldAnimation.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleCompletePlaceholder.h"
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int kMenusOrder = 10;
 constexpr int kPopupsOrder = 20;
+constexpr int kStarFlightOrder = 30;
 
 } // namespace
 
@@ -93,6 +99,32 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         }
     });
 
+    // The play flow's popups.
+    UI_PuzzleComplete* complete = UI_PuzzleComplete::Create(menus.popupParent);
+    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
+    complete->OpeningStartDelay = settings.PuzzleCompleteStartDelay;
+    c.puzzle_complete_popup = complete;
+    UI_UnlockWorld* unlockWorld = UI_UnlockWorld::Create(menus.popupParent);
+    c.unlock_world_popup = unlockWorld;
+    UI_UnlockDailyOrRandomPopup* unlockDaily = UI_UnlockDailyOrRandomPopup::Create(menus.popupParent);
+    c.unlock_daily_or_random_popup = unlockDaily;
+    // The stars of a world unlock fly from the star counter on screen, over every popup.
+    engine::RectTransform* starIcon = nullptr;
+    if (UI_ScoreDisplayer* score = menus.bars.Score) {
+        engine::Text* stars = handheld ? score->MobileStarsDisplay.Get() : score->DeskttopStarsDisplay.Get();
+        if (stars != nullptr && stars->gameObject()->parent() != nullptr) {
+            if (engine::GameObject* icon = stars->gameObject()->parent()->FindChild("Icon")) {
+                starIcon = icon->GetComponent<engine::RectTransform>();
+            }
+        }
+    }
+    unlockWorld->UnlockWorldAnimation = UI_UnlockWorldAnimation::Create(scene, kStarFlightOrder, starIcon);
+    for (UI_PopupAnimator* popup : {static_cast<UI_PopupAnimator*>(complete), static_cast<UI_PopupAnimator*>(unlockWorld),
+                                    static_cast<UI_PopupAnimator*>(unlockDaily)}) {
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+    }
+
     // Popups: placeholders until their screens are built.
     struct Slot {
         engine::Handle<zoPopupItem>* field;
@@ -112,6 +144,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         {&c.desktop_exit_popup, "ExitPopup", "STR_EXIT_TO_DESKTOP"},
     };
     for (const Slot& slot : slots) {
+        if (slot.field->Get() != nullptr) {
+            continue;
+        }
         UI_PlaceholderPopup* popup = UI_PlaceholderPopup::Create(menus.popupParent, slot.name, slot.title);
         popup->SetTransitionTime(settings.PopupTransitionTime);
         popup->gameObject()->SetActive(false);

@@ -61,6 +61,7 @@ std::vector<std::string> ScreenRegistry::ExampleNames() const {
 
 void RegisterAllScreens(ScreenRegistry& registry) {
     RegisterMenuScreens(registry);
+    RegisterPlayScreens(registry);
 }
 
 } // namespace app

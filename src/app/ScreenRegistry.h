@@ -47,5 +47,7 @@ class ScreenRegistry {
 void RegisterAllScreens(ScreenRegistry& registry);
 // The menus' screens: main, worlds, levels:WORLD, gameplay:RESOURCE and the popups of the container.
 void RegisterMenuScreens(ScreenRegistry& registry);
+// The play flow's screens: complete, complete_world (the popups of the solve).
+void RegisterPlayScreens(ScreenRegistry& registry);
 
 } // namespace app

@@ -2,8 +2,10 @@
 #include "ui/UI_Look.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UI_PaletteTint.h"
+#include "ui/UI_Style.h"
 
 namespace kit = engine::kit;
 
@@ -19,6 +21,28 @@ void Tinted(engine::Graphic* graphic, ColorManager::ColorType type, float toward
 }
 
 } // namespace
+
+void Opaque(engine::GameObject* card) {
+    if (auto* image = card->GetComponent<engine::Image>()) {
+        image->color.a = 1;
+    }
+}
+
+void FitCard(engine::RectTransform* card, int& laidOut, engine::Vector2 wideShares,
+             engine::Vector2 tallShares) {
+    if (card == nullptr || card->parentRect() == nullptr) {
+        return;
+    }
+    const engine::Vector2 room = card->parentRect()->size();
+    const int tall = room.y > room.x ? 1 : 0;
+    if (tall == laidOut) {
+        return;
+    }
+    laidOut = tall;
+    const engine::Vector2 share = tall ? tallShares : wideShares;
+    card->anchorMin = {(1 - share.x) / 2, (1 - share.y) / 2};
+    card->anchorMax = {1 - (1 - share.x) / 2, 1 - (1 - share.y) / 2};
+}
 
 kit::Panel Pill(engine::GameObject* parent, std::string_view name, UI_PaletteTint& tint) {
     auto pill = kit::Panel(parent, name).Rounded(0.5f).CatchesPointer(false);
@@ -38,22 +62,17 @@ kit::Panel Row(engine::GameObject* parent, std::string_view name, UI_PaletteTint
     return row;
 }
 
-kit::Label Title(engine::GameObject* parent, std::string_view name, UI_PaletteTint& tint) {
-    auto label = kit::Label(parent, name).Fit(10, 96);
-    Tinted(label.text(), ColorManager::PRIMARY_DARKER, 0, 1, tint);
-    return label;
+// Texts keep the menus' ink: their colours are animated by the screens (highlights, fades).
+kit::Label Title(engine::GameObject* parent, std::string_view name, UI_PaletteTint&) {
+    return kit::Label(parent, name).Fit(10, 96).Color(UI_Style::Ink);
 }
 
-kit::Label Number(engine::GameObject* parent, std::string_view name, UI_PaletteTint& tint) {
-    auto label = kit::Label(parent, name).Fit(8, 80);
-    Tinted(label.text(), ColorManager::PRIMARY_DARKER, 0, 1, tint);
-    return label;
+kit::Label Number(engine::GameObject* parent, std::string_view name, UI_PaletteTint&) {
+    return kit::Label(parent, name).Fit(8, 80).Color(UI_Style::Ink);
 }
 
-kit::Label Caption(engine::GameObject* parent, std::string_view name, UI_PaletteTint& tint) {
-    auto label = kit::Label(parent, name).Fit(6, 48);
-    Tinted(label.text(), ColorManager::PRIMARY_DARKER, 0.25f, 0.85f, tint);
-    return label;
+kit::Label Caption(engine::GameObject* parent, std::string_view name, UI_PaletteTint&) {
+    return kit::Label(parent, name).Fit(6, 48).Color(UI_Style::InkSoft);
 }
 
 kit::Button Action(engine::GameObject* parent, std::string_view name, std::string_view textId, bool primary,
@@ -63,8 +82,8 @@ kit::Button Action(engine::GameObject* parent, std::string_view name, std::strin
         Tinted(button.image(), ColorManager::PRIMARY, 0, 1, tint);
         button.label()->color = engine::Color::White();
     } else {
-        Tinted(button.image(), ColorManager::SECONDARY, 0.6f, 1, tint);
-        Tinted(button.label(), ColorManager::PRIMARY_DARKER, 0, 1, tint);
+        Tinted(button.image(), ColorManager::PRIMARY, 0.82f, 1, tint);
+        button.label()->color = UI_Style::Ink;
     }
     button.label()->bestFit = true;
     button.label()->minSize = 8;

@@ -15,6 +15,12 @@ inline constexpr engine::Color StarGold{0.99f, 0.74f, 0.2f, 1};
 // A bar slot's side (and a counter pill's height) as a share of the window's height.
 inline constexpr float BarShareOfHeight = 0.1f;
 
+// Makes a popup's card fully opaque (the board's ending picture must not show through it).
+void Opaque(engine::GameObject* card);
+// Re-anchors a popup's card, centred, to the shares of the safe area that suit the window's shape
+// (wide or tall); `laidOut` remembers the last shape so nothing moves while it stays.
+void FitCard(engine::RectTransform* card, int& laidOut, engine::Vector2 wideShares,
+             engine::Vector2 tallShares);
 // A light pill (counters).
 engine::kit::Panel Pill(engine::GameObject* parent, std::string_view name, UI_PaletteTint& tint);
 // A popup's card: light, rounded, filling its parent.

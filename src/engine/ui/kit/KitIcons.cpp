@@ -111,17 +111,23 @@ void FrameArrow(IconPen& pen, bool in) {
 
 void EnsureKitIcons() {
     static const bool registered = [] {
-        IconLibrary::Register("gift", Gift);
-        IconLibrary::Register("reset", Reset);
-        IconLibrary::Register("hint", Hint);
-        IconLibrary::Register("video", Video);
-        IconLibrary::Register("exit", Exit);
-        IconLibrary::Register("achievements", Achievements);
-        IconLibrary::Register("leaderboard", Leaderboard);
-        IconLibrary::Register("sign_in", [](IconPen& pen) { FrameArrow(pen, true); });
-        IconLibrary::Register("sign_out", [](IconPen& pen) { FrameArrow(pen, false); });
+        // A screen that drew its own icon of a name first keeps it.
+        auto add = [](const char* name, IconDrawing drawing) {
+            if (!IconLibrary::Has(name)) {
+                IconLibrary::Register(name, std::move(drawing));
+            }
+        };
+        add("gift", Gift);
+        add("reset", Reset);
+        add("hint", Hint);
+        add("video", Video);
+        add("exit", Exit);
+        add("achievements", Achievements);
+        add("leaderboard", Leaderboard);
+        add("sign_in", [](IconPen& pen) { FrameArrow(pen, true); });
+        add("sign_out", [](IconPen& pen) { FrameArrow(pen, false); });
         // The settings button shows the built-in gear.
-        IconLibrary::Register("settings", [](IconPen& pen) { IconLibrary::Draw("gear", pen); });
+        add("settings", [](IconPen& pen) { IconLibrary::Draw("gear", pen); });
         return true;
     }();
     (void)registered;

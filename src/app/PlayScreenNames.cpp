@@ -1,0 +1,53 @@
+// The play flow's entries of the screen registry: the puzzle-complete popup after a real solve (the
+// loop trail draws the solution), the world unlock popup and the daily/random unlock popup.
+#include "app/GameScene.h"
+#include "app/ScreenRegistry.h"
+
+#include "game/GameDataManager.h"
+#include "game/GameplayManager.h"
+#include "ui/zoMenuController.h"
+
+namespace app {
+
+namespace {
+
+// Opens the level, waits for the gameplay menu's slide, then lets the trail solve it: the popup
+// follows as after any solve.
+bool SolveLevel(GameScene& game, const std::string& world, int index) {
+    if (!game.PlayLevel(world, index)) {
+        return false;
+    }
+    for (int i = 0; i < 40; ++i) {
+        game.scene->Step(1.0f / 60.0f);
+    }
+    game.gameplay->AutoSolvePuzzleForVideo(0.2f);
+    return true;
+}
+
+// Seconds from the start of the solve until the popup has slid in and counted everything up.
+constexpr float kCompleteSettle = 0.2f + 0.6f + 1.8f + 0.3f + 4 * 0.55f + 0.3f;
+
+} // namespace
+
+void RegisterPlayScreens(ScreenRegistry& registry) {
+    // A first solve in the middle of a world: star, points and the world's progress.
+    registry.Add({"complete",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      game.gameData->UnlockWorld("normal_3_1");
+                      return SolveLevel(game, "normal_3_1", 0);
+                  },
+                  kCompleteSettle,
+                  {}});
+    // The last level of the tutorial: the world-complete heading, the gift and the bonus hints.
+    registry.Add({"complete_world",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      const int last = game.gameData->GetNumLevelsInWorld("tutorial") - 1;
+                      return SolveLevel(game, "tutorial", last);
+                  },
+                  kCompleteSettle,
+                  {}});
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+// The celebration of a world unlocked for stars: as many stars as the world cost fly from the star
+// counter to the world's button, where a burst of sparks marks the unlock; the whole window ignores
+// input meanwhile. It draws on its own canvas over every menu and popup.
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Sequence.h"
+
+namespace engine {
+class Canvas;
+class GameObject;
+class RectTransform;
+} // namespace engine
+
+class UI_ParticleBurst;
+
+class UI_UnlockWorldAnimation : public engine::Component {
+  public:
+    static constexpr float SpawnDelay = 0.3f;
+    static constexpr int BurstParticles = 20;
+
+    // Builds the overlay canvas (drawn at `sortingOrder`) with its blocker, star template and burst.
+    // starStart: the counter's star, where the flight begins.
+    static UI_UnlockWorldAnimation* Create(engine::Scene& scene, int sortingOrder,
+                                           engine::RectTransform* starStart);
+
+    engine::Canvas* MyCanvas = nullptr;
+    engine::GameObject* TouchBlocker = nullptr;
+    engine::RectTransform* MobileStarStartTransform = nullptr;
+    engine::RectTransform* DesktopStarStartTransform = nullptr;
+    engine::GameObject* StarTemplate = nullptr;
+    UI_ParticleBurst* Particles = nullptr;
+    engine::RectTransform* ParticleTransform = nullptr;
+    float _animationTime = 1;
+
+    // buttonPosition: the world button's centre in window pixels (y up).
+    void StartAnimation(int numStars, engine::Vector3 buttonPosition);
+
+    bool IsRunning() const { return _sequence.IsRunning(); }
+    int GetNumStars() const { return _numStars; }
+
+    // Window pixels (y up) to the overlay's units from the middle of the window.
+    engine::Vector3 FromWindow(engine::Vector3 pixels) const;
+    // A rectangle's centre in the overlay's units from the middle of the window.
+    engine::Vector3 CentreOf(const engine::RectTransform& rect) const;
+
+  private:
+    engine::Sequence UnlockSequence();
+
+    int _numStars = 0;
+    engine::Vector3 _buttonPosition;
+    engine::SequenceHandle _sequence;
+};

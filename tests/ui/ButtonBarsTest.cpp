@@ -1,0 +1,184 @@
+// The button bars on the real scene: each menu's set of buttons and the fade between sets, hint and
+// reset during play, the hint count, and the handheld bar's game-service buttons.
+#include "PlayScreensFixture.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UI_BottomBar.h"
+#include "ui/UI_DesktopButtonManager.h"
+
+using namespace playtest;
+
+namespace {
+
+class DesktopBarTest : public PlayScene {
+  protected:
+    UI_DesktopButtonManager& Bar() const { return *game->screens.desktopBar; }
+};
+
+class HandheldBarTest : public PlayScene {
+  protected:
+    HandheldBarTest() : PlayScene(true) {}
+    UI_BottomBar& Bar() const { return *game->screens.bottomBar; }
+};
+
+TEST_F(DesktopBarTest, EachMenuShowsItsButtonsAndOnlyTheyTakeClicks) {
+    EXPECT_EQ(UI_ButtonManager::Find(), &Bar()) << "the desktop bar is the one in use";
+    struct Row {
+        const char* menu;
+        std::function<void()> go;
+        bool back, settings, reset, hint, exit;
+        int slots;
+    };
+    const Row rows[] = {
+        {"main", [] {}, false, true, false, false, true, 2},
+        {"worlds", [this] { Messenger().OnPlaySelected(); }, true, true, false, false, false, 2},
+        {"levels", [this] { Messenger().OnWorldSelected("tutorial"); }, true, true, false, false, false, 2},
+        {"gameplay", [this] { Play("tutorial", 0); }, true, true, true, true, false, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.menu);
+        row.go();
+        StepSeconds(0.6f);
+        const std::pair<engine::Image*, bool> buttons[] = {{Bar().BackButtonImage, row.back},
+                                                           {Bar().SettingsButtonImage, row.settings},
+                                                           {Bar().ResetButtonImage, row.reset},
+                                                           {Bar().HintButtonImage, row.hint},
+                                                           {Bar().ExitButtonImage, row.exit}};
+        for (const auto& [image, shown] : buttons) {
+            SCOPED_TRACE(image->gameObject()->name);
+            EXPECT_FLOAT_EQ(image->color.a, shown ? 1.0f : 0.0f);
+            EXPECT_EQ(image->raycastTarget, shown);
+        }
+        for (int i = 0; i < UI_DesktopButtonManager::NumSlots; ++i) {
+            EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, i < row.slots ? 1.0f : 0.0f)
+                << "slot " << i;
+        }
+    }
+}
+
+TEST_F(DesktopBarTest, LeavingButtonsFadeOutInTheFirstHalfAndArrivingOnesInTheSecond) {
+    Messenger().OnPlaySelected();
+    // p = frames / 30 of the half-second fade.
+    StepSeconds(6 * kFrame);
+    EXPECT_NEAR(Bar().ExitButtonImage->color.a, 1 - 2 * 0.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().SettingsButtonImage->color.a, 1);
+    EXPECT_TRUE(Bar().ExitButton->interactable) << "the exit button works until halfway";
+    StepSeconds(18 * kFrame);
+    EXPECT_FLOAT_EQ(Bar().ExitButtonImage->color.a, 0);
+    EXPECT_NEAR(Bar().BackButtonImage->color.a, 2 * (0.8f - 0.5f), 1e-4f);
+    EXPECT_FALSE(Bar().ExitButton->interactable);
+    EXPECT_TRUE(Bar().BackButton->interactable);
+}
+
+TEST_F(DesktopBarTest, HintAndResetWorkFromTheBar) {
+    Play("tutorial", 2);
+    ASSERT_EQ(HintedSides(), 0);
+    EXPECT_EQ(Bar().NumHintsText->text, "25");
+
+    Click(Bar().HintButton);
+    EXPECT_EQ(HintedSides(), 1) << "a hint reveals one correct side";
+    EXPECT_EQ(game->gameData->GetNumHints(), 24);
+    EXPECT_EQ(Played(SND_USE_HINT), 1);
+    Step();
+    EXPECT_EQ(Bar().NumHintsText->text, "24");
+
+    game->gameplay->GetGameGrid()->GetSides().front()->IsFilled = true;
+    Click(Bar().ResetButton);
+    EXPECT_EQ(DrawnSides(), 0) << "reset clears the board";
+    EXPECT_EQ(HintedSides(), 1) << "a paid hint stays revealed";
+
+    // Without hints the count shows 0, the button is off and a click changes nothing.
+    Progress().NumHints = 0;
+    Step();
+    EXPECT_EQ(Bar().NumHintsText->text, "0");
+    EXPECT_FALSE(Bar().HintButton->interactable);
+    zoSoundManager::ClearRecordedRequests();
+    Click(Bar().HintButton);
+    EXPECT_EQ(HintedSides(), 1);
+    EXPECT_EQ(game->gameData->GetNumHints(), 0);
+    EXPECT_EQ(Played(SND_USE_HINT) + Played(SND_MENU_CLICK), 0);
+}
+
+TEST_F(DesktopBarTest, AHintTheBoardCannotGivePlaysAClickAndKeepsTheHint) {
+    Play("tutorial", 2);
+    // Every side of the solution revealed already: nothing is left to give.
+    for (const auto& side : game->gameplay->GetGameGrid()->GetSides()) {
+        side->IsHinted = side->ShouldBeFilled;
+    }
+    zoSoundManager::ClearRecordedRequests();
+    Bar().OnHint();
+    EXPECT_EQ(game->gameData->GetNumHints(), 25);
+    EXPECT_EQ(Played(SND_MENU_CLICK), 1);
+    EXPECT_EQ(Played(SND_USE_HINT), 0);
+}
+
+TEST_F(DesktopBarTest, TheNextPuzzleKeepsTheDesktopBarStillButFadesTheHandheldOne) {
+    Play("tutorial", 0);
+    ASSERT_TRUE(game->PlayLevel("tutorial", 1));
+    Step();
+    EXPECT_FALSE(Bar().IsTransitioning()) << "the desktop bar ignores a change to its own menu";
+}
+
+TEST_F(HandheldBarTest, TheNextPuzzleRunsAFullFadeWithTheButtonsAtFullOpacity) {
+    EXPECT_EQ(UI_ButtonManager::Find(), &Bar()) << "the handheld bar is the one in use";
+    Play("tutorial", 0);
+    ASSERT_TRUE(game->PlayLevel("tutorial", 1));
+    Step();
+    EXPECT_TRUE(Bar().IsTransitioning());
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        ASSERT_FLOAT_EQ(Bar().ResetButtonImage->color.a, 1) << "frame " << i;
+        ASSERT_FLOAT_EQ(Bar().HintButtonImage->color.a, 1) << "frame " << i;
+    }
+    EXPECT_FALSE(Bar().IsTransitioning());
+}
+
+TEST_F(HandheldBarTest, NoHintsShowAPlusAndNoAdvertsHideTheVideoSlot) {
+    Play("tutorial", 0);
+    Progress().NumHints = 0;
+    Step();
+    EXPECT_EQ(Bar().NumHintsText->text, "+");
+    const float slots[] = {1, 1, 1, 0, 1};
+    for (int i = 0; i < UI_BottomBar::NumSlots; ++i) {
+        EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, slots[i]) << "slot " << i;
+    }
+    EXPECT_FLOAT_EQ(Bar().VideoButtonImage->color.a, 0);
+    EXPECT_FALSE(Bar().VideoButtonImage->raycastTarget);
+}
+
+TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
+    // No service: only the two first slots and none of the service buttons.
+    StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(Bar().ButtonContainers[2]->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().gpgs_loginImage->color.a, 0);
+
+    bool signedIn = true;
+    Bar().Services.IsGPGSEnabled = [] { return true; };
+    Bar().Services.IsLoggedIn = [&signedIn] { return signedIn; };
+    struct Row {
+        bool signedIn;
+        float slots[5];
+        float login, logout, achievements, leaderboards;
+    };
+    for (const Row& row : {Row{true, {1, 1, 1, 1, 1}, 0, 1, 1, 1}, Row{false, {1, 1, 0, 0, 1}, 1, 0, 0, 0}}) {
+        SCOPED_TRACE(row.signedIn);
+        signedIn = row.signedIn;
+        Bar().OnGameServiceStatusChange();
+        Step();
+        for (int i = 0; i < UI_BottomBar::NumSlots; ++i) {
+            EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, row.slots[i]) << "slot " << i;
+        }
+        EXPECT_FLOAT_EQ(Bar().gpgs_loginImage->color.a, row.login);
+        EXPECT_FLOAT_EQ(Bar().gpgs_logoutImage->color.a, row.logout);
+        EXPECT_FLOAT_EQ(Bar().gpgs_achievementsImage->color.a, row.achievements);
+        EXPECT_FLOAT_EQ(Bar().gpgs_leaderboardsImage->color.a, row.leaderboards);
+        EXPECT_EQ(Bar().gpgs_loginButton->interactable, !row.signedIn);
+        EXPECT_EQ(Bar().gpgs_logoutButton->interactable, row.signedIn);
+        EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0) << "no back button on the main menu";
+    }
+}
+
+} // namespace
