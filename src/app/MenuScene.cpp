@@ -20,7 +20,6 @@
 #include "ui/UI_UnlockWorldAnimation.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
-#include "ui/UI_PuzzleCompletePlaceholder.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
@@ -157,13 +156,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     languages->SetTransitionTime(settings.PopupTransitionTime);
     languages->gameObject()->SetActive(false);
     c.languages_popup = languages;
-
-    UI_PuzzleCompletePlaceholder* complete = UI_PuzzleCompletePlaceholder::Create(menus.popupParent);
-    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
-    complete->OpeningDelay = settings.PuzzleCompleteStartDelay;
-    complete->SetTransitionTime(settings.PopupTransitionTime);
-    complete->gameObject()->SetActive(false);
-    c.puzzle_complete_popup = complete;
 
     controller.MenuContainer = menus.container;
     controller.SubHeadingManager = menus.bars.Heading;
