@@ -10,6 +10,8 @@
 #include "engine/ui/TextResolver.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/GameDataManager.h"
+#include "game/PermanentGameData.h"
+#include "game/UserGameData.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/Side.h"
 #include "ui/UI_LanguagesMenu.h"
@@ -195,6 +197,35 @@ TEST_F(ScriptedPlayTest, TwoPopupsDeepTheTopOneTakesThePointerAndBackClosesNewes
     Play("tap SettingsPopup/Close\nwait 0.4\n");
     EXPECT_FALSE(Menus().HasActivePopups());
     EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+TEST_F(ScriptedPlayTest, ALockedWorldOpensForItsStarsAndNotForOneLess) {
+    UserGameData& user = game->gameData->GetUserGameData();
+    const std::string world = game->gameData->GetGameData().Worlds[1].Identifier;
+    const int cost = game->gameData->GetWorldUnlockCost(world);
+    ASSERT_GT(cost, 0);
+    ASSERT_FALSE(user.IsWorldUnlocked(world));
+
+    user.NumStars = cost - 1;
+    Play("wait 0.6\ntap Play\nwait 0.6\ntap WorldButton[1]\nwait 0.4\ntap UnlockWorldPopup/Unlock\nwait "
+         "0.4\n");
+    EXPECT_EQ(Menus().ActivePopupTypes,
+              (std::vector<zoPopupType>{zoPopupType::UNLOCK_WORLD_POPUP, zoPopupType::MESSAGE_POPUP}));
+    EXPECT_EQ(game->state->StringIDForMessageBox, "STR_NOT_ENOUGH_STARS");
+    EXPECT_FALSE(user.IsWorldUnlocked(world));
+    EXPECT_EQ(user.NumStars, cost - 1);
+    Play("key Escape\nwait 0.4\nkey Escape\nwait 0.4\n");
+    EXPECT_FALSE(Menus().HasActivePopups());
+    EXPECT_EQ(Current(), zoMenuType::WORLD_SELECT);
+
+    user.NumStars = cost;
+    Play("tap WorldButton[1]\nwait 0.4\ntap UnlockWorldPopup/Unlock\nwait 1.5\n");
+    EXPECT_FALSE(Menus().HasActivePopups());
+    EXPECT_TRUE(user.IsWorldUnlocked(world));
+    EXPECT_EQ(user.NumStars, 0);
+    Play("tap WorldButton[1]\nwait 0.6\n");
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    EXPECT_EQ(game->state->CurrentWorldName, world);
 }
 
 TEST_F(ScriptedPlayTest, HintAndResetFromTheBar) {
