@@ -17,6 +17,15 @@ namespace kit = engine::kit;
 
 namespace {
 
+// Room at the pill's round ends, so a long name never touches them.
+void InsetLabel(engine::kit::Button& button) {
+    if (engine::GameObject* content = button.object()->FindChild("Content")) {
+        auto* rect = content->GetComponent<engine::RectTransform>();
+        rect->anchorMin.x = 0.07f;
+        rect->anchorMax.x = 0.93f;
+    }
+}
+
 constexpr int kNumRows = (kNumLocales + UI_LanguagesMenu::NumColumns - 1) / UI_LanguagesMenu::NumColumns;
 
 } // namespace
@@ -32,11 +41,12 @@ UI_LanguagesMenu* UI_LanguagesMenu::Create(engine::GameObject* parent) {
     auto languages = kit::Column(column, "Languages").Gap(0.025f).Weight(8.6f);
     auto closeRow = kit::Row(column, "CloseRow").Weight(1.2f);
     kit::Panel(closeRow, "Before").Color(engine::Color::Clear()).CatchesPointer(false);
-    kit::Button(closeRow, "Close").Text("STR_CLOSE").Rounded(0.5f).Weight(1.2f).OnClick([] {
+    auto close = kit::Button(closeRow, "Close").Text("STR_CLOSE").Rounded(0.5f).Weight(1.2f).OnClick([] {
         if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
             messenger->OnBack();
         }
     });
+    InsetLabel(close);
     kit::Panel(closeRow, "After").Color(engine::Color::Clear()).CatchesPointer(false);
 
     UI_LanguagesMenu* popup = AttachPopup<UI_LanguagesMenu>(frame);
@@ -83,6 +93,7 @@ void UI_LanguagesMenu::PopulateMenu() {
         const int id = static_cast<int>(entry.locale);
         auto button = kit::Button(rows[i / NumColumns], "Language_" + std::string(LocaleName(entry.locale)));
         button.Literal(entry.name).Rounded(0.5f).OnClick([this, id] { OnLanguageButtonPressed(id); });
+        InsetLabel(button);
         _LangImages[i] = engine::Handle<engine::Image>(button.image());
         _LangTexts[i] = engine::Handle<engine::Text>(button.label());
     }
