@@ -78,13 +78,15 @@ struct Game {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::GameScene> game;
 
-    Game() {
+    explicit Game(bool handheld = false) {
         engine =
             engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
         if (!engine) {
             return;
         }
-        game = app::GameScene::Build(engine->scene(), {});
+        app::GameSceneOptions options;
+        options.handheld = handheld;
+        game = app::GameScene::Build(engine->scene(), options);
         app::StartLanguage({});
         engine->Step(kFrame);
     }
@@ -167,16 +169,17 @@ void BM_LanguageSwitchFromThePopup(benchmark::State& state) {
 }
 BENCHMARK(BM_LanguageSwitchFromThePopup)->Unit(benchmark::kMillisecond);
 
-// Allocations per steady frame: the main menu at rest, then a level on screen with nothing touched.
+// Allocations per steady frame: the main menu at rest, a level on screen with nothing touched, and
+// the same level in the handheld layout (its bottom bar).
 void BM_SteadyFrameAllocations(benchmark::State& state) {
     DataFolder folder;
-    Game g;
+    const bool handheld = state.range(0) == 2;
+    Game g(handheld);
     if (!g.engine) {
         state.SkipWithError("no headless engine");
         return;
     }
-    const bool gameplay = state.range(0) == 1;
-    if (gameplay) {
+    if (state.range(0) >= 1) {
         g.game->PlayLevel("tutorial", 0);
     }
     // Past every slide, fade and first-time cache fill.
@@ -190,9 +193,10 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.SetLabel(gameplay ? "a level on screen" : "main menu at rest");
+    const char* labels[] = {"main menu at rest", "a level on screen", "a level on screen, handheld"};
+    state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_SteadyFrameAllocations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameAllocations)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
