@@ -20,6 +20,8 @@
 #include "ui/UI_UnlockWorldAnimation.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
+#include "ui/UI_SettingsMenu.h"
+#include "ui/UI_SmallPopups.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
@@ -131,16 +133,10 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         const char* title;
     };
     const Slot slots[] = {
-        {&c.settings_popup, "SettingsPopup", "STR_SETTINGS"},
-        {&c.other_apps_popup, "OtherAppsPopup", "STR_OTHER_APPS"},
-        {&c.video_reward_popup, "VideoRewardPopup", "STR_FREE_HINT"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
         {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
-        {&c.rate_app_popup, "RateAppPopup", "STR_RATE_TITLE"},
-        {&c.message_popup, "MessagePopup", "STR_OK"},
         {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
         {&c.desktop_graphics_popup, "GraphicsPopup", "STR_GRAPHICS_SETTINGS"},
-        {&c.desktop_exit_popup, "ExitPopup", "STR_EXIT_TO_DESKTOP"},
     };
     for (const Slot& slot : slots) {
         if (slot.field->Get() != nullptr) {
@@ -156,6 +152,19 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     languages->SetTransitionTime(settings.PopupTransitionTime);
     languages->gameObject()->SetActive(false);
     c.languages_popup = languages;
+
+    // The small popups.
+    auto keep = [&settings](UI_PopupAnimator* popup) {
+        popup->SetTransitionTime(settings.PopupTransitionTime);
+        popup->gameObject()->SetActive(false);
+        return popup;
+    };
+    c.settings_popup = keep(UI_SettingsMenu::Create(menus.popupParent, !handheld));
+    c.other_apps_popup = keep(UI_OtherApps::Create(menus.popupParent));
+    c.video_reward_popup = keep(UI_HintsRecieved::Create(menus.popupParent));
+    c.rate_app_popup = keep(UI_RateAppPopup::Create(menus.popupParent));
+    c.message_popup = keep(UI_MessageBox::Create(menus.popupParent));
+    c.desktop_exit_popup = keep(UI_ExitToDesktop::Create(menus.popupParent));
 
     controller.MenuContainer = menus.container;
     controller.SubHeadingManager = menus.bars.Heading;

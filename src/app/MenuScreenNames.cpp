@@ -78,6 +78,19 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
                   },
                   0.6f,
                   {"Data/Levels/tutorial/1"}});
+    // The puzzle-complete popup over the first tutorial level, after its wait and slide.
+    registry.Add({"complete",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      if (!game.PlayLevel("tutorial", 0)) {
+                          return false;
+                      }
+                      WaitForMenuChange(game);
+                      game.messenger->OnPuzzleComplete();
+                      return true;
+                  },
+                  2.6f,
+                  {}});
     registry.Add({"unlock_world",
                   "WORLD",
                   [](GameScene& game, const std::string& world) {
@@ -112,6 +125,22 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
          [](GameScene& game, const std::string&) { return OpenPopup(game, zoPopupType::SETTINGS_POPUP); },
          0.5f,
          {}});
+    registry.Add({"message",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      game.messenger->ShowMessageBox("STR_NOT_ENOUGH_STARS");
+                      return true;
+                  },
+                  0.5f,
+                  {}});
+    registry.Add({"hints",
+                  "",
+                  [](GameScene& game, const std::string&) {
+                      game.messenger->OnRewardVideoWatched();
+                      return true;
+                  },
+                  0.5f,
+                  {}});
     registry.Add({"exit",
                   "",
                   [](GameScene& game, const std::string&) {

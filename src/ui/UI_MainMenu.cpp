@@ -56,7 +56,7 @@ ChoiceParts Choice(engine::GameObject* parent, std::string_view name, std::strin
     colors->ImagesToSet.push_back({disc.image(), ColorManager::PRIMARY});
     kit::Icon(disc, "Icon", icon).Inset(0.22f).Color(UI_Style::OnPalette);
     auto label = kit::Label(button, "Label").Anchors(0.24f, 0.2f, 0.82f, 0.8f).Text(textID);
-    label.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleLeft).Fit(10, 44);
+    label.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleLeft).Fit(12, 44).Wrap(true);
     parts.label = label.text();
     auto lock =
         kit::Icon(button, "Locked", "lock").Anchors(0.84f, 0.28f, 0.95f, 0.72f).Color(UI_Style::InkSoft);
@@ -138,7 +138,7 @@ void UI_MainMenu::ApplyLayout() {
     }
     if (engine::RectTransform* buttons = _buttons.Get()) {
         UI_Layout::Apply(*buttons, portrait ? UI_Layout::Area{0.1f, 0.12f, 0.9f, 0.54f}
-                                            : UI_Layout::Area{0.3f, 0.06f, 0.7f, 0.56f});
+                                            : UI_Layout::Area{0.28f, 0.06f, 0.72f, 0.56f});
     }
 }
 

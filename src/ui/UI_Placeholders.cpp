@@ -22,7 +22,7 @@ UI_PlaceholderPopup* UI_PlaceholderPopup::Create(engine::GameObject* parent, std
                                                  const std::string& titleID) {
     const UI_PopupFrame frame = MakePopupFrame(parent, name, 0.5f, 0.4f);
     auto column = kit::Column(frame.card, "Items").Padding(0.1f).Gap(0.08f);
-    kit::Label(column, "Title").Text(titleID).Color(UI_Style::Ink).Weight(1.4f);
+    kit::Label(column, "Title").Text(titleID).Color(UI_Style::Ink).Wrap(true).Weight(1.4f);
     kit::Button(column, "Close").Text("STR_CLOSE").Weight(1).OnClick([] {
         if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
             messenger->OnBack();

@@ -9,6 +9,8 @@ namespace UI_Style {
 inline constexpr engine::Color Card{1, 1, 1, 0.86f};
 inline constexpr engine::Color CardSolid{0.97f, 0.98f, 0.99f, 1};
 inline constexpr engine::Color CardSoft{1, 1, 1, 0.22f};
+// A quiet button on a light card (the second choice of a question).
+inline constexpr engine::Color CardSoftInk{0.14f, 0.17f, 0.24f, 0.1f};
 inline constexpr engine::Color Ink{0.14f, 0.17f, 0.24f, 1};
 inline constexpr engine::Color InkSoft{0.14f, 0.17f, 0.24f, 0.62f};
 inline constexpr engine::Color OnPalette{1, 1, 1, 0.96f};

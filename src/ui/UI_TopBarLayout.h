@@ -1,5 +1,6 @@
-// Re-anchors the top bar when the window turns between wide and upright: wide, the heading sits
-// between the counters; upright, the counters take the upper half and the heading the lower.
+// Re-anchors elements when the window turns between wide and upright (the top bar: wide, the heading
+// sits between the counters; upright, the counters take the upper half and the heading the lower;
+// popup cards: wider and flatter upright).
 #pragma once
 
 #include <vector>

@@ -4,8 +4,10 @@
 
 #include "engine/scene/Screen.h"
 #include "framework/zoLocalisationManager.h"
+#include "ui/UI_PopupAnimator.h"
 #include "ui/UI_SubHeadingManager.h"
 #include "ui/UI_WorldSelectMenu.h"
+#include "ui/zoMenuContainer.h"
 
 using namespace uitest;
 
@@ -64,11 +66,19 @@ TEST_F(HeadingAndRefreshTest, ANewSafeAreaRemeasuresTheMenus) {
     // A notch takes a tenth of the width on the left: the slide still crosses the whole screen, and
     // the list's buttons follow the narrower content.
     const float before = worlds->WorldButtons[0]->ObjectLayoutElement->preferredHeight;
+    Messenger().OnSettingsSelected();
+    StepSeconds(0.4f);
+    auto* settings = dynamic_cast<UI_PopupAnimator*>(game->screens.container->settings_popup.Get());
+    const float height = settings->GetTotalHeight();
+    ASSERT_GT(height, 0);
+    Messenger().OnBack();
+    StepSeconds(0.4f);
     engine::Screen::SetSafeAreaOverride(engine::Rect{128, 0, 1152, 720});
     Step();
     Step();
     EXPECT_NEAR(worlds->GetTotalWidth(), wide, wide * 0.01f);
     EXPECT_LT(worlds->WorldButtons[0]->ObjectLayoutElement->preferredHeight, before);
+    EXPECT_FLOAT_EQ(settings->GetTotalHeight(), height) << "a popup keeps the height of its first show";
 }
 
 } // namespace

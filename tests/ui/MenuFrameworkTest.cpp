@@ -128,7 +128,13 @@ TEST_F(MenuFrameworkTest, TheGameplayMenuShownAgainSlidesOutThenInWithTheNextPuz
     OpenFirstTutorialLevel();
     UI_GameplayMenu* gameplay = game->screens.gameplayMenu;
     ASSERT_TRUE(gameplay->IsShown());
+    zoSoundManager::ClearRecordedRequests();
+    auto transitionSounds = [] {
+        const auto& sounds = zoSoundManager::RecordedRequests();
+        return std::count(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_TRANSITION, 0});
+    };
     Messenger().OnLevelSelected("tutorial", 1);
+    EXPECT_EQ(transitionSounds(), 1) << "at the request";
     EXPECT_TRUE(gameplay->IsHiding());
     EXPECT_TRUE(gameplay->HasPendingShow());
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 0) << "the new puzzle waits for the slide-out";
@@ -136,6 +142,7 @@ TEST_F(MenuFrameworkTest, TheGameplayMenuShownAgainSlidesOutThenInWithTheNextPuz
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 0);
     StepSeconds(0.1f);
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
+    EXPECT_EQ(transitionSounds(), 2) << "and again when the queued show starts";
     EXPECT_FALSE(gameplay->IsHiding());
     StepSeconds(0.5f);
     EXPECT_TRUE(gameplay->IsShown());
@@ -196,6 +203,30 @@ TEST_F(MenuFrameworkTest, ADelayedPopupWaitsUnseenAndItsSoundWaitsWithIt) {
     StepSeconds(1.1f);
     EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
     EXPECT_FALSE(popup->DarkeningUnderlay->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuFrameworkTest, CompletingAWorldAddsItsHintsOnceThePopupHasSlidInAndLeadsToTheWorlds) {
+    GameDataManager& data = *game->gameData;
+    const int last = data.GetNumLevelsInWorld("tutorial") - 1;
+    for (int i = 0; i < last; ++i) {
+        data.UpdateUserData_PuzzleComplete("tutorial", i, 1, true);
+    }
+    ASSERT_TRUE(game->PlayLevel("tutorial", last));
+    StepSeconds(0.6f);
+    const int hints = data.GetNumHints();
+    const int stars = data.GetUserGameData().NumStars;
+    Messenger().OnPuzzleComplete();
+    StepSeconds(1.9f);
+    EXPECT_EQ(data.GetNumHints(), hints) << "not before the popup has slid in";
+    StepSeconds(0.3f);
+    EXPECT_EQ(data.GetNumHints(), hints + 3);
+    EXPECT_EQ(data.GetUserGameData().NumStars, stars + 6) << "a star and the world's five";
+    Messenger().OnNextPuzzle();
+    EXPECT_EQ(Current(), zoMenuType::WORLD_SELECT) << "after a world's last level";
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // progress, and a locked world leading to its unlock popup.
 #include "MenuSceneFixture.h"
 
+#include <functional>
+
+#include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
 #include "game/UserGameData.h"
 #include "ui/UI_LevelSelectMenu.h"
@@ -149,6 +152,63 @@ TEST_F(NavigationMenusTest, AWorldButtonShowsOneStateByProgressAndStars) {
         EXPECT_FALSE(image->activeSelf());
     }
     EXPECT_TRUE(other->CompleteContainer->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationMenusTest, APuzzleOpenedDirectlyLeadsBackToWhereItBelongs) {
+    struct Case {
+        const char* what;
+        std::function<bool(app::GameScene&)> open;
+        zoMenuType back;
+    };
+    const Case cases[] = {
+        {"a world level", [](app::GameScene& g) { return g.PlayLevel("normal_5_2", 2); },
+         zoMenuType::LEVEL_SELECT},
+        {"the random puzzle",
+         [](app::GameScene& g) {
+             g.PlayRandom();
+             return true;
+         },
+         zoMenuType::MAIN_MENU},
+        {"a daily puzzle",
+         [](app::GameScene& g) {
+             g.PlayDaily(1);
+             return true;
+         },
+         zoMenuType::DAILY_PUZZLES_MENU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.open(*game));
+        EXPECT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+        StepSeconds(1.1f);
+        Messenger().OnBack();
+        EXPECT_EQ(Current(), c.back);
+        StepSeconds(0.6f);
+        if (c.back == zoMenuType::LEVEL_SELECT) {
+            EXPECT_EQ(game->screens.levelSelect->GetWorldName(), "normal_5_2");
+        }
+        // Back to the main menu for the next case.
+        while (Current() != zoMenuType::MAIN_MENU) {
+            Messenger().OnBack();
+            StepSeconds(0.6f);
+        }
+    }
+}
+
+TEST_F(NavigationMenusTest, TappingALockedLevelOnlyPlaysASound) {
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    Messenger().OnWorldSelected("tutorial");
+    StepSeconds(0.6f);
+    zoSoundManager::ClearRecordedRequests();
+    game->screens.levelSelect->OnLockedLevelClick(4);
+    EXPECT_EQ(zoSoundManager::RecordedRequests(), (std::vector<zoSoundManager::Request>{{SND_STUB, 0}}));
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    EXPECT_FALSE(Menus().HasActivePopups());
 }
 
 } // namespace
