@@ -3,9 +3,16 @@
 #include "app/GameScene.h"
 #include "app/ScreenRegistry.h"
 
+#include <cstdio>
+
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
+#include "game/PermanentGameData.h"
+#include "game/UserGameData.h"
+#include "ui/UI_UnlockWorld.h"
+#include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
+#include "ui/zoMenuMessenger.h"
 
 namespace app {
 
@@ -26,6 +33,16 @@ bool SolveLevel(GameScene& game, const std::string& world, int index) {
 
 // Seconds from the start of the solve until the popup has slid in and counted everything up.
 constexpr float kCompleteSettle = 0.2f + 0.6f + 1.8f + 0.3f + 4 * 0.55f + 0.3f;
+
+bool IsWorld(GameScene& game, const std::string& world) {
+    for (const PermanentWorldData& data : game.gameData->GetGameData().Worlds) {
+        if (data.Identifier == world) {
+            return true;
+        }
+    }
+    std::fprintf(stderr, "corvel: no world is called \"%s\"\n", world.c_str());
+    return false;
+}
 
 } // namespace
 
@@ -48,6 +65,31 @@ void RegisterPlayScreens(ScreenRegistry& registry) {
                   },
                   kCompleteSettle,
                   {}});
+    // A world unlocked with exactly its price, half a second into the star flight.
+    registry.Add({"unlock_flight",
+                  "WORLD",
+                  [](GameScene& game, const std::string& world) {
+                      if (!IsWorld(game, world)) {
+                          return false;
+                      }
+                      game.gameData->GetUserGameData().NumStars = game.gameData->GetWorldUnlockCost(world);
+                      game.messenger->RefreshAllMenus();
+                      game.messenger->OnPlaySelected();
+                      for (int i = 0; i < 40; ++i) {
+                          game.scene->Step(1.0f / 60.0f);
+                      }
+                      game.messenger->OnLockedWorldSelected(world, {900, 300, 0});
+                      for (int i = 0; i < 30; ++i) {
+                          game.scene->Step(1.0f / 60.0f);
+                      }
+                      if (auto* popup = dynamic_cast<UI_UnlockWorld*>(
+                              game.screens.container->unlock_world_popup.Get())) {
+                          popup->OnUnlockForStars();
+                      }
+                      return true;
+                  },
+                  0.7f,
+                  {"normal_4_1"}});
 }
 
 } // namespace app

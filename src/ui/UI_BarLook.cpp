@@ -3,6 +3,7 @@
 
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UI_PaletteTint.h"
 #include "ui/UI_Style.h"
@@ -13,7 +14,7 @@ namespace UI_BarLook {
 
 namespace {
 // The slots are a pale shade of the palette colour.
-constexpr float kSlotTowardWhite = 0.55f;
+constexpr float kSlotTowardWhite = 0.7f;
 } // namespace
 
 kit::Panel Slot(engine::GameObject* cell, std::string_view name, UI_PaletteTint& tint) {
@@ -33,7 +34,15 @@ kit::Button BarButton(engine::GameObject* slot, std::string_view name, std::stri
 
 engine::Text* HintBadge(engine::GameObject* slot, std::string_view name, UI_PaletteTint& tint) {
     (void)tint;
-    auto badge = kit::Label(slot, name).Anchors(0.5f, 0.1f, 0.9f, 0.42f).Fit(8, 40).Color(UI_Style::Ink);
+    // The bulb moves up and left to make room for the count in the lower right.
+    for (engine::GameObject* child : slot->children()) {
+        if (engine::GameObject* icon = child->FindChild("Icon")) {
+            auto* rect = icon->GetComponent<engine::RectTransform>();
+            rect->anchorMin = {0.14f, 0.3f};
+            rect->anchorMax = {0.7f, 0.86f};
+        }
+    }
+    auto badge = kit::Label(slot, name).Anchors(0.48f, 0.12f, 0.88f, 0.44f).Fit(8, 40).Color(UI_Style::Ink);
     badge.Align(engine::TextAnchor::MiddleRight);
     return badge.text();
 }

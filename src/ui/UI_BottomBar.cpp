@@ -28,9 +28,9 @@ float Clamp01(float v) {
 } // namespace
 
 UI_BottomBar* UI_BottomBar::Build(engine::GameObject* parent) {
-    // A strip along the bottom of the safe area, five square slots across it.
+    // Five square slots across the bar's room along the bottom of the safe area.
     auto strip =
-        kit::Panel(parent, "BottomBar").Anchors(0.03f, 0.012f, 0.97f, 0.1f).Color(engine::Color::Clear());
+        kit::Panel(parent, "BottomBar").Anchors(0.03f, 0.06f, 0.97f, 0.94f).Color(engine::Color::Clear());
     strip.CatchesPointer(false);
     UI_BottomBar* bar = strip.Add<UI_BottomBar>();
     UI_PaletteTint& tint = *strip.Add<UI_PaletteTint>();

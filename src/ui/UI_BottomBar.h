@@ -38,7 +38,7 @@ class UI_BottomBar : public UI_ButtonManager {
     static constexpr int VideoSlot = 3;
     static constexpr float BobHeight = 19.2f;
 
-    // Builds the bar (its slots and buttons) under `parent`, a full-screen rectangle of a canvas.
+    // Builds the bar (its slots and buttons) into `parent`, the bar's room along the bottom.
     static UI_BottomBar* Build(engine::GameObject* parent);
 
     // Scene references.

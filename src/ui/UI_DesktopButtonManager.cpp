@@ -25,6 +25,8 @@ float Clamp01(float v) {
 // room around and between slots as a share of a slot.
 constexpr float kSlotShareOfHeight = 0.085f;
 constexpr float kSlotShareOfWidthPortrait = 0.15f;
+// In a narrow window the row stays within the bottom tenth that the menus leave free.
+constexpr float kSlotShareOfHeightPortrait = 0.07f;
 constexpr float kMargin = 0.25f;
 constexpr float kGap = 0.18f;
 
@@ -104,7 +106,7 @@ void UI_DesktopButtonManager::FollowWindowShape() {
     const engine::Vector2 size = rect->size();
     const bool wide = size.x >= size.y;
     const float u = wide ? size.y * kSlotShareOfHeight
-                         : std::min(size.y * kSlotShareOfHeight, size.x * kSlotShareOfWidthPortrait);
+                         : std::min(size.y * kSlotShareOfHeightPortrait, size.x * kSlotShareOfWidthPortrait);
     const float m = u * kMargin;
     const float step = u * (1 + kGap);
     // Wide: one row from the left in the top strip, centred in its height. Narrow: back and

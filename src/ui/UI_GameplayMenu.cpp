@@ -6,6 +6,7 @@
 #include "game/GameplayManager.h"
 #include "game/ScreenInterfaces.h"
 #include "game/zoGameStateManager.h"
+#include "services/RateAppManager.h"
 #include "ui/FindOptional.h"
 #include "ui/UI_ScoreDisplayer.h"
 
@@ -50,6 +51,12 @@ void UI_GameplayMenu::TransitionUpdate(float transitionT) {
     UI_MenuAnimator::TransitionUpdate(transitionT);
     if (CameraController* camera = FindOptional<CameraController>()) {
         camera->UpdatePositionBasedOnTransition(EasedValue(transitionT) * _panDirection);
+    }
+}
+
+void UI_GameplayMenu::OnTransitionInEnded() {
+    if (RateAppManager* rating = FindOptional<RateAppManager>()) {
+        rating->RateOnPuzzleStarted();
     }
 }
 

@@ -24,5 +24,8 @@ class UI_GameplayMenu : public UI_MenuAnimator {
     void OnShowCalled() override;
     void OnHideCalled() override;
     void TransitionUpdate(float transitionT) override;
+    // The rating prompt may ask now; an advert between puzzles would follow here once the advert
+    // service is wired (there is none in this build).
+    void OnTransitionInEnded() override;
     void OnTransitionOutEnded() override;
 };

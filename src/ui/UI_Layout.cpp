@@ -33,7 +33,8 @@ Area BottomBar() {
 }
 
 Area Content() {
-    return gHandheld ? Area{0, 0.11f, 1, 0.9f} : Area{0, 0.02f, 1, 0.88f};
+    // A narrow desktop window has the desktop bar's row along its bottom.
+    return gHandheld ? Area{0, 0.11f, 1, 0.9f} : Area{0, IsPortrait() ? 0.1f : 0.02f, 1, 0.88f};
 }
 
 void Apply(engine::RectTransform& rect, const Area& area) {

@@ -87,7 +87,8 @@ kit::Button Action(engine::GameObject* parent, std::string_view name, std::strin
     }
     button.label()->bestFit = true;
     button.label()->minSize = 8;
-    button.label()->maxSize = 40;
+    // Room at the rounded ends: a label never runs into them.
+    button.label()->maxSize = 30;
     return button;
 }
 

@@ -52,7 +52,8 @@ TEST_F(DesktopBarTest, EachMenuShowsItsButtonsAndOnlyTheyTakeClicks) {
             EXPECT_EQ(image->raycastTarget, shown);
         }
         for (int i = 0; i < UI_DesktopButtonManager::NumSlots; ++i) {
-            EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, i < row.slots ? 1.0f : 0.0f)
+            EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a,
+                            i < row.slots ? 1.0f : 0.0f)
                 << "slot " << i;
         }
     }
@@ -169,7 +170,8 @@ TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
         Bar().OnGameServiceStatusChange();
         Step();
         for (int i = 0; i < UI_BottomBar::NumSlots; ++i) {
-            EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, row.slots[i]) << "slot " << i;
+            EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, row.slots[i])
+                << "slot " << i;
         }
         EXPECT_FLOAT_EQ(Bar().gpgs_loginImage->color.a, row.login);
         EXPECT_FLOAT_EQ(Bar().gpgs_logoutImage->color.a, row.logout);

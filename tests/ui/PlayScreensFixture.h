@@ -13,7 +13,6 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/LanguageStart.h"
-#include "engine/ui/TextResolver.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Engine.h"
@@ -23,6 +22,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextResolver.h"
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
@@ -85,7 +85,8 @@ class PlayScene : public ::testing::Test {
         const engine::Rect r = rect.rect();
         const engine::Vector2 centre = rect.canvasMatrix().Apply(r.center());
         const engine::Canvas* canvas = rect.canvas();
-        const float scale = canvas != nullptr ? const_cast<engine::Canvas*>(canvas)->rootCanvas()->scaleFactor() : 1;
+        const float scale =
+            canvas != nullptr ? const_cast<engine::Canvas*>(canvas)->rootCanvas()->scaleFactor() : 1;
         return centre * scale;
     }
     // A left click at the control's centre: pressed in the next frame, released in the one after.

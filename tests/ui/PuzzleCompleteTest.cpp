@@ -88,7 +88,8 @@ TEST_F(PuzzleCompleteTest, AFirstSolveIsRecordedAtOnceAndCountedUpAfterTheSlide)
         EXPECT_EQ(points[first + static_cast<size_t>(k - 1)], std::to_string(expected)) << "frame " << k;
     }
     EXPECT_EQ(points.back(), std::to_string(score));
-    EXPECT_NEAR(*std::max_element(scales.begin(), scales.end()), 1.25f, 0.01f) << "the total swells by a quarter";
+    EXPECT_NEAR(*std::max_element(scales.begin(), scales.end()), 1.25f, 0.01f)
+        << "the total swells by a quarter";
     EXPECT_FLOAT_EQ(scales.back(), 1);
     EXPECT_EQ(Popup().Stars_Total_Text->text, "1");
     EXPECT_NEAR(Popup().Points_Awarded_Text->color.a, Popup().TextColor.a * 0.25f, 1e-4f);
@@ -114,8 +115,8 @@ TEST_F(PuzzleCompleteTest, EachKindOfSolveShowsItsAwards) {
          },
          0, false, true, false, false, "PuzzleCompleteContinue", 0, 0},
         {"last level of a world",
-         [this] { Play("tutorial", game->gameData->GetNumLevelsInWorld("tutorial") - 1); },
-         6, false, false, true, true, "AreaCompleteContinue", 3, 100},
+         [this] { Play("tutorial", game->gameData->GetNumLevelsInWorld("tutorial") - 1); }, 6, false, false,
+         true, true, "AreaCompleteContinue", 3, 100},
         {"random puzzle",
          [this] {
              game->PlayRandom();
@@ -140,15 +141,17 @@ TEST_F(PuzzleCompleteTest, EachKindOfSolveShowsItsAwards) {
         EXPECT_EQ(Shown(Popup().StarsAwardedDisplay), row.stars > 0);
         EXPECT_EQ(Shown(Popup().AreaCompleteHeadingContainer), row.areaHeading);
         EXPECT_EQ(Shown(Popup().PuzzleCompleteHeadingContainer), !row.areaHeading);
-        for (engine::GameObject* set : {Popup().PuzzleCompleteContinueContainer, Popup().AreaCompleteContinueContainer,
-                                        Popup().RandomPuzzleContinueContainer}) {
+        for (engine::GameObject* set :
+             {Popup().PuzzleCompleteContinueContainer, Popup().AreaCompleteContinueContainer,
+              Popup().RandomPuzzleContinueContainer}) {
             EXPECT_EQ(Shown(set), set->name == row.continueSet) << set->name;
         }
         EXPECT_EQ(Shown(Popup().HintsAwardedDisplay), row.hints > 0);
         EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0) - randomBefore,
                   std::string(row.name) == "random puzzle" ? 1 : 0);
         EXPECT_FLOAT_EQ(Popup().GetWorldPercentageChange(), row.worldChange);
-        EXPECT_EQ(Shown(Popup().WorldProgressDisplay), std::string(row.continueSet) == "PuzzleCompleteContinue")
+        EXPECT_EQ(Shown(Popup().WorldProgressDisplay),
+                  std::string(row.continueSet) == "PuzzleCompleteContinue")
             << "the world's progress shows below its last level";
         // Hints are given once the panel has slid in.
         EXPECT_EQ(game->gameData->GetNumHints(), hintsBefore);
