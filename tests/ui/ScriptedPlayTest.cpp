@@ -178,19 +178,19 @@ TEST_F(ScriptedPlayTest, AMenuChangeBlocksTheNextForAThirdOfASecondButNotPopupsO
 TEST_F(ScriptedPlayTest, TwoPopupsDeepTheTopOneTakesThePointerAndBackClosesNewestFirst) {
     Play("wait 0.6\ntap DesktopBar/Settings\nwait 0.4\n");
     ASSERT_EQ(TopPopup(), zoPopupType::SETTINGS_POPUP);
-    // The language button belongs to the settings popup; it opens the second popup over the first.
-    Messenger().OnLanguageSelected();
-    Play("wait 0.4\n");
+    // The settings popup's language button opens the second popup over the first.
+    Play("tap SettingsPopup/Language\nwait 0.4\n");
     ASSERT_EQ(Menus().ActivePopupTypes,
               (std::vector<zoPopupType>{zoPopupType::SETTINGS_POPUP, zoPopupType::LANGUAGES_POPUP}));
     auto* languages = static_cast<UI_PopupAnimator*>(game->screens.container->languages_popup.Get());
     EXPECT_FLOAT_EQ(languages->GetUnderlayAlphaMultiplier(), UI_PopupAnimator::StackedUnderlayAlpha)
         << "shown over one popup";
 
-    // The main menu's play button lies under both underlays.
-    Play("click 640 400\nwait 0.6\n");
+    // The bar's settings button and the main menu's play button lie under both popups.
+    Play("click 118 42\nwait 0.4\nclick 640 400\nwait 0.6\n");
     EXPECT_EQ(Current(), zoMenuType::MAIN_MENU);
-    EXPECT_EQ(Menus().ActivePopupTypes.size(), 2u);
+    EXPECT_EQ(Menus().ActivePopupTypes,
+              (std::vector<zoPopupType>{zoPopupType::SETTINGS_POPUP, zoPopupType::LANGUAGES_POPUP}));
 
     Play("key Escape\nwait 0.4\n");
     EXPECT_EQ(TopPopup(), zoPopupType::SETTINGS_POPUP);
@@ -260,9 +260,12 @@ TEST_F(ScriptedPlayTest, HintAndResetFromTheBar) {
 }
 
 TEST_F(ScriptedPlayTest, ChangingTheLanguageInItsPopupRedrawsEveryVisibleTextInTheNextFrame) {
-    Play("wait 0.6\n");
-    Messenger().OnLanguageSelected();
-    Play("wait 0.5\n");
+    Play("wait 0.6\n"
+         "tap DesktopBar/Settings\n"
+         "wait 0.4\n"
+         "tap SettingsPopup/Language\n"
+         "wait 0.5\n");
+    ASSERT_EQ(TopPopup(), zoPopupType::LANGUAGES_POPUP);
     auto* popup = static_cast<UI_LanguagesMenu*>(game->screens.container->languages_popup.Get());
     ASSERT_TRUE(popup->WasPopulated());
     const engine::Color standard = popup->ButtonImage(Locale::JA)->color;
