@@ -194,6 +194,21 @@ TEST(PlayScriptRun, OnAHandheldTheMouseDrawsAsOneFinger) {
               R"({"FilledSideIndexes":[0,11,12,45],"HintedSideIndexes":[],"CrossedSideIndexes":[]})");
 }
 
+TEST(PlayScriptRun, OnAHandheldTheMouseFingerTapsThroughTheMenusIntoALevel) {
+    ScriptedRun run("handheld_menus");
+    ASSERT_EQ(run.Play("wait 0.6\n"
+                       "tap Play\n"
+                       "wait 0.6\n"
+                       "tap WorldButton\n"
+                       "wait 0.6\n"
+                       "tap Next\n"
+                       "wait 1\n",
+                       "", true),
+              0);
+    // Leaving a started level keeps its in-level save: the taps reached the tutorial's first level.
+    EXPECT_NE(run.Read("Data_Levels_tutorial_1.jsonsav").find("FilledSideIndexes"), std::string::npos);
+}
+
 TEST(PlayScriptRun, StopsAtQuitAndFailsOnBadLinesAndMissingObjects) {
     {
         ScriptedRun run("quit");
