@@ -18,6 +18,7 @@
 #include "ui/UI_UnlockDailyOrRandomPopup.h"
 #include "ui/UI_UnlockWorld.h"
 #include "ui/UI_UnlockWorldAnimation.h"
+#include "ui/UI_PaletteAccents.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_SettingsMenu.h"
@@ -165,6 +166,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     c.rate_app_popup = keep(UI_RateAppPopup::Create(menus.popupParent));
     c.message_popup = keep(UI_MessageBox::Create(menus.popupParent));
     c.desktop_exit_popup = keep(UI_ExitToDesktop::Create(menus.popupParent));
+
+    // Popup buttons in the palette's colours.
+    UI_PaletteAccents::Apply(menus.popupParent);
 
     controller.MenuContainer = menus.container;
     controller.SubHeadingManager = menus.bars.Heading;

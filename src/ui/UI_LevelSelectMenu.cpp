@@ -129,7 +129,7 @@ void UI_LevelSelectMenu::InitLayout() {
 void UI_LevelSelectMenu::ApplyOuterLayout() {
     if (engine::RectTransform* outer = DesktopOuterContainer.Get()) {
         const UI_Layout::Area c = UI_Layout::Content();
-        UI_Layout::Apply(*outer, UI_Layout::IsPortrait() ? UI_Layout::Area{0.04f, c.yMin, 0.96f, c.yMax}
+        UI_Layout::Apply(*outer, UI_Layout::IsPortrait() ? UI_Layout::Area{0, c.yMin, 1, c.yMax}
                                                          : UI_Layout::Area{0.25f, c.yMin, 0.75f, c.yMax});
     }
 }

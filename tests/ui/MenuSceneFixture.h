@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,9 @@ class MenuSceneTest : public ::testing::Test {
         engine::SettingsStore::ResetForTests();
         engine::Input::Reset();
         engine::Application::ResetQuit();
-        engine =
-            engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
+        const auto [width, height] = ScreenSize();
+        engine = engine::Engine::Create(
+            {.headless = true, .width = width, .height = height, .audioDevice = false});
         ASSERT_NE(engine, nullptr);
         game = app::GameScene::Build(engine->scene(), {});
         Step();
@@ -52,6 +54,8 @@ class MenuSceneTest : public ::testing::Test {
         std::filesystem::remove_all(_data, ec);
     }
 
+    // The window's size in pixels.
+    virtual std::pair<int, int> ScreenSize() const { return {1280, 720}; }
     void Step() { engine->Step(kFrame); }
     void StepSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) {

@@ -212,3 +212,46 @@ TEST_F(NavigationMenusTest, TappingALockedLevelOnlyPlaysASound) {
 }
 
 } // namespace
+
+namespace {
+
+// Upright, 600 pixels wide at a canvas scale of 1: the world list and the level grid are 600 units wide.
+class NarrowScreenTest : public MenuSceneTest {
+  protected:
+    std::pair<int, int> ScreenSize() const override { return {600, 1536}; }
+};
+
+TEST_F(NarrowScreenTest, AListSixHundredWideHasTenPercentMarginsAndButtonsAQuarterOfTheirWidth) {
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    UI_WorldSelectMenu* worlds = game->screens.worldSelect;
+    ASSERT_FLOAT_EQ(worlds->ContentContiner->PixelAdjustedRect().width, 600);
+    const engine::RectOffset& padding = worlds->VerticalLayoutController->padding;
+    EXPECT_EQ(padding.left, 60);
+    EXPECT_EQ(padding.right, 60);
+    EXPECT_EQ(padding.top, 24);
+    EXPECT_EQ(padding.bottom, 24);
+    EXPECT_FLOAT_EQ(worlds->WorldButtons[0]->ObjectLayoutElement->preferredHeight, 120);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NarrowScreenTest, AGridSixHundredWideHasCellsOfEightyByNinetySix) {
+    Messenger().OnPlaySelected();
+    StepSeconds(0.6f);
+    Messenger().OnWorldSelected("tutorial");
+    StepSeconds(0.6f);
+    const engine::GridLayoutGroup& grid = *game->screens.levelSelect->GridLayoutController.Get();
+    ASSERT_FLOAT_EQ(game->screens.levelSelect->ContentContiner->PixelAdjustedRect().width, 600);
+    EXPECT_EQ(grid.constraintCount, 5);
+    EXPECT_FLOAT_EQ(grid.cellSize.x, 80);
+    EXPECT_FLOAT_EQ(grid.cellSize.y, 96);
+    EXPECT_FLOAT_EQ(grid.spacing.x, 20);
+    EXPECT_FLOAT_EQ(grid.spacing.y, 20);
+    EXPECT_EQ(grid.padding.top, 24);
+    EXPECT_EQ(grid.padding.bottom, 24);
+}
+
+} // namespace
