@@ -150,6 +150,36 @@ TEST_F(HandheldBarTest, NoHintsShowAPlusAndNoAdvertsHideTheVideoSlot) {
     EXPECT_FALSE(Bar().VideoButtonImage->raycastTarget);
 }
 
+TEST_F(HandheldBarTest, TheRewardVideoButtonBobsUntilTappedAndThenWaitsDimmed) {
+    int videosShown = 0;
+    Bar().Services.IsAdvertInitialised = [] { return true; };
+    Bar().Services.IsRewardVideoAvailable = [] { return true; };
+    Bar().Services.ShouldBobRewardVideoOption = [] { return true; };
+    Bar().Services.ShowRewardVideo = [&videosShown] { ++videosShown; };
+    Play("tutorial", 0);
+    ASSERT_TRUE(Bar().IsBobbing());
+    EXPECT_FLOAT_EQ(Bar().ButtonContainers[UI_BottomBar::VideoSlot]->color.a, 1);
+    const float rest = Bar().RewardVideoTransform->anchoredPosition.y;
+    // A second of rest, then hops of falling height: at most 19.2 units up, back at rest between.
+    float highest = 0;
+    for (int i = 0; i < 150; ++i) {
+        Step();
+        highest = std::max(highest, Bar().RewardVideoTransform->anchoredPosition.y - rest);
+        if (i < 45) { // the bob began when the slide ended, within the last 0.2 s
+            ASSERT_FLOAT_EQ(Bar().RewardVideoTransform->anchoredPosition.y, rest) << "frame " << i;
+        }
+    }
+    EXPECT_GT(highest, 10);
+    EXPECT_LE(highest, UI_BottomBar::BobHeight);
+
+    Click(Bar().VideoButton);
+    EXPECT_EQ(videosShown, 1);
+    EXPECT_FALSE(Bar().IsBobbing());
+    EXPECT_FLOAT_EQ(Bar().RewardVideoTransform->anchoredPosition.y, rest);
+    EXPECT_FALSE(Bar().VideoButton->interactable);
+    EXPECT_FLOAT_EQ(Bar().ButtonContainers[UI_BottomBar::VideoSlot]->color.a, 0.25f);
+}
+
 TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
     // No service: only the two first slots and none of the service buttons.
     StepSeconds(0.1f);

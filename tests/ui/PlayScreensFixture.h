@@ -89,12 +89,20 @@ class PlayScene : public ::testing::Test {
             canvas != nullptr ? const_cast<engine::Canvas*>(canvas)->rootCanvas()->scaleFactor() : 1;
         return centre * scale;
     }
-    // A left click at the control's centre: pressed in the next frame, released in the one after.
+    // A left click (on the handheld a tap) at the control's centre: down in the next frame, up in
+    // the one after.
     void Click(const engine::Component* control) {
         ASSERT_NE(control, nullptr);
         const auto* rect = control->gameObject()->GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr);
-        script.Click(engine::Time::frameCount() + 1, CentreOf(*rect));
+        const int frame = engine::Time::frameCount() + 1;
+        if (_handheld) {
+            // One finger, as on a phone.
+            script.Touch(frame, 0, engine::TouchPhase::Began, CentreOf(*rect));
+            script.Touch(frame + 1, 0, engine::TouchPhase::Ended, CentreOf(*rect));
+        } else {
+            script.Click(frame, CentreOf(*rect));
+        }
         Step();
         Step();
     }
