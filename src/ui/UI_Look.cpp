@@ -1,6 +1,7 @@
 // Shapes and colours of the play flow's cards, pills, texts and buttons.
 #include "ui/UI_Look.h"
 
+#include "engine/ui/BoxLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,11 @@ kit::Button Action(engine::GameObject* parent, std::string_view name, std::strin
     button.label()->minSize = 8;
     // Room at the rounded ends: a label never runs into them.
     button.label()->maxSize = 30;
+    if (engine::GameObject* content = button.object()->FindChild("Content")) {
+        if (auto* row = content->GetComponent<engine::BoxLayoutGroup>()) {
+            row->inset = 0.22f;
+        }
+    }
     return button;
 }
 
