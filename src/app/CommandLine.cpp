@@ -95,6 +95,8 @@ std::string CommandLine::Usage() {
            "  --player NAME       sign in to the edition's game service as this local player\n"
            "  --cloud-dir DIR     store DIR as the cloud-save folder (a folder synced between machines)\n"
            "  --editor            open the level editor (levels are saved into data/)\n"
+           "  --play SCRIPT       play the actions of a play script (wait, click, rclick, drag, rdrag,\n"
+           "                      key, tap, screenshot, quit), then quit; see the README\n"
            "  --screen NAME       open one screen or popup in its state after its transition (with\n"
            "                      --headless --screenshot: a picture of it); --list-screens names them\n"
            "  --help              show this text\n";
@@ -247,6 +249,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
                 return options;
             }
             options.cloudDir = value;
+        } else if (name == "--play") {
+            if (!takeValue()) return options;
+            if (value.empty()) {
+                error = "--play needs a script file";
+                return options;
+            }
+            options.play = value;
         } else {
             error = "unknown option \"" + args[i] + "\"";
             return options;
@@ -264,7 +273,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
         error = "--autosolve needs --level";
         return options;
     }
-    if (options.headless && options.frames == 0) {
+    if (!options.play.empty() && options.frames > 0) {
+        error = "choose --frames or --play: the script decides how long the run lasts";
+        return options;
+    }
+    if (options.headless && options.frames == 0 && options.play.empty()) {
         options.frames = 1;
     }
     // The handheld layout is a phone held upright.

@@ -29,6 +29,8 @@ struct CommandLine {
     float autosolve = 0;
     // The language for this run, as its column heading ("ja", "pt-BR"); empty: the usual choice.
     std::string lang;
+    // A play script to run (see PlayScript.h); its actions set the run's length.
+    std::string play;
 
     // The edition: "steam" (the desktop default), "mac", "ios" or "android".
     std::string edition = "steam";

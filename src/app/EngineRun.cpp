@@ -1,6 +1,7 @@
 // Engine start and run shared by the game and the smoke scene; see EngineRun.h.
 #include "app/EngineRun.h"
 
+#include "app/PlayScriptRunner.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -38,7 +39,21 @@ std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options) {
 int RunToEnd(engine::Engine& engine, const CommandLine& options,
              const std::function<void()>& beforeScreenshot) {
     constexpr float kStep = 1.0f / 60.0f;
-    if (options.headless || options.frames > 0) {
+    if (!options.play.empty()) {
+        std::string error;
+        int status = 2;
+        if (const auto script = PlayScript::Load(options.play, options.width, options.height, error)) {
+            status = PlayScriptRunner(engine).Run(*script, error);
+        }
+        engine.NotifyQuit();
+        if (status != 0) {
+            if (beforeScreenshot) {
+                beforeScreenshot();
+            }
+            std::fprintf(stderr, "corvel: %s: %s\n", options.play.c_str(), error.c_str());
+            return status;
+        }
+    } else if (options.headless || options.frames > 0) {
         for (int frame = 0; frame < options.frames && !engine.quitRequested(); ++frame) {
             engine.Step(kStep);
         }

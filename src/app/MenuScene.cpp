@@ -23,6 +23,7 @@
 #include "ui/UI_SignInDialog.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
+#include "ui/UI_LanguagesMenu.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
@@ -195,7 +196,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         const char* title;
     };
     const Slot slots[] = {
-        {&c.languages_popup, "LanguagesPopup", "STR_LANGUAGE"},
         {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
         {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
         {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
@@ -209,6 +209,11 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         popup->gameObject()->SetActive(false);
         *slot.field = popup;
     }
+
+    UI_LanguagesMenu* languages = UI_LanguagesMenu::Create(menus.popupParent);
+    languages->SetTransitionTime(settings.PopupTransitionTime);
+    languages->gameObject()->SetActive(false);
+    c.languages_popup = languages;
 
     BuildSmallPopups(menus, settings, handheld);
     menus.gameServiceScreens->Controller = &controller;

@@ -4,6 +4,7 @@
 #include "app/EditorRun.h"
 #include "app/EngineRun.h"
 #include "app/GameRun.h"
+#include "app/PlayScript.h"
 #include "app/ScreenRegistry.h"
 #include "app/SmokeRun.h"
 
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (!options.play.empty()) {
+        // A bad script stops before anything starts or is written.
+        if (!app::PlayScript::Load(options.play, options.width, options.height, error)) {
+            std::fprintf(stderr, "corvel: %s: %s\n", options.play.c_str(), error.c_str());
+            return 2;
+        }
+    }
     if (options.listScreens) {
         const auto& registry = app::ScreenRegistry::Instance();
         for (const std::string& name : options.listExamples ? registry.ExampleNames() : registry.Names()) {
@@ -34,7 +42,8 @@ int main(int argc, char** argv) {
     if (options.editor) {
         return app::RunEditor(options);
     }
-    // Headless without a puzzle or a screen is the engine's smoke scene; a window always plays.
-    const bool game = options.playsGame() || !options.screen.empty() || !options.headless;
+    // Headless without a puzzle, a screen or a play script is the engine's smoke scene; a window
+    // always plays.
+    const bool game = options.playsGame() || !options.screen.empty() || !options.play.empty() || !options.headless;
     return game ? app::RunGame(options) : app::RunSmoke(options);
 }

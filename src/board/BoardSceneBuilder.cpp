@@ -77,7 +77,9 @@ engine::GameObject* CreateSideTemplate(engine::Scene& scene) {
 
     engine::ShapeRenderer* line = AddShapeChild(scene, root, "Line");
     line->shape = engine::ShapeRenderer::Shape::RoundedRect;
-    line->size = {BoardArt::LineWidth, 1.0f + BoardArt::LineWidth * 0.5f};
+    // The round ends are centred on the corners, so two sides meeting at a corner overlap in a whole
+    // disc there: the loop keeps its width across every corner once the dots shrink at the solve.
+    line->size = {BoardArt::LineWidth, 1.0f + BoardArt::LineWidth};
     line->cornerRadius = BoardArt::LineWidth * 0.5f;
     view->SideRenderer = line;
     view->SideTransform = &line->transform();

@@ -112,3 +112,44 @@ TEST(BoardScreenshot, DisabledCornersAndPermanentSidesRender) {
         }
     }
 }
+
+// Where two sides of the solved loop meet in a straight line, the line keeps its full width across
+// the corner once the corner dot has shrunk: no notch of the tile colour cuts into it.
+TEST(BoardScreenshot, TheEndingLoopKeepsItsWidthWhereStraightSidesMeet) {
+    ScreenBoard s("Data/Levels/dev/1", 7);
+    ASSERT_TRUE(s.engine);
+    ASSERT_NE(s.grid, nullptr);
+    s.setup->board.Loop->AutoSolvePuzzleForVideo(*s.grid, 1.0f);
+    s.StepFor(1.2f);
+    ASSERT_TRUE(s.grid->IsSolved(false));
+    s.setup->board.Creator->StartEndingAnimation(*s.grid);
+    s.StepFor(1.6f);
+    s.camera->SetEnabled(false);
+    // Close up: one board unit is 720 / (2 * 0.4) = 900 pixels, the notch would be about 8 deep.
+    s.setup->camera->orthographicSize = 0.4f;
+    const engine::Color line = s.PaletteColor(ColorManager::SECONDARY);
+    int joints = 0;
+    for (const auto& corner : s.grid->GetCorners()) {
+        std::vector<engine::Vector3> filled;
+        for (const Side* side : corner->GetSides()) {
+            if (side->IsFilled) filled.push_back(side->GetPosition() - corner->GetPosition());
+        }
+        if (filled.size() != 2 || std::abs(filled[0].x + filled[1].x) > 1e-3f ||
+            std::abs(filled[0].y + filled[1].y) > 1e-3f) {
+            continue;
+        }
+        ++joints;
+        const engine::Vector3 at = corner->GetPosition();
+        s.setup->camera->transform().SetPosition({at.x, at.y, -10});
+        s.engine->Step(1 / 60.f);
+        const std::string file = ::testing::TempDir() + "board_joint.png";
+        ASSERT_TRUE(s.engine->SaveScreenshot(file));
+        // Across the line, just inside its half width (0.065), on both sides of the loop.
+        const engine::Vector3 across = std::abs(filled[0].x) > 0.1f ? engine::Vector3{0, 1, 0} : engine::Vector3{1, 0, 0};
+        for (const float sign : {1.0f, -1.0f}) {
+            EXPECT_TRUE(CloseTo(s.PixelAt(file, at + across * (0.058f * sign)), line))
+                << "corner at " << at.x << "," << at.y << " side " << sign;
+        }
+    }
+    EXPECT_GT(joints, 3) << "the level's loop has straight runs";
+}

@@ -72,6 +72,47 @@ TEST_F(InputTest, TouchPhasesFollowTheFingerFrameByFrame) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, OnAHandheldTheLeftMouseButtonIsOneFinger) {
+    Input::SetHandheld(true);
+    script.MoveMouse(1, {5, 5});
+    script.PressMouse(2);
+    script.MoveMouse(3, {20, 30});
+    script.ReleaseMouse(4);
+    script.Click(6, {40, 40}, 1);  // the right button is no finger
+    script.Click(8, {50, 60});     // down and up within two frames: still a whole touch
+    const std::pair<int, TouchPhase> expected[] = {{0, {}},
+                                                   {1, TouchPhase::Began},
+                                                   {1, TouchPhase::Moved},
+                                                   {1, TouchPhase::Ended},
+                                                   {0, {}},
+                                                   {0, {}},
+                                                   {0, {}},
+                                                   {1, TouchPhase::Began},
+                                                   {1, TouchPhase::Ended}};
+    for (const auto& [count, phase] : expected) {
+        Frame();
+        ASSERT_EQ(Input::touchCount(), count) << "frame " << Time::frameCount();
+        if (count == 1) {
+            EXPECT_EQ(Input::GetTouch(0).phase, phase) << "frame " << Time::frameCount();
+            EXPECT_EQ(Input::GetTouch(0).fingerId, Input::kMouseFingerId);
+        }
+    }
+    EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the mouse itself still reports its button";
+
+    // A held finger is cancelled, not lifted, when the window loses focus; a desktop has no finger.
+    script.PressMouse(Time::frameCount() + 1);
+    Frame();
+    Input::ReleaseAll();
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    Input::SetHandheld(false);
+    script.Click(Time::frameCount() + 1, {1, 1});
+    Frame();
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(InputTest, MovementAndOwnTimeStepOfATouch) {
     script.Touch(1, 0, TouchPhase::Began, {0, 0});
     script.Touch(3, 0, TouchPhase::Moved, {3, 4});

@@ -70,17 +70,12 @@ void SdlInput::Feed(const SDL_Event& event, float density, int pixelWidth, int p
     };
     // On a handheld, touches drive the game; SDL's mouse events synthesised from them would count twice.
     auto fromTouch = [](Uint32 which) { return which == SDL_TOUCH_MOUSEID && Input::isHandheld(); };
-    // On a handheld run on the desktop, the real mouse's left button is one finger, so the phone
-    // layout can be tried without a touch screen.
-    constexpr int kMouseFinger = 1 << 20;
-    const bool mouseIsFinger = Input::isHandheld();
+    // On a handheld run on the desktop, Input makes the real mouse's left button one finger (for
+    // scripted input too), so the phone layout can be tried without a touch screen.
     switch (event.type) {
     case SDL_MOUSEMOTION:
         if (!fromTouch(event.motion.which)) {
             Input::OnMouseMove(toScreen(event.motion.x, event.motion.y));
-            if (mouseIsFinger && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
-                Input::OnTouch(kMouseFinger, TouchPhase::Moved, toScreen(event.motion.x, event.motion.y));
-            }
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -88,11 +83,6 @@ void SdlInput::Feed(const SDL_Event& event, float density, int pixelWidth, int p
         if (!fromTouch(event.button.which)) {
             Input::OnMouseMove(toScreen(event.button.x, event.button.y));
             Input::OnMouseButton(MouseButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
-            if (mouseIsFinger && event.button.button == SDL_BUTTON_LEFT) {
-                Input::OnTouch(kMouseFinger,
-                               event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
-                               toScreen(event.button.x, event.button.y));
-            }
         }
         break;
     case SDL_MOUSEWHEEL: {

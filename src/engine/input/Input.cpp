@@ -34,6 +34,8 @@ struct InputState {
     std::array<bool, kKeyCount> keyHeld{}, keyDown{}, keyUp{};
     std::vector<TrackedTouch> touches;
     bool handheld = false;
+    // The left button is down as the handheld's mouse finger.
+    bool mouseFinger = false;
     InputState() { touches.reserve(16); }
 };
 
@@ -114,6 +116,7 @@ void Input::Reset() {
     s.keyDown.fill(false);
     s.keyUp.fill(false);
     s.touches.clear();
+    s.mouseFinger = false;
     s.handheld = handheld;
 }
 
@@ -151,12 +154,22 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::OnMouseMove(Vector2 position) { State().mouse = position; }
+void Input::OnMouseMove(Vector2 position) {
+    InputState& s = State();
+    s.mouse = position;
+    if (s.mouseFinger) {
+        OnTouch(kMouseFingerId, TouchPhase::Moved, position);
+    }
+}
 
 void Input::OnMouseButton(int button, bool pressed) {
     InputState& s = State();
     if (!ValidButton(button)) {
         return;
+    }
+    if (button == 0 && s.handheld && pressed != s.mouseFinger) {
+        s.mouseFinger = pressed;
+        OnTouch(kMouseFingerId, pressed ? TouchPhase::Began : TouchPhase::Ended, s.mouse);
     }
     if (pressed && s.releasePending[button]) {
         // Pressed again before the deferred release was seen: the button simply stays held.
@@ -236,6 +249,8 @@ void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
 
 void Input::ReleaseAll() {
     InputState& s = State();
+    // The mouse finger is cancelled with the other touches below, not lifted.
+    s.mouseFinger = false;
     for (int b = 0; b < kMouseButtons; ++b) {
         OnMouseButton(b, false);
     }

@@ -18,6 +18,9 @@ namespace engine {
 class Input {
 public:
     static constexpr int kMouseButtons = 5;
+    // Handheld on a desktop: the left mouse button acts as this finger, so the game can be tried
+    // with a mouse (the other buttons, the wheel and the pointer keep working as a mouse).
+    static constexpr int kMouseFingerId = -2000;
 
     static Vector3 mousePosition();
     // 0 left, 1 right, 2 middle.

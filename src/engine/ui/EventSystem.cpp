@@ -27,10 +27,15 @@ Graphic* EventSystem::RaycastAll(Vector2 screen) {
         auto* c = dynamic_cast<Canvas*>(o);
         if (c && c->isActiveAndEnabled() && !c->IsBeingDestroyed() && c->IsRoot()) g_roots.push_back(c);
     }
-    std::stable_sort(g_roots.begin(), g_roots.end(), [](const Canvas* a, const Canvas* b) {
+    // Topmost first. An insertion sort: stable like std::stable_sort but without its buffer, so
+    // hovering allocates nothing in a steady frame (there are only a few root canvases).
+    auto above = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
         return a->registrationOrder() > b->registrationOrder();
-    });
+    };
+    for (size_t i = 1; i < g_roots.size(); ++i) {
+        for (size_t j = i; j > 0 && above(g_roots[j], g_roots[j - 1]); --j) std::swap(g_roots[j], g_roots[j - 1]);
+    }
     for (Canvas* c : g_roots) {
         c->UpdateLayout();
         if (Graphic* hit = c->Raycast(screen)) return hit;

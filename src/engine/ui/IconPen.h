@@ -42,8 +42,6 @@ class IconPen {
     Vector2 _origin;
     float _size;
     Color _color;
-    std::vector<Vector2> _points;
-    std::vector<int> _triangles;
 };
 
 } // namespace engine

@@ -16,10 +16,11 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kLine = 0.12f;
 
-// Points of a circular arc from angle `from` to `to` (radians, counter-clockwise when to > from).
-std::vector<Vector2> Arc(Vector2 centre, float radius, float from, float to, int steps) {
-    std::vector<Vector2> points;
-    points.reserve(static_cast<size_t>(steps) + 1);
+// Points of a circular arc from angle `from` to `to` (radians, counter-clockwise when to > from),
+// in a list kept for the next arc: icons are drawn every frame and must not allocate.
+const std::vector<Vector2>& Arc(Vector2 centre, float radius, float from, float to, int steps) {
+    static std::vector<Vector2> points;
+    points.clear();
     for (int i = 0; i <= steps; ++i) {
         const float angle = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
         points.push_back(centre + Vector2{std::cos(angle), std::sin(angle)} * radius);
@@ -77,7 +78,8 @@ void Exit(IconPen& pen) {
 // A cup with handles on a stem and a base.
 void Achievements(IconPen& pen) {
     // The bowl: a flat rim rounding down to the stem.
-    std::vector<Vector2> bowl = Arc({0.5f, 0.66f}, 0.26f, kPi, 2 * kPi, 16);
+    static std::vector<Vector2> bowl;
+    bowl = Arc({0.5f, 0.66f}, 0.26f, kPi, 2 * kPi, 16);
     bowl.push_back({0.76f, 0.88f});
     bowl.push_back({0.24f, 0.88f});
     pen.Fan({0.5f, 0.7f}, bowl);
