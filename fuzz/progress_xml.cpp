@@ -1,7 +1,7 @@
 // The player's progress file: any bytes either are refused (and kept aside) or load to a record that
 // survives a solve, an unlock and a hint and then saves and reloads to the same document.
-#include "framework/Utils.h"
 #include "FuzzSupport.h"
+#include "framework/Utils.h"
 
 #include "framework/XmlSerializer.h"
 #include "framework/zoSaveGameSystemXML.h"

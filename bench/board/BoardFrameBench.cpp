@@ -24,14 +24,15 @@ constexpr float kFrame = 1.0f / 60.0f;
 // One engine with the game scene and the daily-size level open, a finger (the left button) held on
 // a corner so that every frame dispatches a moving touch.
 class PlayFixture {
-public:
+  public:
     PlayFixture() {
         engine::Log::SetConsoleEnabled(false);
         _folder = std::filesystem::temp_directory_path() / "corvel-board-bench";
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         engine::DataFolder::SetOverride(_folder);
-        engine = engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
+        engine =
+            engine::Engine::Create({.headless = true, .width = 1280, .height = 720, .audioDevice = false});
         game = app::GameScene::Build(engine->scene(), {});
         engine->SetScriptedInput(&script);
         engine->Step(kFrame);
@@ -53,7 +54,7 @@ public:
     std::unique_ptr<app::GameScene> game;
     engine::ScriptedInput script;
 
-private:
+  private:
     std::filesystem::path _folder;
 };
 

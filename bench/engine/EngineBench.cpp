@@ -15,7 +15,7 @@
 namespace {
 
 class Counter : public engine::Cloneable<Counter> {
-public:
+  public:
     float total = 0;
     void Update() override { total += engine::Time::deltaTime(); }
 };
@@ -61,8 +61,10 @@ void BM_Frame2000Shapes(benchmark::State& state) {
     camera->AddComponent<engine::Camera>()->orthographicSize = 10;
     for (int i = 0; i < 2000; ++i) {
         auto* shape = scene.CreateObject("shape")->AddComponent<engine::ShapeRenderer>();
-        shape->shape = (i % 3 == 0) ? engine::ShapeRenderer::Shape::Circle : engine::ShapeRenderer::Shape::RoundedRect;
-        shape->transform().localPosition = {static_cast<float>(i % 50) * 0.7f - 17, static_cast<float>(i / 50) * 0.5f - 9.5f, 0};
+        shape->shape =
+            (i % 3 == 0) ? engine::ShapeRenderer::Shape::Circle : engine::ShapeRenderer::Shape::RoundedRect;
+        shape->transform().localPosition = {static_cast<float>(i % 50) * 0.7f - 17,
+                                            static_cast<float>(i / 50) * 0.5f - 9.5f, 0};
         shape->size = {0.5f, 0.4f};
         shape->SetColor(engine::Color(0.2f + 0.0003f * i, 0.5f, 0.8f));
         shape->sortingOrder = i % 7;

@@ -12,7 +12,8 @@
 namespace {
 
 std::unique_ptr<engine::AudioClip> MakeClip(int channels, int rate, float seconds) {
-    std::vector<float> samples(static_cast<size_t>(seconds * static_cast<float>(rate)) * static_cast<size_t>(channels));
+    std::vector<float> samples(static_cast<size_t>(seconds * static_cast<float>(rate)) *
+                               static_cast<size_t>(channels));
     for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
     }

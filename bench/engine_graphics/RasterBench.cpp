@@ -28,13 +28,21 @@ static void BM_RasterDiscs(benchmark::State& state) {
             const float t = 6.2831853f * s / kSegments;
             outlines.push_back({c.x + 12 * std::cos(t), c.y + 12 * std::sin(t)});
         }
-        colors.push_back({static_cast<Uint8>(Random::Range(0, 256)), static_cast<Uint8>(Random::Range(0, 256)),
-                          static_cast<Uint8>(Random::Range(0, 256)), static_cast<Uint8>(translucent ? 200 : 255)});
+        colors.push_back(
+            {static_cast<Uint8>(Random::Range(0, 256)), static_cast<Uint8>(Random::Range(0, 256)),
+             static_cast<Uint8>(Random::Range(0, 256)), static_cast<Uint8>(translucent ? 200 : 255)});
     }
     for (auto _ : state) {
-        for (int i = 0; i < kDiscs; ++i) raster.FillConvex(outlines.data() + i * kSegments, kSegments, colors[i], state.range(3) ? 1.0f : 0.0f);
+        for (int i = 0; i < kDiscs; ++i)
+            raster.FillConvex(outlines.data() + i * kSegments, kSegments, colors[i],
+                              state.range(3) ? 1.0f : 0.0f);
         benchmark::ClobberMemory();
     }
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_RasterDiscs)->Args({0, 1280, 720, 1})->Args({1, 1280, 720, 1})->Args({0, 256, 256, 1})->Args({0, 256, 256, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterDiscs)
+    ->Args({0, 1280, 720, 1})
+    ->Args({1, 1280, 720, 1})
+    ->Args({0, 256, 256, 1})
+    ->Args({0, 256, 256, 0})
+    ->Unit(benchmark::kMillisecond);

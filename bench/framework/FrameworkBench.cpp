@@ -2,11 +2,11 @@
 // in-level save (JSON) and a full settings flush.
 #include "XmlRecords.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/SettingsStore.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "framework/zoSaveGameSystemXML.h"
+#include "support/TempFolders.h"
 
 #include <benchmark/benchmark.h>
 

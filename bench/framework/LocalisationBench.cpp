@@ -1,17 +1,17 @@
 // A change of language as the player makes it: the tables read again from disk, the new language's
 // dictionary built, the choice stored and flushed, and every text of the game looked up once.
 // Target: under 20 ms per switch.
-#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 #include "framework/zoLocalisationManager.h"
+#include "support/TempFolders.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
-using testsupport::TempDataFolder;
 using testsupport::ReadFile;
+using testsupport::TempDataFolder;
 using testsupport::WriteFile;
 
 namespace {

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "engine/base/Clock.h"
-#include "framework/Locale.h"
 #include "engine/platform/Application.h"
+#include "framework/Locale.h"
 #include "services/Edition.h"
 #include "services/LocalGameServiceClient.h"
 
@@ -215,42 +215,49 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             }
             options.lang = std::string(LocaleColumnHeading(locale));
         } else if (name == "--date") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!engine::Clock::ParseDate(value)) {
                 error = "--date needs a calendar date such as 2027-03-14 (YYYY-MM-DD), got \"" + value + "\"";
                 return options;
             }
             options.date = value;
         } else if (name == "--edition") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!ParseEdition(value)) {
                 error = "--edition needs steam, mac, ios or android, got \"" + value + "\"";
                 return options;
             }
             options.edition = value;
         } else if (name == "--app-id") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!engine::Application::IsValidIdentifier(value)) {
-                error = "--app-id needs a package name (letters, digits, '.', '_', '-'), got \"" + value + "\"";
+                error =
+                    "--app-id needs a package name (letters, digits, '.', '_', '-'), got \"" + value + "\"";
                 return options;
             }
             options.appId = value;
         } else if (name == "--player") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (!LocalGameServiceClient::IsValidPlayerName(value)) {
                 error = "--player needs 1 to 32 letters, digits, '_' or '-', got \"" + value + "\"";
                 return options;
             }
             options.player = value;
         } else if (name == "--cloud-dir") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (value.empty()) {
                 error = "--cloud-dir needs a folder";
                 return options;
             }
             options.cloudDir = value;
         } else if (name == "--play") {
-            if (!takeValue()) return options;
+            if (!takeValue())
+                return options;
             if (value.empty()) {
                 error = "--play needs a script file";
                 return options;

@@ -1,5 +1,5 @@
-// What every run of the corvel executable shares: its log file, making the engine from the options (with a clear
-// message when no display exists), and running its frames to the end with the optional screenshot.
+// What every run of the corvel executable shares: its log file, making the engine from the options (with a
+// clear message when no display exists), and running its frames to the end with the optional screenshot.
 #pragma once
 
 #include "app/CommandLine.h"

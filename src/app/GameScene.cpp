@@ -35,10 +35,10 @@
 #include "game/zoGameStateManager.h"
 #include "puzzle/GridCommandController.h"
 #include "services/GameServicesManager.h"
-#include "services/ScreenshotTaker.h"
+#include "services/HouseAdvertService.h"
 #include "services/RateAppManager.h"
 #include "services/RemoteSettingsService.h"
-#include "services/HouseAdvertService.h"
+#include "services/ScreenshotTaker.h"
 #include "services/UI_HouseAdvert.h"
 #include "services/zoAdvertManager.h"
 #include "services/zoAnalytics.h"
@@ -64,16 +64,33 @@ void WireBarServices(const MenuScene& screens, GameServicesManager* services, zo
     wiring.IsGPGSEnabled = [gs] { return gs.Get() != nullptr && gs.Get()->IsGPGSEnabled(); };
     wiring.IsIOSGCEnabled = [gs] { return gs.Get() != nullptr && gs.Get()->IsIOSGCEnabled(); };
     wiring.IsLoggedIn = [gs] { return gs.Get() != nullptr && gs.Get()->IsLoggedIn(); };
-    wiring.SignIn = [gs] { if (gs.Get() != nullptr) gs.Get()->SignIn(); };
-    wiring.SignOut = [gs] { if (gs.Get() != nullptr) gs.Get()->SignOut(); };
-    wiring.ShowAchievementsUI = [gs] { if (gs.Get() != nullptr) gs.Get()->ShowAchievementsUI(); };
-    wiring.ShowLeaderboardUI = [gs] { if (gs.Get() != nullptr) gs.Get()->ShowLeaderboardUI(); };
+    wiring.SignIn = [gs] {
+        if (gs.Get() != nullptr)
+            gs.Get()->SignIn();
+    };
+    wiring.SignOut = [gs] {
+        if (gs.Get() != nullptr)
+            gs.Get()->SignOut();
+    };
+    wiring.ShowAchievementsUI = [gs] {
+        if (gs.Get() != nullptr)
+            gs.Get()->ShowAchievementsUI();
+    };
+    wiring.ShowLeaderboardUI = [gs] {
+        if (gs.Get() != nullptr)
+            gs.Get()->ShowLeaderboardUI();
+    };
     wiring.IsAdvertInitialised = [ads] { return ads.Get() != nullptr && ads.Get()->IsInitialised(); };
-    wiring.IsRewardVideoAvailable = [ads] { return ads.Get() != nullptr && ads.Get()->IsRewardVideoAvailable(); };
+    wiring.IsRewardVideoAvailable = [ads] {
+        return ads.Get() != nullptr && ads.Get()->IsRewardVideoAvailable();
+    };
     wiring.ShouldBobRewardVideoOption = [ads] {
         return ads.Get() != nullptr && ads.Get()->ShouldBobRewardVideoOption();
     };
-    wiring.ShowRewardVideo = [ads] { if (ads.Get() != nullptr) ads.Get()->ShowRewardVideo(); };
+    wiring.ShowRewardVideo = [ads] {
+        if (ads.Get() != nullptr)
+            ads.Get()->ShowRewardVideo();
+    };
     if (screens.bottomBar != nullptr) {
         screens.bottomBar->Services = wiring;
         engine::Handle<UI_BottomBar> bar(screens.bottomBar);
@@ -175,7 +192,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->messenger = root->AddComponent<zoMenuMessenger>();
     game->messenger->Controller = game->menus;
     UI_TutorialManager* tutorial = root->AddComponent<UI_TutorialManager>();
-    GameServicesManager* services = root->AddComponent<GameServicesManager>(options.platform, options.services);
+    GameServicesManager* services =
+        root->AddComponent<GameServicesManager>(options.platform, options.services);
     game->gameServices = services;
     auto* remoteSettings = root->AddComponent<RemoteSettingsService>();
     game->adverts = root->AddComponent<zoAdvertManager>();

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "services/GameServiceOptions.h"
-#include "framework/SupportedPlatforms.h"
 #include "app/MenuScene.h"
 #include "app/SceneSettings.h"
+#include "framework/SupportedPlatforms.h"
+#include "services/GameServiceOptions.h"
 
 namespace engine {
 class Camera;

@@ -4,39 +4,39 @@
 #include "app/SceneSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/kit/Kit.h"
+#include "ui/FindOptional.h"
 #include "ui/UI_AchievementsPopup.h"
+#include "ui/UI_BottomBar.h"
+#include "ui/UI_DailyPuzzlesMenu.h"
+#include "ui/UI_DesktopButtonManager.h"
 #include "ui/UI_ExitToDesktop.h"
 #include "ui/UI_FileNoticeReporter.h"
 #include "ui/UI_GameServiceScreens.h"
-#include "ui/FindOptional.h"
-#include "ui/UI_DailyPuzzlesMenu.h"
-#include "ui/UI_BottomBar.h"
-#include "ui/UI_DesktopButtonManager.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_GraphicsSettings.h"
 #include "ui/UI_HintsRecieved.h"
-#include "ui/UI_LeaderboardPopup.h"
-#include "ui/UI_MessageBox.h"
-#include "ui/UI_OtherApps.h"
-#include "ui/UI_RateAppPopup.h"
-#include "ui/UI_SettingsMenu.h"
-#include "ui/UI_SignInDialog.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_LanguagesMenu.h"
 #include "ui/UI_Layout.h"
+#include "ui/UI_LeaderboardPopup.h"
 #include "ui/UI_LevelSelectMenu.h"
 #include "ui/UI_MainMenu.h"
+#include "ui/UI_MessageBox.h"
+#include "ui/UI_OtherApps.h"
 #include "ui/UI_PaletteAccents.h"
 #include "ui/UI_PlaceholderMenu.h"
 #include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleComplete.h"
+#include "ui/UI_RateAppPopup.h"
 #include "ui/UI_ScoreDisplayer.h"
+#include "ui/UI_SettingsMenu.h"
+#include "ui/UI_SignInDialog.h"
+#include "ui/UI_SubHeadingManager.h"
+#include "ui/UI_TutorialManager.h"
 #include "ui/UI_UnlockDailyOrRandomPopup.h"
 #include "ui/UI_UnlockWorld.h"
 #include "ui/UI_UnlockWorldAnimation.h"
-#include "ui/UI_SubHeadingManager.h"
-#include "ui/UI_TutorialManager.h"
 #include "ui/UI_WorldSelectMenu.h"
 #include "ui/zoMenuContainer.h"
 #include "ui/zoMenuController.h"
@@ -81,10 +81,9 @@ void BuildSmallPopups(MenuScene& menus, const SceneSettings& settings, bool hand
     c.game_service_sign_in_popup = menus.signIn;
     c.game_service_achievements_popup = menus.achievements;
     c.game_service_leaderboard_popup = menus.leaderboard;
-    for (UI_PopupAnimator* popup :
-         std::initializer_list<UI_PopupAnimator*>{menus.settingsPopup, menus.otherApps, menus.hintsReceived,
-                                                  menus.rateApp, menus.messageBox, menus.graphics, menus.exitPopup,
-                                                  menus.signIn, menus.achievements, menus.leaderboard}) {
+    for (UI_PopupAnimator* popup : std::initializer_list<UI_PopupAnimator*>{
+             menus.settingsPopup, menus.otherApps, menus.hintsReceived, menus.rateApp, menus.messageBox,
+             menus.graphics, menus.exitPopup, menus.signIn, menus.achievements, menus.leaderboard}) {
         popup->SetTransitionTime(settings.PopupTransitionTime);
         popup->gameObject()->SetActive(false);
     }
@@ -157,11 +156,12 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     c.desktop_overlay = menus.bars.DesktopOverlay;
     // Both button bars are built; the layout leaves exactly one of them active.
     menus.bottomBar = UI_BottomBar::Build(menus.bars.BottomBarSlot);
-    menus.desktopBar = UI_DesktopButtonManager::Build(menus.bars.DesktopOverlay, UI_Layout::TopBar().yMin, [] {
-        if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
-            messenger->ShowExitToDesktopDialog();
-        }
-    });
+    menus.desktopBar =
+        UI_DesktopButtonManager::Build(menus.bars.DesktopOverlay, UI_Layout::TopBar().yMin, [] {
+            if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+                messenger->ShowExitToDesktopDialog();
+            }
+        });
 
     // The play flow's popups.
     UI_PuzzleComplete* complete = UI_PuzzleComplete::Create(menus.popupParent);
@@ -183,8 +183,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         }
     }
     unlockWorld->UnlockWorldAnimation = UI_UnlockWorldAnimation::Create(scene, kStarFlightOrder, starIcon);
-    for (UI_PopupAnimator* popup : {static_cast<UI_PopupAnimator*>(complete), static_cast<UI_PopupAnimator*>(unlockWorld),
-                                    static_cast<UI_PopupAnimator*>(unlockDaily)}) {
+    for (UI_PopupAnimator* popup :
+         {static_cast<UI_PopupAnimator*>(complete), static_cast<UI_PopupAnimator*>(unlockWorld),
+          static_cast<UI_PopupAnimator*>(unlockDaily)}) {
         popup->SetTransitionTime(settings.PopupTransitionTime);
         popup->gameObject()->SetActive(false);
     }

@@ -29,7 +29,8 @@ struct SceneSettings {
     std::string RateURL;
     std::string QuillhavenMacStoreURL = "https://apps.apple.com/app/quillhaven-for-mac";
     std::string QuillhavenIOSURL = "https://apps.apple.com/app/quillhaven";
-    std::string QuillhavenGooglePlayURL = "https://play.google.com/store/apps/details?id=com.corvel.quillhaven";
+    std::string QuillhavenGooglePlayURL =
+        "https://play.google.com/store/apps/details?id=com.corvel.quillhaven";
     std::string QuillhavenAmazonURL = "https://www.amazon.com/gp/mas/dl/android?p=com.corvel.quillhaven";
     std::string QuillhavenWebURL = "https://quillhaven.corvel.games";
     // The screenshot tool's key ("F12", "F1" to "F12", "A" to "Z").

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     }
     // Headless without a puzzle, a screen or a play script is the engine's smoke scene; a window
     // always plays.
-    const bool game = options.playsGame() || !options.screen.empty() || !options.play.empty() || !options.headless;
+    const bool game =
+        options.playsGame() || !options.screen.empty() || !options.play.empty() || !options.headless;
     return game ? app::RunGame(options) : app::RunSmoke(options);
 }

@@ -10,8 +10,12 @@
 #include <cmath>
 
 namespace {
-float Wrap01(float u) { return u - std::floor(u); }
-float Tri(float u) { return u <= 0.5f ? u : 1 - u; }
+float Wrap01(float u) {
+    return u - std::floor(u);
+}
+float Tri(float u) {
+    return u <= 0.5f ? u : 1 - u;
+}
 } // namespace
 
 engine::Transform* BackgroundEffectManager::BackgroundTransform() const {
@@ -45,7 +49,8 @@ void BackgroundEffectManager::UpdatePositionAndSize(engine::Vector3 position, fl
     quad->localScale = scaled;
     // Drift by at most the overhang, so the quad always covers the view.
     quad->SetPosition({_defaultPosition.x + _positionOffset.x * (scaled.x - _defaultSize.x) * 0.5f,
-                       _defaultPosition.y + _positionOffset.y * (scaled.y - _defaultSize.y) * 0.5f, _defaultPosition.z});
+                       _defaultPosition.y + _positionOffset.y * (scaled.y - _defaultSize.y) * 0.5f,
+                       _defaultPosition.z});
 }
 
 void BackgroundEffectManager::Update() {
@@ -70,8 +75,8 @@ void BackgroundEffectManager::SetColorsFromPalette(bool transitional) {
     }
     const engine::Color secondary = transitional ? colors->GetTransitionalColor(ColorManager::SECONDARY)
                                                  : colors->GetColor(ColorManager::SECONDARY);
-    SetColors(ColorHSV::ShiftHue(secondary, -0.1f), ColorHSV::ShiftHue(secondary, 0.1f), engine::Color::White(),
-              engine::Color::White());
+    SetColors(ColorHSV::ShiftHue(secondary, -0.1f), ColorHSV::ShiftHue(secondary, 0.1f),
+              engine::Color::White(), engine::Color::White());
 }
 
 void BackgroundEffectManager::SetColors(engine::Color topCol, engine::Color bottomCol, engine::Color leftCol,

@@ -10,7 +10,7 @@
 #include "framework/zoSingleton.h"
 
 class BackgroundEffectManager : public zoSingleton<BackgroundEffectManager> {
-public:
+  public:
     // Scene settings: the board camera and the gradient quad (a unit quad with a Gradient4 material).
     engine::Handle<engine::Camera> Cam;
     engine::Handle<engine::ShapeRenderer> BackgroundRenderer;
@@ -22,13 +22,14 @@ public:
 
     // Where the board-centred camera is (without the player's pan) and its fitted size.
     void UpdatePositionAndSize(engine::Vector3 position, float size);
-    void SetColors(engine::Color topCol, engine::Color bottomCol, engine::Color leftCol, engine::Color rightCol);
+    void SetColors(engine::Color topCol, engine::Color bottomCol, engine::Color leftCol,
+                   engine::Color rightCol);
 
     engine::Vector3 GetPositionOffset() const { return _positionOffset; }
     engine::Vector3 GetScaleOffset() const { return _scaleOffset; }
     engine::Vector3 GetDefaultSize() const { return _defaultSize; }
 
-private:
+  private:
     engine::Transform* BackgroundTransform() const;
     void SetColorsFromPalette(bool transitional);
 

@@ -25,13 +25,23 @@ inline constexpr const char* ColorPaletteTexturePath = "Textures/color_palette_2
 // are kept as the rounded values the animations were tuned with, in single precision.
 namespace detail {
 inline constexpr float Pi = 3.1415927f;
-inline float Overshoot(float t, float k, float factor) { return std::sin(k * Pi * t) * factor; }
+inline float Overshoot(float t, float k, float factor) {
+    return std::sin(k * Pi * t) * factor;
+}
 } // namespace detail
 
-inline float LerpOvershoot_Tiny(float t) { return detail::Overshoot(t, 0.57f, 1.0246775f); }
-inline float LerpOvershoot_Small(float t) { return detail::Overshoot(t, 0.6f, 1.0514623f); }
-inline float LerpOvershoot_Medium(float t) { return detail::Overshoot(t, 0.65f, 1.1223263f); }
-inline float LerpOvershoot_Large(float t) { return detail::Overshoot(t, 0.7f, 1.2360696f); }
+inline float LerpOvershoot_Tiny(float t) {
+    return detail::Overshoot(t, 0.57f, 1.0246775f);
+}
+inline float LerpOvershoot_Small(float t) {
+    return detail::Overshoot(t, 0.6f, 1.0514623f);
+}
+inline float LerpOvershoot_Medium(float t) {
+    return detail::Overshoot(t, 0.65f, 1.1223263f);
+}
+inline float LerpOvershoot_Large(float t) {
+    return detail::Overshoot(t, 0.7f, 1.2360696f);
+}
 
 // The Android store edition from the package identifier; anything else logs and means Google Play.
 SupportedPlatforms GetSupportedPlatform();

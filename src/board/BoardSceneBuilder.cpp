@@ -144,8 +144,10 @@ BoardScene Create(engine::Scene& scene, engine::Camera* camera) {
     board.Pulse = managers->AddComponent<CornerPulseManager>();
 
     board.Frame = managers->AddComponent<GameGridBackgroundGenerator>();
-    board.Frame->StraightPieceTemplate = CreateFramePieceTemplate(scene, "FrameStraightTemplate", "Materials/Frame/Frame_Straight");
-    board.Frame->CornerPieceTemplate = CreateFramePieceTemplate(scene, "FrameCornerTemplate", "Materials/Frame/Frame_Corner");
+    board.Frame->StraightPieceTemplate =
+        CreateFramePieceTemplate(scene, "FrameStraightTemplate", "Materials/Frame/Frame_Straight");
+    board.Frame->CornerPieceTemplate =
+        CreateFramePieceTemplate(scene, "FrameCornerTemplate", "Materials/Frame/Frame_Corner");
 
     board.Creator = managers->AddComponent<GridCreator>();
     board.Creator->BackgroundContainer = scene.CreateObject("BackgroundContainer", board.Root);

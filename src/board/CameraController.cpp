@@ -4,8 +4,8 @@
 #include "board/DragLineManager.h"
 #include "board/zoSafeAreaCalculator.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Screen.h"
 #include "engine/scene/FrameRate.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -95,8 +95,9 @@ void CameraController::Fit(int gridWidth, int gridHeight, bool gameplayMode) {
 }
 
 void CameraController::RefitIfScreenChanged() {
-    if (!_hasFit || (engine::Screen::width() == _fitScreenWidth && engine::Screen::height() == _fitScreenHeight &&
-                     engine::Screen::safeArea() == _fitSafeArea)) {
+    if (!_hasFit ||
+        (engine::Screen::width() == _fitScreenWidth && engine::Screen::height() == _fitScreenHeight &&
+         engine::Screen::safeArea() == _fitSafeArea)) {
         return;
     }
     engine::Camera* cam = Camera();
@@ -132,8 +133,10 @@ void CameraController::ClampPanToZoom() {
     const float s = cam->orthographicSize;
     const float aspect = cam->aspect();
     const float xLimit = std::max((_targetWidth - 2 * s * aspect) * 0.5f, 0.0f);
-    const float yLimit =
-        std::max((_targetHeight - 2 * s * _percentageHeightLeftAfterUI * _percentageHeightLeftAfterSafeAreaCalc) * 0.5f, 0.0f);
+    const float yLimit = std::max(
+        (_targetHeight - 2 * s * _percentageHeightLeftAfterUI * _percentageHeightLeftAfterSafeAreaCalc) *
+            0.5f,
+        0.0f);
     _panOffset.x = std::clamp(_panOffset.x, -xLimit, xLimit);
     _panOffset.y = std::clamp(_panOffset.y, -yLimit, yLimit);
     cam->transform().SetPosition(_centerPos + _panOffset + _transitioningOffset);
@@ -141,7 +144,8 @@ void CameraController::ClampPanToZoom() {
 
 void CameraController::Zoom(float delta) {
     if (engine::Camera* cam = Camera()) {
-        cam->orthographicSize = std::clamp(cam->orthographicSize + delta, _minSize, std::max(_minSize, _maxSize));
+        cam->orthographicSize =
+            std::clamp(cam->orthographicSize + delta, _minSize, std::max(_minSize, _maxSize));
     }
     ClampPanToZoom();
     ClearDrags();

@@ -14,7 +14,7 @@
 #include <functional>
 
 class CameraController : public zoSingleton<CameraController>, public IBoardCamera {
-public:
+  public:
     static constexpr float DefaultHeightLeftAfterUI = 0.781f;
     static constexpr float DesktopHeightLeftAfterUI = 0.88f;
     // Wheel notches zoom by this share of the current size each.
@@ -48,7 +48,7 @@ public:
     engine::Vector3 GetTransitioningOffset() const { return _transitioningOffset; }
     float GetPercentageHeightLeftAfterUI() const { return _percentageHeightLeftAfterUI; }
 
-private:
+  private:
     // The fit of the last Init for the screen as it is now; the transition offset and the zoom keep
     // their share of the new size.
     void Fit(int gridWidth, int gridHeight, bool gameplayMode);

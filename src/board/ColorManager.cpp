@@ -79,8 +79,11 @@ void ColorManager::AdvanceTransition() {
     if (_transitionTimeTotal <= _transitionTimeCurrent) {
         _stopTransioningNextFrame = true;
     }
-    const float p = _transitionTimeTotal > 0 ? std::clamp(_transitionTimeCurrent / _transitionTimeTotal, 0.0f, 1.0f) : 1.0f;
+    const float p = _transitionTimeTotal > 0
+                        ? std::clamp(_transitionTimeCurrent / _transitionTimeTotal, 0.0f, 1.0f)
+                        : 1.0f;
     for (size_t i = 0; i < 4; ++i) {
-        _transitionalPalette.Colors[i] = engine::Color::Lerp(_startPalette->Colors[i], _targetPalette->Colors[i], p);
+        _transitionalPalette.Colors[i] =
+            engine::Color::Lerp(_startPalette->Colors[i], _targetPalette->Colors[i], p);
     }
 }

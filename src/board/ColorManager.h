@@ -10,7 +10,7 @@
 #include <memory>
 
 class ColorManager : public zoSingleton<ColorManager>, public IPaletteSetter {
-public:
+  public:
     enum ColorType { PRIMARY = 0, PRIMARY_DARKER = 1, SECONDARY = 2, SECONDARY_DARKER = 3 };
 
     static constexpr int FirstMenuPalette = 59;
@@ -35,7 +35,7 @@ public:
     // Until the first palette change there is none (no image read yet).
     const ColorPatternInstance* GetColorInstance() const { return _colorInstance.get(); }
 
-private:
+  private:
     void AdvanceTransition();
 
     int _lastRandomPallete = LastMenuPalette;

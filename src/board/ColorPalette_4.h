@@ -7,6 +7,6 @@
 
 struct ColorPalette_4 {
     // PRIMARY, PRIMARY_DARKER, SECONDARY, SECONDARY_DARKER; a new palette is transparent black.
-    std::array<engine::Color, 4> Colors{engine::Color::Clear(), engine::Color::Clear(), engine::Color::Clear(),
-                                        engine::Color::Clear()};
+    std::array<engine::Color, 4> Colors{engine::Color::Clear(), engine::Color::Clear(),
+                                        engine::Color::Clear(), engine::Color::Clear()};
 };

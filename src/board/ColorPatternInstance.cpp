@@ -38,8 +38,9 @@ bool ColorPatternInstance::CanReadTexture(const engine::Texture* texture) {
     }
     // Reads outside the image are clamped, so a small image would silently repeat its edge pixels.
     if (texture->width() < 4 || texture->height() < NumPalettes) {
-        engine::Log::Error("Palette texture [" + texture->name() + "] is " + std::to_string(texture->width()) + " x " +
-                           std::to_string(texture->height()) + ", needs at least 4 x 64");
+        engine::Log::Error("Palette texture [" + texture->name() + "] is " +
+                           std::to_string(texture->width()) + " x " + std::to_string(texture->height()) +
+                           ", needs at least 4 x 64");
         return false;
     }
     return true;

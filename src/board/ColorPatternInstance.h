@@ -11,7 +11,7 @@ class Texture;
 }
 
 class ColorPatternInstance {
-public:
+  public:
     static constexpr int NumPalettes = 64;
 
     // Reads the image at zoGlobal::ColorPaletteTexturePath.
@@ -24,7 +24,7 @@ public:
 
     int NumColorPalettes() const { return static_cast<int>(_colorPalettes.size()); }
 
-private:
+  private:
     std::vector<ColorPalette_4> _colorPalettes;
     // Handed out for bad indices so callers always get a palette to read.
     ColorPalette_4 _invalidPalette;

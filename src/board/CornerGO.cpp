@@ -7,8 +7,8 @@
 #include "board/DragLineManager.h"
 #include "board/OptionalInstance.h"
 #include "engine/scene/CloneMap.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/FrameRate.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "puzzle/Corner.h"
 
@@ -67,12 +67,13 @@ void CornerGO::Update() {
 
     const CornerPulseManager* pulse = OptionalInstance<CornerPulseManager>();
     const float pulseValue = pulse != nullptr ? pulse->GetPulseSinValue() : 0.0f;
-    const float factor =
-        _endingAnimationScaleMultiplier * _tappedAnimationScaleMultiplier * (_incorrectAnimationT * pulseValue + 1);
+    const float factor = _endingAnimationScaleMultiplier * _tappedAnimationScaleMultiplier *
+                         (_incorrectAnimationT * pulseValue + 1);
     if (factor != _lastScaleMultiplier) {
         _lastScaleMultiplier = factor;
         if (CornerTransform != nullptr) {
-            CornerTransform->localScale = {_defaultScale.x * factor, _defaultScale.y * factor, _defaultScale.z * factor};
+            CornerTransform->localScale = {_defaultScale.x * factor, _defaultScale.y * factor,
+                                           _defaultScale.z * factor};
         }
     }
 
@@ -81,7 +82,8 @@ void CornerGO::Update() {
         engine::FrameRate::RequestFullRate();
         _lastIncorrectT = _incorrectAnimationT;
         const ColorManager* colors = OptionalInstance<ColorManager>();
-        const engine::Color wrong = colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : _cornerColor;
+        const engine::Color wrong =
+            colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : _cornerColor;
         if (CornerRenderer != nullptr) {
             CornerRenderer->SetColor(engine::Color::Lerp(_cornerColor, wrong, _incorrectAnimationT * 5));
         }

@@ -12,7 +12,7 @@
 class Corner;
 
 class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
-public:
+  public:
     static constexpr float MaxIncorrectT = 0.2f;
     static constexpr float LineChangeTime = 0.25f;
 
@@ -40,7 +40,7 @@ public:
     float GetTappedScaleMultiplier() const { return _tappedAnimationScaleMultiplier; }
     float GetEndingScaleMultiplier() const { return _endingAnimationScaleMultiplier; }
 
-private:
+  private:
     engine::Sequence LineChangeSequence(bool inverse);
     engine::Sequence EndingSequence(float scaleTime, float scaleTarget);
 

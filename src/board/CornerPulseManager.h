@@ -5,13 +5,13 @@
 #include "framework/zoSingleton.h"
 
 class CornerPulseManager : public zoSingleton<CornerPulseManager> {
-public:
+  public:
     static constexpr float CycleTime = 5.0f;
 
     void Update() override;
     float GetPulseSinValue() const { return _pulseSinValue; }
 
-private:
+  private:
     float _pulseSinValue = 0;
     float _pulseSineT = 0;
 };

@@ -5,7 +5,7 @@
 #include "board/Touchable.h"
 
 class DragLineEndTouchCatcher : public engine::Cloneable<DragLineEndTouchCatcher, Touchable> {
-public:
+  public:
     void Start() override;
     void OnTouchEnded_Any(TouchData& touch) override;
 };

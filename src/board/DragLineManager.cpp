@@ -1,16 +1,16 @@
 // Drag tracking, the run of side toggles between corners and the rubber-band lines.
 #include "board/DragLineManager.h"
 
+#include "board/TouchData.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
-#include "board/TouchData.h"
+#include "game/ScreenInterfaces.h"
 #include "puzzle/Cmd_CrossLine.h"
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/zoGlobal.h"
-#include "game/ScreenInterfaces.h"
 
 #include <cmath>
 #include <memory>
@@ -20,7 +20,9 @@ constexpr float kInLineTolerance = 0.1f;
 const engine::Vector3 kOffBoard{1000, 1000, 0};
 } // namespace
 
-void DragLineManager::Awake() { _trackedDrags.reserve(4); }
+void DragLineManager::Awake() {
+    _trackedDrags.reserve(4);
+}
 
 void DragLineManager::Start() {
     for (const auto& handle : _dragLines) {
@@ -104,7 +106,8 @@ void DragLineManager::ContinueLine(int index, Corner* corner, int touchID) {
     }
     if (CornersAreInLine(anchor, corner)) {
         // The editor has no crosses: there both buttons draw.
-        FillAllSidesBetweenCorners(anchor, corner, touchID == TouchData::RightMouseFingerId && !_isInLevelEditor);
+        FillAllSidesBetweenCorners(anchor, corner,
+                                   touchID == TouchData::RightMouseFingerId && !_isInLevelEditor);
     }
     // The fill may have ended the drags (a command that clears them); find this one again.
     for (size_t i = 0; i < _trackedDrags.size(); ++i) {
@@ -184,7 +187,9 @@ void DragLineManager::StopTrackingDrag(int index) {
     }
 }
 
-void DragLineManager::Update() { UpdateDragRenders(); }
+void DragLineManager::Update() {
+    UpdateDragRenders();
+}
 
 void DragLineManager::UpdateDragRenders() {
     if (_trackedDrags.empty()) {
@@ -207,7 +212,8 @@ void DragLineManager::UpdateDragRenders() {
         if (touchID == TouchData::LeftMouseFingerId || touchID == TouchData::RightMouseFingerId) {
             UpdateDragRender(i, engine::Input::mousePosition().xy());
         } else {
-            engine::Log::Warning("Removed tracked drag touch as no associated touch id found " + std::to_string(touchID));
+            engine::Log::Warning("Removed tracked drag touch as no associated touch id found " +
+                                 std::to_string(touchID));
             StopTrackingDrag(i);
         }
     }

@@ -17,7 +17,7 @@
 class Corner;
 
 class DragLineManager : public zoSingleton<DragLineManager>, public IDragState {
-public:
+  public:
     static constexpr int RenderOrder_DragLine = zoGlobal::RenderOrder_DragLine;
 
     // Scene setting: the pool of rubber-band lines.
@@ -37,7 +37,7 @@ public:
 
     const std::vector<TrackedDrag>& GetTrackedDrags() const { return _trackedDrags; }
 
-private:
+  private:
     void StartTrackingNewDrag(Corner* corner, int touchID);
     int GetFreeDragLineIndex() const;
     void ContinueLine(int index, Corner* corner, int touchID);

@@ -103,8 +103,9 @@ void GameGridBackgroundGenerator::AddCornerPiece_BR(const Tile& tile, engine::Ve
     AddRingCorner(tile, zoGlobal::BR, -90, "br_corner_background", position);
 }
 
-void GameGridBackgroundGenerator::AddEdgePiece(const Tile& tile, int cornerA, int cornerB, float straightRotation,
-                                               float aDisabledRotation, float bDisabledRotation, const char* name,
+void GameGridBackgroundGenerator::AddEdgePiece(const Tile& tile, int cornerA, int cornerB,
+                                               float straightRotation, float aDisabledRotation,
+                                               float bDisabledRotation, const char* name,
                                                engine::Vector3 position) {
     const bool aDisabled = IsDisabled(tile, cornerA);
     const bool bDisabled = IsDisabled(tile, cornerB);
@@ -114,19 +115,20 @@ void GameGridBackgroundGenerator::AddEdgePiece(const Tile& tile, int cornerA, in
     if (!aDisabled && !bDisabled) {
         AddPiece(StraightPieceTemplate.Get(), position, straightRotation, name);
     } else {
-        AddPiece(CornerPieceTemplate.Get(), position, aDisabled ? aDisabledRotation : bDisabledRotation, name);
+        AddPiece(CornerPieceTemplate.Get(), position, aDisabled ? aDisabledRotation : bDisabledRotation,
+                 name);
     }
 }
 
-void GameGridBackgroundGenerator::AddRingCorner(const Tile& tile, int corner, float rotation, const char* name,
-                                                engine::Vector3 position) {
+void GameGridBackgroundGenerator::AddRingCorner(const Tile& tile, int corner, float rotation,
+                                                const char* name, engine::Vector3 position) {
     if (!IsDisabled(tile, corner)) {
         AddPiece(CornerPieceTemplate.Get(), position, rotation, name);
     }
 }
 
-void GameGridBackgroundGenerator::AddPiece(const engine::GameObject* templ, engine::Vector3 position, float rotation,
-                                           const char* name) {
+void GameGridBackgroundGenerator::AddPiece(const engine::GameObject* templ, engine::Vector3 position,
+                                           float rotation, const char* name) {
     engine::GameObject* container = _container.Get();
     engine::Scene* scene = engine::Scene::Current();
     if (templ == nullptr || scene == nullptr) {

@@ -15,7 +15,7 @@
 class Tile;
 
 class GameGridBackgroundGenerator : public zoSingleton<GameGridBackgroundGenerator> {
-public:
+  public:
     // Scene settings: a piece template's base art is the frame below the board (straight) and the
     // frame's top-right corner (corner); each holds one renderer.
     engine::Handle<engine::GameObject> StraightPieceTemplate;
@@ -23,7 +23,8 @@ public:
 
     void InitBackground(const GameGridData& gridData, const std::vector<std::unique_ptr<Tile>>& tiles,
                         engine::GameObject* container, engine::Color col);
-    void LE_RegenerateBackground(const GameGridData& gridData, const std::vector<std::unique_ptr<Tile>>& tiles);
+    void LE_RegenerateBackground(const GameGridData& gridData,
+                                 const std::vector<std::unique_ptr<Tile>>& tiles);
 
     // Each takes the tile beside which the piece goes and the piece's world position.
     void AddEdgePiece_Left(const Tile& tile, engine::Vector3 position);
@@ -35,12 +36,15 @@ public:
     void AddCornerPiece_TR(const Tile& tile, engine::Vector3 position);
     void AddCornerPiece_BR(const Tile& tile, engine::Vector3 position);
 
-private:
+  private:
     // cornerA/B are the tile's corners on that edge in the order the rotations refer to.
-    void AddEdgePiece(const Tile& tile, int cornerA, int cornerB, float straightRotation, float aDisabledRotation,
-                      float bDisabledRotation, const char* name, engine::Vector3 position);
-    void AddRingCorner(const Tile& tile, int corner, float rotation, const char* name, engine::Vector3 position);
-    void AddPiece(const engine::GameObject* templ, engine::Vector3 position, float rotation, const char* name);
+    void AddEdgePiece(const Tile& tile, int cornerA, int cornerB, float straightRotation,
+                      float aDisabledRotation, float bDisabledRotation, const char* name,
+                      engine::Vector3 position);
+    void AddRingCorner(const Tile& tile, int corner, float rotation, const char* name,
+                       engine::Vector3 position);
+    void AddPiece(const engine::GameObject* templ, engine::Vector3 position, float rotation,
+                  const char* name);
 
     engine::Handle<engine::GameObject> _container;
     engine::Color _col = engine::Color::White();

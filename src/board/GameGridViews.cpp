@@ -29,8 +29,8 @@ BoardColors CurrentColors() {
 }
 
 template <class View>
-View* Spawn(const engine::GameObject& templ, engine::GameObject* container, engine::Vector3 position, float rotation,
-            const char* prefix, size_t index) {
+View* Spawn(const engine::GameObject& templ, engine::GameObject* container, engine::Vector3 position,
+            float rotation, const char* prefix, size_t index) {
     engine::GameObject* copy = engine::Instantiate(templ, container, position, rotation);
     copy->name = prefix + std::to_string(index);
     View* view = copy->GetComponent<View>();
@@ -50,7 +50,8 @@ void GameGridViews::Clear() {
 void GameGridViews::InitialiseGrid(GameGrid& grid, engine::GameObject* backgroundContainer,
                                    const engine::GameObject& tileTemplate, engine::GameObject* tileContainer,
                                    const engine::GameObject& sideTemplate, engine::GameObject* sideContainer,
-                                   const engine::GameObject& cornerTemplate, engine::GameObject* cornerContainer) {
+                                   const engine::GameObject& cornerTemplate,
+                                   engine::GameObject* cornerContainer) {
     const BoardColors colors = CurrentColors();
     if (DragLineManager* drags = OptionalInstance<DragLineManager>()) {
         drags->SetColor(colors.secondary);
@@ -85,7 +86,8 @@ void GameGridViews::InitialiseGrid(GameGrid& grid, engine::GameObject* backgroun
     }
     for (size_t i = 0; i < grid.GetCorners().size(); ++i) {
         Corner* corner = grid.GetCorners()[i].get();
-        CornerGO* view = Spawn<CornerGO>(cornerTemplate, cornerContainer, corner->GetPosition(), 0, "Corner_", i);
+        CornerGO* view =
+            Spawn<CornerGO>(cornerTemplate, cornerContainer, corner->GetPosition(), 0, "Corner_", i);
         if (view != nullptr) {
             view->Init(corner, camera, colors.secondary);
         }
@@ -124,7 +126,8 @@ void GameGridViews::StartEndingAnimation(GameGrid& grid) {
     const std::vector<bool> inside = InsideTiles(grid);
     for (size_t i = 0; i < _tileGOs.size() && i < inside.size(); ++i) {
         if (TileGO* tile = _tileGOs[i].Get()) {
-            tile->StartEndingAnimation(RemoveNumberTime, SwapColorTime, inside[i] ? colors.secondary : colors.primary);
+            tile->StartEndingAnimation(RemoveNumberTime, SwapColorTime,
+                                       inside[i] ? colors.secondary : colors.primary);
         }
     }
     for (const auto& handle : _sideGOs) {

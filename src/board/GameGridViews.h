@@ -14,7 +14,7 @@
 class GameGrid;
 
 class GameGridViews {
-public:
+  public:
     static constexpr float RemoveNumberTime = 0.5f;
     static constexpr float SwapColorTime = 0.8f;
     static constexpr float SideFadeTime = 0.5f;
@@ -22,10 +22,10 @@ public:
 
     // Clears the undo history, lays the frame and spawns one view per tile, side and corner, each
     // with its palette colours.
-    void InitialiseGrid(GameGrid& grid, engine::GameObject* backgroundContainer, const engine::GameObject& tileTemplate,
-                        engine::GameObject* tileContainer, const engine::GameObject& sideTemplate,
-                        engine::GameObject* sideContainer, const engine::GameObject& cornerTemplate,
-                        engine::GameObject* cornerContainer);
+    void InitialiseGrid(GameGrid& grid, engine::GameObject* backgroundContainer,
+                        const engine::GameObject& tileTemplate, engine::GameObject* tileContainer,
+                        const engine::GameObject& sideTemplate, engine::GameObject* sideContainer,
+                        const engine::GameObject& cornerTemplate, engine::GameObject* cornerContainer);
 
     // Inside tiles take the secondary colour, outside ones the primary; numbers, hints and fixed
     // lines fade and the dots shrink (to a quarter on the loop, to nothing elsewhere).
@@ -39,7 +39,7 @@ public:
     const std::vector<engine::Handle<CornerGO>>& CornerGOs() const { return _cornerGOs; }
     void Clear();
 
-private:
+  private:
     std::vector<engine::Handle<TileGO>> _tileGOs;
     std::vector<engine::Handle<SideGO>> _sideGOs;
     std::vector<engine::Handle<CornerGO>> _cornerGOs;

@@ -49,8 +49,8 @@ GameGrid* GridCreator::InitLevel(const GameGridData& data) {
             history->ClearAllCommands();
         }
     } else {
-        _views.InitialiseGrid(*_grid, BackgroundContainer.Get(), *tileTemplate, TileContainer.Get(), *sideTemplate,
-                              SideContainer.Get(), *cornerTemplate, CornerContainer.Get());
+        _views.InitialiseGrid(*_grid, BackgroundContainer.Get(), *tileTemplate, TileContainer.Get(),
+                              *sideTemplate, SideContainer.Get(), *cornerTemplate, CornerContainer.Get());
     }
     if (CameraController* camera = OptionalInstance<CameraController>()) {
         camera->Init(_grid->GetWidth(), _grid->GetHeight(), true);

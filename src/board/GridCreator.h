@@ -14,7 +14,7 @@
 #include <string>
 
 class GridCreator : public zoSingleton<GridCreator>, public IBoardBuilder {
-public:
+  public:
     // Scene settings, in this order: the containers parent the spawned views and frame pieces.
     engine::Handle<engine::GameObject> BackgroundContainer;
     engine::Handle<engine::GameObject> TileContainer;
@@ -39,7 +39,7 @@ public:
     // The views when grid is the board last built, else nullptr.
     GameGridViews* ViewsFor(const GameGrid& grid) { return &grid == _grid.get() ? &_views : nullptr; }
 
-private:
+  private:
     std::unique_ptr<GameGrid> _grid;
     GameGridData _data;
     GameGridViews _views;

@@ -9,7 +9,12 @@ class Side;
 class Corner;
 
 namespace LevelEditor {
-enum tapFunctionality { tap_Shows_Numbers = 0, tap_Fills_Sides = 1, tap_Permanents_Sides = 2, tap_Disable_Corners = 3 };
+enum tapFunctionality {
+    tap_Shows_Numbers = 0,
+    tap_Fills_Sides = 1,
+    tap_Permanents_Sides = 2,
+    tap_Disable_Corners = 3
+};
 }
 
 struct LevelEditorHooks {

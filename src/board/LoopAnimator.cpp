@@ -68,7 +68,8 @@ void LoopAnimator::Init(const std::vector<std::unique_ptr<Corner>>& CornerList,
     for (int index : _loopCornerIndexes) {
         const auto i = static_cast<size_t>(index);
         const CornerGO* view = i < CornerGOList.size() ? CornerGOList[i].Get() : nullptr;
-        _cornerPositions.push_back(view != nullptr ? view->transform().position() : CornerList[i]->GetPosition());
+        _cornerPositions.push_back(view != nullptr ? view->transform().position()
+                                                   : CornerList[i]->GetPosition());
     }
 
     _currentIndex = 0;
@@ -83,7 +84,8 @@ void LoopAnimator::Init(const std::vector<std::unique_ptr<Corner>>& CornerList,
     _isInited = true;
 }
 
-void LoopAnimator::GetNextCornerRecursive(Corner* currentCorner, Corner* lastCorner, std::vector<int>& loopCornerIndexes,
+void LoopAnimator::GetNextCornerRecursive(Corner* currentCorner, Corner* lastCorner,
+                                          std::vector<int>& loopCornerIndexes,
                                           const std::vector<std::unique_ptr<Corner>>& CornerList) {
     // Iterative, and bounded by the corner count: a malformed solution must not walk forever.
     for (size_t steps = 0; steps <= CornerList.size(); ++steps) {
@@ -132,9 +134,13 @@ void LoopAnimator::InitFromGrid(GameGrid& grid, float solveTime) {
     Init(grid.GetCorners(), grid.GetSides(), views != nullptr ? views->CornerGOs() : noViews, solveTime);
 }
 
-void LoopAnimator::InitLoopAnimator(GameGrid& grid) { InitFromGrid(grid, -1); }
+void LoopAnimator::InitLoopAnimator(GameGrid& grid) {
+    InitFromGrid(grid, -1);
+}
 
-void LoopAnimator::AutoSolvePuzzleForVideo(GameGrid& grid, float solveTime) { InitFromGrid(grid, solveTime); }
+void LoopAnimator::AutoSolvePuzzleForVideo(GameGrid& grid, float solveTime) {
+    InitFromGrid(grid, solveTime);
+}
 
 void LoopAnimator::Update() {
     if (_isInited && !_cornerPositions.empty()) {

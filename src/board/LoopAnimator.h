@@ -18,7 +18,7 @@ class Corner;
 class Side;
 
 class LoopAnimator : public zoSingleton<LoopAnimator>, public ILoopAnimator {
-public:
+  public:
     static constexpr float DemonstrationSectionTime = 0.7f;
 
     // Scene settings: the object moved along the loop and the trail it leaves.
@@ -29,7 +29,8 @@ public:
 
     // Loads the solution loop through the board's first solution side. solveTime > 0 solves the
     // puzzle in that many seconds; anything else circles the loop endlessly.
-    void Init(const std::vector<std::unique_ptr<Corner>>& CornerList, const std::vector<std::unique_ptr<Side>>& SideList,
+    void Init(const std::vector<std::unique_ptr<Corner>>& CornerList,
+              const std::vector<std::unique_ptr<Side>>& SideList,
               const std::vector<engine::Handle<CornerGO>>& CornerGOList, float solveTime);
     void Reset() override;
     void InitLoopAnimator(GameGrid& grid) override;
@@ -46,9 +47,10 @@ public:
     const std::vector<engine::Vector3>& GetCornerPositions() const { return _cornerPositions; }
     const std::vector<Side*>& GetSidesInLoop() const { return _sidesInLoop; }
 
-private:
+  private:
     // Walks from the first corner along solution sides until the loop closes, appending corner indices.
-    void GetNextCornerRecursive(Corner* currentCorner, Corner* lastCorner, std::vector<int>& loopCornerIndexes,
+    void GetNextCornerRecursive(Corner* currentCorner, Corner* lastCorner,
+                                std::vector<int>& loopCornerIndexes,
                                 const std::vector<std::unique_ptr<Corner>>& CornerList);
     void UpdateAnimation();
     void InitFromGrid(GameGrid& grid, float solveTime);

@@ -4,8 +4,7 @@
 
 #include "engine/scene/Scene.h"
 
-template <class T>
-T* OptionalInstance() {
+template <class T> T* OptionalInstance() {
     if (T::InstanceExists()) {
         return T::Instance();
     }

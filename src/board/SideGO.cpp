@@ -4,18 +4,18 @@
 
 #include "board/BoardGlobals.h"
 #include "board/OptionalInstance.h"
-#include "engine/scene/CloneMap.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/FrameRate.h"
-#include "engine/scene/Time.h"
 #include "board/TouchController.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/FrameRate.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+#include "game/ScreenInterfaces.h"
 #include "puzzle/Cmd_CrossLine.h"
 #include "puzzle/Cmd_FillLine.h"
 #include "puzzle/Corner.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/Side.h"
-#include "game/ScreenInterfaces.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,7 +31,9 @@ void SetRendererEnabled(engine::ShapeRenderer* renderer, bool enabled) {
     }
 }
 
-engine::Vector3 ScaleX(engine::Vector3 full, float factor) { return {full.x * factor, full.y, full.z}; }
+engine::Vector3 ScaleX(engine::Vector3 full, float factor) {
+    return {full.x * factor, full.y, full.z};
+}
 } // namespace
 
 SideGO::SideGO(const SideGO& other)
@@ -39,7 +41,8 @@ SideGO::SideGO(const SideGO& other)
       HintTransform(other.HintTransform), PermanentSideTransform(other.PermanentSideTransform),
       SideRenderer(other.SideRenderer), HintRenderer(other.HintRenderer),
       PermanentSideRenderer(other.PermanentSideRenderer), CrossTransform(other.CrossTransform),
-      CrossStrokes(other.CrossStrokes), LongPressTime(other.LongPressTime), IsLevelEditorMode(other.IsLevelEditorMode),
+      CrossStrokes(other.CrossStrokes), LongPressTime(other.LongPressTime),
+      IsLevelEditorMode(other.IsLevelEditorMode),
       LevelEditorTapFunctionality(other.LevelEditorTapFunctionality) {}
 
 void SideGO::RemapReferences(const engine::CloneMap& map) {
@@ -159,7 +162,8 @@ void SideGO::Update() {
         _sideScaleT += _sideIsScalingUp ? step : -step;
         if (_sideScaleT >= 0 && _sideScaleT <= 1) {
             if (SideTransform != nullptr) {
-                SideTransform->localScale = ScaleX(_sideFinalScale, zoGlobal::LerpOvershoot_Large(_sideScaleT));
+                SideTransform->localScale =
+                    ScaleX(_sideFinalScale, zoGlobal::LerpOvershoot_Large(_sideScaleT));
             }
         } else {
             _sideIsScaling = false;
@@ -217,7 +221,8 @@ void SideGO::UpdateCross(float step) {
         return;
     }
     const float factor = zoGlobal::LerpOvershoot_Large(_crossScaleT);
-    CrossTransform->localScale = {_crossFinalScale.x * factor, _crossFinalScale.y * factor, _crossFinalScale.z * factor};
+    CrossTransform->localScale = {_crossFinalScale.x * factor, _crossFinalScale.y * factor,
+                                  _crossFinalScale.z * factor};
 }
 
 void SideGO::OnTouchBegan_Hit(TouchData& touch) {
@@ -259,7 +264,8 @@ void SideGO::UpdateLongPress() {
     if (_pressCrossed) {
         return;
     }
-    if (press->totalMovementMagnitude > static_cast<float>(engine::Screen::height()) * LongPressMovementThreshold) {
+    if (press->totalMovementMagnitude >
+        static_cast<float>(engine::Screen::height()) * LongPressMovementThreshold) {
         EndLongPress();
         return;
     }
@@ -311,8 +317,8 @@ void SideGO::OnTap_Hit(TouchData& touch) {
             if (const auto& swap = LevelEditorHooks::Current().SwapLinePermanence) {
                 swap(_data);
             }
-        } else if (LevelEditorTapFunctionality == LevelEditor::tap_Fills_Sides && !_data->IsPermanentlyFilled &&
-                   history != nullptr) {
+        } else if (LevelEditorTapFunctionality == LevelEditor::tap_Fills_Sides &&
+                   !_data->IsPermanentlyFilled && history != nullptr) {
             history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(_data));
         }
         return;
@@ -330,7 +336,8 @@ void SideGO::OnTap_Hit(TouchData& touch) {
 void SideGO::StartEndingAnimation(float fadeTime) {
     _hintFadeSequence.Stop();
     _hintFadeSequence = StartSequence(FadeSequence(HintRenderer, nullptr, _hintFinalScale, fadeTime));
-    StartSequence(FadeSequence(PermanentSideRenderer, PermanentSideTransform, _permanentSideFinalScale, fadeTime * 0.5f));
+    StartSequence(FadeSequence(PermanentSideRenderer, PermanentSideTransform, _permanentSideFinalScale,
+                               fadeTime * 0.5f));
     for (engine::ShapeRenderer* stroke : CrossStrokes) {
         StartSequence(FadeSequence(stroke, nullptr, {}, fadeTime));
     }

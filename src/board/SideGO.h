@@ -14,7 +14,7 @@
 class Side;
 
 class SideGO : public engine::Cloneable<SideGO, Touchable> {
-public:
+  public:
     static constexpr float _animSpeed = 4.0f;
     // The cross is the line colour at this opacity, so it reads as a note rather than a line.
     static constexpr float CrossAlpha = 0.5f;
@@ -54,7 +54,7 @@ public:
     float GetSideScaleT() const { return _sideScaleT; }
     bool IsCrossShown() const;
 
-private:
+  private:
     // Play rules shared by taps and long presses: the gameplay menu without popups, a side that is
     // not permanent and whose corners are both enabled.
     bool PlayerMayChange() const;

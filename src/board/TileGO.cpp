@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/CloneMap.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/FrameRate.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSoundManager.h"
@@ -40,21 +40,36 @@ BackShape BackShapeFor(unsigned mask) {
     constexpr const char* opposite = "Materials/TileBacks/Tile_2_Corners_Opposite";
     constexpr const char* three = "Materials/TileBacks/Tile_3_Corners";
     switch (mask) {
-    case bl: return {one, 0};
-    case tl: return {one, -90};
-    case tr: return {one, -180};
-    case br: return {one, -270};
-    case tl | tr: return {two, 0};
-    case tr | br: return {two, -90};
-    case bl | br: return {two, -180};
-    case tl | bl: return {two, -270};
-    case tl | br: return {opposite, 0};
-    case tr | bl: return {opposite, -90};
-    case tl | tr | br: return {three, 0};
-    case tr | bl | br: return {three, -90};
-    case tl | bl | br: return {three, -180};
-    case tl | tr | bl: return {three, -270};
-    default: return {"Materials/TileBacks/Tile_4_Corners", 0};
+    case bl:
+        return {one, 0};
+    case tl:
+        return {one, -90};
+    case tr:
+        return {one, -180};
+    case br:
+        return {one, -270};
+    case tl | tr:
+        return {two, 0};
+    case tr | br:
+        return {two, -90};
+    case bl | br:
+        return {two, -180};
+    case tl | bl:
+        return {two, -270};
+    case tl | br:
+        return {opposite, 0};
+    case tr | bl:
+        return {opposite, -90};
+    case tl | tr | br:
+        return {three, 0};
+    case tr | bl | br:
+        return {three, -90};
+    case tl | bl | br:
+        return {three, -180};
+    case tl | tr | bl:
+        return {three, -270};
+    default:
+        return {"Materials/TileBacks/Tile_4_Corners", 0};
     }
 }
 } // namespace
@@ -77,7 +92,8 @@ void TileGO::RemapReferences(const engine::CloneMap& map) {
     TileTransform = RemapTransform(map, TileTransform);
 }
 
-void TileGO::Init(Tile* data, engine::Camera* touchCamera, engine::Color defaultColor, engine::Color numColor_Wrong) {
+void TileGO::Init(Tile* data, engine::Camera* touchCamera, engine::Color defaultColor,
+                  engine::Color numColor_Wrong) {
     _data = data;
     SetAssociatedCamera(touchCamera);
     SetRenderableBasedOnActiveCorners();
@@ -139,7 +155,8 @@ bool TileGO::NumberShouldBeVisible() const {
 }
 
 engine::TextMesh* TileGO::ActiveDigit() const {
-    if (_activeNumberRenderableIndex < 0 || _activeNumberRenderableIndex >= static_cast<int>(NumbersRenderer.size())) {
+    if (_activeNumberRenderableIndex < 0 ||
+        _activeNumberRenderableIndex >= static_cast<int>(NumbersRenderer.size())) {
         return nullptr;
     }
     return NumbersRenderer[static_cast<size_t>(_activeNumberRenderableIndex)];
@@ -193,8 +210,8 @@ void TileGO::UpdateNumberAlpha() {
     const bool met = count == _data->TargetNumSides;
     _numberTargetAlpha = shouldShow ? (met ? _correctNumberAlpha : 1.0f) : 0.0f;
     // The preference is read only while a number is over, so that steady play reads nothing.
-    const bool tintChanged =
-        UpdateMistakeT(shouldShow && count > _data->TargetNumSides && zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true));
+    const bool tintChanged = UpdateMistakeT(shouldShow && count > _data->TargetNumSides &&
+                                            zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true));
     if (_numberCurrentAlpha == _numberTargetAlpha) {
         // Written only on change, so the ending's fade-out is not undone afterwards.
         if (tintChanged) {
@@ -230,8 +247,8 @@ void TileGO::WriteDigitColor() {
     if (_mistakeT > 0) {
         // The error colour of the corners, so that every mistake on the board looks alike.
         const ColorManager* colors = OptionalInstance<ColorManager>();
-        const engine::Color wrong =
-            colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : engine::Color(0.9f, 0.3f, 0.25f, 1);
+        const engine::Color wrong = colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER)
+                                                      : engine::Color(0.9f, 0.3f, 0.25f, 1);
         color = engine::Color::Lerp(color, wrong, _mistakeT);
     }
     color.a = _numberCurrentAlpha;
@@ -363,7 +380,8 @@ void TileGO::StartEndingAnimation(float removeNumberTime, float swapColorTime, e
     _endingSequence = StartSequence(EndingSequence(removeNumberTime, swapColorTime, targetColor));
 }
 
-engine::Sequence TileGO::EndingSequence(float removeNumberTime, float swapColorTime, engine::Color targetColor) {
+engine::Sequence TileGO::EndingSequence(float removeNumberTime, float swapColorTime,
+                                        engine::Color targetColor) {
     engine::TextMesh* digit = ActiveDigit();
     const engine::Color numberStart = digit != nullptr ? digit->color : engine::Color::White();
     float elapsed = 0;
@@ -382,7 +400,8 @@ engine::Sequence TileGO::EndingSequence(float removeNumberTime, float swapColorT
     elapsed -= removeNumberTime;
     while (elapsed < swapColorTime) {
         elapsed += engine::Time::deltaTime();
-        SetBackgroundColor(engine::Color::Lerp(_TileColor_Right, targetColor, std::clamp(elapsed / swapColorTime, 0.0f, 1.0f)));
+        SetBackgroundColor(engine::Color::Lerp(_TileColor_Right, targetColor,
+                                               std::clamp(elapsed / swapColorTime, 0.0f, 1.0f)));
         co_await engine::NextFrame();
     }
     SetBackgroundColor(targetColor);

@@ -17,7 +17,7 @@
 class Tile;
 
 class TileGO : public engine::Cloneable<TileGO, Touchable> {
-public:
+  public:
     static constexpr float _correctNumberAlpha = 0.25f;
     static constexpr float NumberFadeSpeed = 3.0f;
     static constexpr float ColorTransitionSpeed = 3.0f;
@@ -42,7 +42,8 @@ public:
     void Update() override;
     void OnTap_Hit(TouchData& touch) override;
 
-    void Init(Tile* data, engine::Camera* touchCamera, engine::Color defaultColor, engine::Color numColor_Wrong);
+    void Init(Tile* data, engine::Camera* touchCamera, engine::Color defaultColor,
+              engine::Color numColor_Wrong);
     void StartEndingAnimation(float removeNumberTime, float swapColorTime, engine::Color targetColor);
     bool NumberShouldBeVisible() const;
 
@@ -54,7 +55,7 @@ public:
     engine::Color GetDigitColor() const;
     engine::Color GetBackgroundColor() const;
 
-private:
+  private:
     void CheckForNumberChange();
     void UpdateNumberAlpha();
     void UpdateVisibleNumberColors();

@@ -27,7 +27,8 @@ const char* TouchStateName(TouchState state) {
 bool IsAlive(const TouchableSceneObject& registration) {
     const Touchable* script = registration.touchScript.Get();
     const engine::GameObject* object = registration.gameObject.Get();
-    return script != nullptr && object != nullptr && !script->IsBeingDestroyed() && !object->IsBeingDestroyed();
+    return script != nullptr && object != nullptr && !script->IsBeingDestroyed() &&
+           !object->IsBeingDestroyed();
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void TouchController::SetTouchState(TouchState newTouchState) {
     engine::Log::Info(std::string("TouchController entered \"") + TouchStateName(newTouchState) + "\" state");
 }
 
-void TouchController::DisableAllTouchesWhileActive(engine::GameObject* blockingObject, bool replaceExistingBlockingObject) {
+void TouchController::DisableAllTouchesWhileActive(engine::GameObject* blockingObject,
+                                                   bool replaceExistingBlockingObject) {
     if (_touchBlockingObject.Get() == nullptr || replaceExistingBlockingObject) {
         _touchBlockingObject = engine::Handle<engine::GameObject>(blockingObject);
     }
@@ -76,7 +78,9 @@ bool TouchController::IsBlocked() const {
     return blocker != nullptr && blocker->activeInHierarchy();
 }
 
-bool TouchController::TouchesAreDisabled() const { return _touchesDisabled || IsBlocked(); }
+bool TouchController::TouchesAreDisabled() const {
+    return _touchesDisabled || IsBlocked();
+}
 
 void TouchController::DisableAllTouches() {
     _touchesDisabled = true;
@@ -97,13 +101,15 @@ void TouchController::ForceEndAllTouches() {
 bool TouchController::IsTapGesture(const TouchData& touch) {
     return touch.phase == engine::TouchPhase::Ended &&
            engine::Time::realtimeSinceStartup() - touch.startTime <= _tapTimeThreshold &&
-           touch.totalMovementMagnitude <= static_cast<float>(engine::Screen::height()) * _tapMovementThreshold;
+           touch.totalMovementMagnitude <=
+               static_cast<float>(engine::Screen::height()) * _tapMovementThreshold;
 }
 
 bool TouchController::IsFlickGesture(const TouchData& touch) {
     return touch.phase == engine::TouchPhase::Ended &&
            engine::Time::realtimeSinceStartup() - touch.startTime <= _flickGestureTimeThrehold &&
-           touch.averageDelta.Length() >= static_cast<float>(engine::Screen::height()) * _flickGestureMagnitudeThrehold;
+           touch.averageDelta.Length() >=
+               static_cast<float>(engine::Screen::height()) * _flickGestureMagnitudeThrehold;
 }
 
 void TouchController::Update() {
@@ -169,8 +175,9 @@ void TouchController::HandleMouseClick(int mouseButtonID) {
         // The press, not the pointer at frame time: a pointer that moved on within this frame gives
         // the drag's first step in the next frame, instead of starting the drag past it.
         candidate.position = engine::Input::mouseButtonDownPosition(mouseButtonID);
-        const bool tracked = std::any_of(_touchList.begin(), _touchList.end(),
-                                         [&](const TouchData& t) { return t.fingerId == candidate.fingerId; });
+        const bool tracked = std::any_of(_touchList.begin(), _touchList.end(), [&](const TouchData& t) {
+            return t.fingerId == candidate.fingerId;
+        });
         candidate.phase = engine::TouchPhase::Began;
         if (!tracked) {
             _touchList.push_back(candidate);
@@ -213,12 +220,13 @@ void TouchController::UpdateTouchList(const engine::Touch& touch) {
 }
 
 const std::vector<engine::RaycastHit>& TouchController::GetSortedRaycastHits(TouchData& touch,
-                                                                            const engine::Camera& camera) {
+                                                                             const engine::Camera& camera) {
     touch.cameraCurrent = &camera;
     touch.ray = camera.ScreenPointToRay({touch.position.x, touch.position.y, 0});
     engine::Physics::RaycastAllNonAlloc(touch.ray, _hits);
-    std::sort(_hits.begin(), _hits.end(),
-              [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(_hits.begin(), _hits.end(), [](const engine::RaycastHit& a, const engine::RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return _hits;
 }
 
@@ -268,7 +276,8 @@ void TouchController::SendTouchAnyMessages(TouchData& touch) {
         if (!IsAlive(registration)) {
             continue;
         }
-        if (!registration.gameObject.Get()->activeInHierarchy() || !registration.IsValidIn(_currentTouchState)) {
+        if (!registration.gameObject.Get()->activeInHierarchy() ||
+            !registration.IsValidIn(_currentTouchState)) {
             continue;
         }
         Touchable* script = registration.touchScript.Get();
@@ -315,7 +324,8 @@ void TouchController::CleanUpTouches() {
     _deadObjects.clear();
     // Receivers destroyed with their board leave the registry here, so it does not grow with every
     // rebuilt board.
-    std::erase_if(_touchableSceneObjects, [](const TouchableSceneObject& r) { return r.touchScript.Get() == nullptr; });
+    std::erase_if(_touchableSceneObjects,
+                  [](const TouchableSceneObject& r) { return r.touchScript.Get() == nullptr; });
     if (!_isUsingMouse && engine::Input::touchCount() == 0 && !_touchList.empty()) {
         ForceEndAllTouches();
     }

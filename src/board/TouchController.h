@@ -12,7 +12,7 @@
 #include <vector>
 
 class TouchController : public zoSingleton<TouchController> {
-public:
+  public:
     using TouchState = ::TouchState;
 
     static constexpr float _tapMovementThreshold = 0.1f;
@@ -43,13 +43,14 @@ public:
     static const std::vector<TouchableSceneObject>& GetRegistry() { return _touchableSceneObjects; }
     bool IsUsingMouse() const { return _isUsingMouse; }
 
-private:
+  private:
     void ValidateCamera();
     void HandleMouseTouches();
     void HandleMouseClick(int mouseButtonID);
     void AddNewTouches();
     void UpdateTouchList(const engine::Touch& touch);
-    const std::vector<engine::RaycastHit>& GetSortedRaycastHits(TouchData& touch, const engine::Camera& camera);
+    const std::vector<engine::RaycastHit>& GetSortedRaycastHits(TouchData& touch,
+                                                                const engine::Camera& camera);
     void SendTouchHitMessages(TouchData& touch, const engine::RaycastHit& hit);
     void SendTouchAnyMessages(TouchData& touch);
     void CleanUpTouches();

@@ -12,7 +12,7 @@ class Camera;
 }
 
 class TouchData {
-public:
+  public:
     static constexpr int LeftMouseFingerId = -1000;
     static constexpr int RightMouseFingerId = -500;
 
@@ -37,5 +37,7 @@ public:
     // Takes over another record's frame (used for the mouse); ownership and the button stay.
     void SetTouch(const TouchData& other);
 
-    bool HasEnded() const { return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled; }
+    bool HasEnded() const {
+        return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
+    }
 };

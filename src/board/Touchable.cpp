@@ -99,7 +99,9 @@ bool Touchable::ShouldIgnoreTouch(const TouchData& touch) const {
            (_ownedFingerID != INVALID_TOUCH && _ownedFingerID != touch.fingerId);
 }
 
-void Touchable::ForceEndTouch() { _ownedFingerID = INVALID_TOUCH; }
+void Touchable::ForceEndTouch() {
+    _ownedFingerID = INVALID_TOUCH;
+}
 
 void Touchable::EnableTouch() {
     _touchDisabled = false;
@@ -113,9 +115,11 @@ void Touchable::DisableTouch() {
 
 void Touchable::SetOnTouchBeganDelegate(TouchBeganDelegate callback, engine::GameObject* package) {
     _onTouchBeganDelegate = std::move(callback);
-    _touchBeganDelegatePackage = engine::Handle<engine::GameObject>(package != nullptr ? package : gameObject());
+    _touchBeganDelegatePackage =
+        engine::Handle<engine::GameObject>(package != nullptr ? package : gameObject());
 }
 
 bool Touchable::OwnsTouch(const TouchData& touch) const {
-    return touch.isOwned && touch.fingerId == _ownedFingerID && touch.cameraCurrent == _associatedCamera.Get();
+    return touch.isOwned && touch.fingerId == _ownedFingerID &&
+           touch.cameraCurrent == _associatedCamera.Get();
 }

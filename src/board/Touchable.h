@@ -13,7 +13,7 @@
 #include <functional>
 
 class Touchable : public engine::Cloneable<Touchable> {
-public:
+  public:
     static constexpr int INVALID_TOUCH = -1;
 
     using TouchBeganDelegate = std::function<void(engine::GameObject*)>;
@@ -59,14 +59,16 @@ public:
     bool IsBeingTouched() const { return _ownedFingerID != INVALID_TOUCH; }
     // A missing package becomes this receiver's own object.
     void SetOnTouchBeganDelegate(TouchBeganDelegate callback, engine::GameObject* package = nullptr);
-    void SetAssociatedCamera(engine::Camera* camera) { _associatedCamera = engine::Handle<engine::Camera>(camera); }
+    void SetAssociatedCamera(engine::Camera* camera) {
+        _associatedCamera = engine::Handle<engine::Camera>(camera);
+    }
     engine::Camera* GetAssociatedCamera() const { return _associatedCamera.Get(); }
     bool OwnsTouch(const TouchData& touch) const;
 
     int GetOwnedFingerID() const { return _ownedFingerID; }
     bool IsTouchDisabled() const { return _touchDisabled; }
 
-protected:
+  protected:
     engine::Handle<engine::Camera> _associatedCamera;
     TouchBeganDelegate _onTouchBeganDelegate;
     engine::Handle<engine::GameObject> _touchBeganDelegatePackage;

@@ -20,7 +20,8 @@ void UI_BackgroundEffectManager::Update() {
     // A list shorter than the initial indices assume (one colour) stays on its only colour.
     const engine::Color from = BackgroundColors[static_cast<size_t>(_previousColorIndex % count)];
     const engine::Color to = BackgroundColors[static_cast<size_t>(_nextColorIndex % count)];
-    _baseColor = engine::Color::Lerp(from, to, std::clamp(_colorTransitionTimeCurrent / _colorTranisitonTimeTotal, 0.0f, 1.0f));
+    _baseColor = engine::Color::Lerp(
+        from, to, std::clamp(_colorTransitionTimeCurrent / _colorTranisitonTimeTotal, 0.0f, 1.0f));
     SetColors(ColorHSV::ShiftHue(_baseColor, -0.1f), ColorHSV::ShiftHue(_baseColor, 0.1f));
 }
 

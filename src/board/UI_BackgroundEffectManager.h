@@ -9,7 +9,7 @@
 #include <vector>
 
 class UI_BackgroundEffectManager : public zoSingleton<UI_BackgroundEffectManager> {
-public:
+  public:
     static constexpr float ColorTransitionTime = 5.0f;
 
     // Scene settings: the gradient material (not owned; its renderer keeps it) and the colours.
@@ -21,7 +21,7 @@ public:
 
     engine::Color GetBaseColor() const { return _baseColor; }
 
-private:
+  private:
     engine::Color _baseColor = engine::Color::White();
     int _previousColorIndex = 0;
     int _nextColorIndex = 1;

@@ -15,13 +15,13 @@ struct ImageToColorType {
 };
 
 class UI_ColorSetter : public engine::Cloneable<UI_ColorSetter> {
-public:
+  public:
     // Scene setting.
     std::vector<ImageToColorType> ImagesToSet;
 
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Apply(const ColorManager& colors);
 };

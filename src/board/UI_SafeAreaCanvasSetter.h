@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 
 class UI_SafeAreaCanvasSetter : public engine::Cloneable<UI_SafeAreaCanvasSetter> {
-public:
+  public:
     bool ConformX = true;
     bool ConformY = true;
     bool IsReverseTop = false;

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 
 class UI_SafeAreaHeightSetter : public engine::Cloneable<UI_SafeAreaHeightSetter> {
-public:
+  public:
     engine::RectTransform* Panel = nullptr;
     engine::Rect LastSafeArea{0, 0, 0, 0};
 
@@ -15,6 +15,6 @@ public:
     void Refresh();
     void ApplySafeArea(engine::Rect r);
 
-private:
+  private:
     engine::Vector2 _defaultSizeDelta;
 };

@@ -8,8 +8,12 @@
 namespace {
 // A modifier released in the same frame still counts: a quick chord, or one during a long frame,
 // can press and release Ctrl between two frames.
-bool Held(engine::KeyCode key) { return engine::Input::GetKey(key) || engine::Input::GetKeyUp(key); }
-bool Held(engine::KeyCode a, engine::KeyCode b) { return Held(a) || Held(b); }
+bool Held(engine::KeyCode key) {
+    return engine::Input::GetKey(key) || engine::Input::GetKeyUp(key);
+}
+bool Held(engine::KeyCode a, engine::KeyCode b) {
+    return Held(a) || Held(b);
+}
 } // namespace
 
 void UndoRedoShortcuts::Update() {
@@ -18,8 +22,9 @@ void UndoRedoShortcuts::Update() {
         return;
     }
     const bool undo = engine::Input::GetKeyDown(KeyCode::Z) && !Held(KeyCode::LeftShift, KeyCode::RightShift);
-    const bool redo = engine::Input::GetKeyDown(KeyCode::Y) ||
-                      (engine::Input::GetKeyDown(KeyCode::Z) && Held(KeyCode::LeftShift, KeyCode::RightShift));
+    const bool redo =
+        engine::Input::GetKeyDown(KeyCode::Y) ||
+        (engine::Input::GetKeyDown(KeyCode::Z) && Held(KeyCode::LeftShift, KeyCode::RightShift));
     if (!undo && !redo) {
         return;
     }

@@ -5,6 +5,6 @@
 #include "engine/scene/Cloneable.h"
 
 class UndoRedoShortcuts : public engine::Cloneable<UndoRedoShortcuts> {
-public:
+  public:
     void Update() override;
 };

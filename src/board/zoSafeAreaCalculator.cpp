@@ -25,13 +25,18 @@ const char* SimDeviceName(zoSafeAreaCalculator::SimDevice device) {
 
 std::string KeyName(engine::KeyCode key) {
     if (key >= engine::KeyCode::A && key <= engine::KeyCode::Z) {
-        return std::string(1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(engine::KeyCode::A))));
+        return std::string(
+            1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(engine::KeyCode::A))));
     }
     return "key";
 }
 
-float ScreenWidth() { return static_cast<float>(engine::Screen::width()); }
-float ScreenHeight() { return static_cast<float>(engine::Screen::height()); }
+float ScreenWidth() {
+    return static_cast<float>(engine::Screen::width());
+}
+float ScreenHeight() {
+    return static_cast<float>(engine::Screen::height());
+}
 
 } // namespace
 

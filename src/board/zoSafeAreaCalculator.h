@@ -10,12 +10,13 @@
 #include <array>
 
 class zoSafeAreaCalculator : public zoSingleton<zoSafeAreaCalculator> {
-public:
+  public:
     enum SimDevice { None = 0, iPhoneX = 1, iPhoneXsMax = 2, WIERD = 3, NUM_SIM_DEVICES = 4 };
 
     // Element 0 portrait, element 1 landscape; fractions of the screen.
     static constexpr std::array<engine::Rect, 2> NSA_iPhoneX{
-        engine::Rect{0.f, 0.04187192f, 1.f, 0.9039409f}, engine::Rect{0.054187194f, 0.056f, 0.89162564f, 0.944f}};
+        engine::Rect{0.f, 0.04187192f, 1.f, 0.9039409f},
+        engine::Rect{0.054187194f, 0.056f, 0.89162564f, 0.944f}};
     static constexpr std::array<engine::Rect, 2> NSA_iPhoneXsMax{
         engine::Rect{0.f, 0.03794643f, 1.f, 0.9129464f},
         engine::Rect{0.04910714f, 0.050724637f, 0.90178573f, 0.9492754f}};
@@ -42,7 +43,7 @@ public:
     void ToggleSafeArea();
     bool HasBeenInited() const { return _hasBeenInited; }
 
-private:
+  private:
     static inline bool _hasBeenInitedStatic = false;
     bool _hasBeenInited = false;
 };

@@ -11,13 +11,13 @@
 #include "board/GridCreator.h"
 #include "board/TouchController.h"
 #include "board/zoSafeAreaCalculator.h"
-#include "framework/sound/zoSoundManagerComponent.h"
 #include "editor/LevelEditor.h"
 #include "editor/LevelEditorPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "framework/sound/zoSoundManagerComponent.h"
 #include "puzzle/GridCommandController.h"
 
 #include <vector>

@@ -20,6 +20,10 @@ std::string zoSaveGameSystemJSON::GetSavePath(const std::string& name) {
     return (engine::DataFolder::Path() / SaveFileName(name, Extension)).string();
 }
 
-bool zoSaveGameSystemJSON::DoesSaveGameExist(const std::string& name) { return zo::SaveFileExists(GetSavePath(name)); }
+bool zoSaveGameSystemJSON::DoesSaveGameExist(const std::string& name) {
+    return zo::SaveFileExists(GetSavePath(name));
+}
 
-bool zoSaveGameSystemJSON::DeleteSaveGame(const std::string& name) { return zo::DeleteSaveFile(GetSavePath(name)); }
+bool zoSaveGameSystemJSON::DeleteSaveGame(const std::string& name) {
+    return zo::DeleteSaveFile(GetSavePath(name));
+}

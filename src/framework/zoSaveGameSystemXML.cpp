@@ -22,9 +22,13 @@ bool zoSaveGameSystemXML::BackupExists(const std::string& name) {
     return zo::SaveFileExists(GetBackupPath(name));
 }
 
-bool zoSaveGameSystemXML::DoesSaveGameExist(const std::string& name) { return zo::SaveFileExists(GetSavePath(name)); }
+bool zoSaveGameSystemXML::DoesSaveGameExist(const std::string& name) {
+    return zo::SaveFileExists(GetSavePath(name));
+}
 
-bool zoSaveGameSystemXML::DeleteSaveGame(const std::string& name) { return zo::DeleteSaveFile(GetSavePath(name)); }
+bool zoSaveGameSystemXML::DeleteSaveGame(const std::string& name) {
+    return zo::DeleteSaveFile(GetSavePath(name));
+}
 
 void zoSaveGameSystemXML::LogSaveFailure(const std::string& name, const std::string& reason) {
     engine::Log::Error("Exception thrown in SaveGame. name = " + name);

@@ -9,9 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeName.h"
 
-template <class T>
-class zoSingleton : public engine::Component {
-public:
+template <class T> class zoSingleton : public engine::Component {
+  public:
     static T* Instance() {
         if (T* cached = _instance.Get()) {
             return cached;
@@ -30,6 +29,6 @@ public:
     // Whether the cached instance is set and alive; never searches.
     static bool InstanceExists() { return _instance.Get() != nullptr; }
 
-private:
+  private:
     static inline engine::Handle<T> _instance;
 };

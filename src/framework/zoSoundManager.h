@@ -9,7 +9,7 @@
 #include <vector>
 
 class zoSoundManager {
-public:
+  public:
     static constexpr float _defaultSfxVolume = 0.5f;
     static constexpr float _defaultMusicVolume = 0.25f;
 
@@ -21,7 +21,7 @@ public:
 
     // What plays the requests: implemented by the scene's sound manager object.
     class Player {
-    public:
+      public:
         virtual ~Player() = default;
         virtual void Play(Sounds sound, float delay) = 0;
         virtual float GetSfxVolume() const = 0;

@@ -17,7 +17,7 @@ class GameGrid;
 // (the controller keeps playing it). A successful build clears the undo history, whose commands
 // point into the board it replaces.
 class IBoardBuilder {
-public:
+  public:
     virtual ~IBoardBuilder() = default;
     // Loads the level resource at levelPath ("Data/Levels/<world>/<n>"); nullptr when it is missing.
     virtual GameGrid* InitLevel(const std::string& levelPath) = 0;
@@ -28,21 +28,21 @@ public:
 
 // Drag-drawing: whether any finger is drawing a line.
 class IDragState {
-public:
+  public:
     virtual ~IDragState() = default;
     virtual bool HasActiveDrags() const = 0;
 };
 
 // The colour palettes: cross-fades to palette `index` over `transitionTime` seconds.
 class IPaletteSetter {
-public:
+  public:
     virtual ~IPaletteSetter() = default;
     virtual void SetColorPalette(int index, float transitionTime) = 0;
 };
 
 // The trail that runs around the solution loop.
 class ILoopAnimator {
-public:
+  public:
     virtual ~ILoopAnimator() = default;
     virtual void Reset() = 0;
     // Endless demonstration around the board's solution.
@@ -53,7 +53,7 @@ public:
 
 // The board camera.
 class IBoardCamera {
-public:
+  public:
     virtual ~IBoardCamera() = default;
     virtual void Init(int gridWidth, int gridHeight, bool gameplayMode) = 0;
     virtual void ForceRefreshSizeFromGameplayMode(int gridWidth, int gridHeight) = 0;

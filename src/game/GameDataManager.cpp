@@ -15,7 +15,9 @@
 #include "game/ServiceInterfaces.h"
 #include "puzzle/LevelFile.h"
 
-void GameDataManager::Awake() { LoadPermanentGameData(); }
+void GameDataManager::Awake() {
+    LoadPermanentGameData();
+}
 
 const PermanentGameData& GameDataManager::GetGameData() {
     if (!_permanentData) {
@@ -57,7 +59,9 @@ void GameDataManager::SaveUserGameData() {
     }
 }
 
-int GameDataManager::GetNumHints() { return GetUserGameData().NumHints; }
+int GameDataManager::GetNumHints() {
+    return GetUserGameData().NumHints;
+}
 
 void GameDataManager::UseHint() {
     UserGameData& user = GetUserGameData();
@@ -143,7 +147,8 @@ int GameDataManager::EnsureNoMissingLevels() {
     for (const PermanentWorldData& world : GetGameData().Worlds) {
         for (int level = 0; level < world.NumberOfLevels; ++level) {
             if (!LoadLevelResource(GetLevelPath(world.Identifier, level))) {
-                engine::Log::Error("Missing LEVEL!!!! : World: " + world.Identifier + "  Level: " + std::to_string(level));
+                engine::Log::Error("Missing LEVEL!!!! : World: " + world.Identifier +
+                                   "  Level: " + std::to_string(level));
                 ++missing;
             }
         }

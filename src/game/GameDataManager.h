@@ -13,7 +13,7 @@
 class zoCloudSave;
 
 class GameDataManager : public zoSingleton<GameDataManager> {
-public:
+  public:
     static constexpr const char* GameDataResourcePath = "Data/GameData";
 
     // The catalogue is read when the manager is created.
@@ -56,7 +56,7 @@ public:
 
     bool IsUserDataLoaded() const { return _userData != nullptr; }
 
-private:
+  private:
     std::optional<PermanentGameData> _permanentData;
     std::unique_ptr<UserGameData> _userData;
     std::string _userDataFilename = "user_progress_data";

@@ -33,9 +33,13 @@ constexpr int kVideoEndPalette = 63;
 
 GameplayManager::~GameplayManager() = default;
 
-void GameplayManager::Awake() { IGameStateListener::Register(this); }
+void GameplayManager::Awake() {
+    IGameStateListener::Register(this);
+}
 
-void GameplayManager::OnDestroy() { IGameStateListener::Unregister(this); }
+void GameplayManager::OnDestroy() {
+    IGameStateListener::Unregister(this);
+}
 
 void GameplayManager::Start() {
     if (IsAutoSolvingForVideo) {
@@ -62,9 +66,12 @@ void GameplayManager::OnApplicationPause(bool paused) {
 
 GameplayManager::LevelType GameplayManager::GetCurrentLevelType() const {
     switch (_puzzle.PuzzleKind) {
-    case PuzzleId::Kind::Random: return RANDOM_LEVEL;
-    case PuzzleId::Kind::Daily: return DAILY_LEVEL;
-    case PuzzleId::Kind::Level: break;
+    case PuzzleId::Kind::Random:
+        return RANDOM_LEVEL;
+    case PuzzleId::Kind::Daily:
+        return DAILY_LEVEL;
+    case PuzzleId::Kind::Level:
+        break;
     }
     return NORMAL_LEVEL;
 }
@@ -285,7 +292,9 @@ void GameplayManager::ResetLevel() {
     GameStateWasAltered();
 }
 
-void GameplayManager::OnReplayPuzzle() { InitLevel(_puzzle.World, _puzzle.Index); }
+void GameplayManager::OnReplayPuzzle() {
+    InitLevel(_puzzle.World, _puzzle.Index);
+}
 
 void GameplayManager::OnNextPuzzle() {
     if (IsRandomLevel()) {
@@ -349,14 +358,18 @@ engine::Sequence GameplayManager::VideoSequence() {
     ++_autoSolveIndex;
 }
 
-GameGridData GameplayManager::GenerateRandomPuzzle() { return GeneratedPuzzles::GenerateRandomPuzzle(_puzzle.Index); }
+GameGridData GameplayManager::GenerateRandomPuzzle() {
+    return GeneratedPuzzles::GenerateRandomPuzzle(_puzzle.Index);
+}
 
 GameGridData GameplayManager::GenerateDailyPuzzle(int size) {
     zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride);
     return GeneratedPuzzles::GenerateSeededDailyPuzzle(size);
 }
 
-std::string GameplayManager::GetCustomLevelPermanentFilename() const { return _puzzle.PuzzleFilePath(); }
+std::string GameplayManager::GetCustomLevelPermanentFilename() const {
+    return _puzzle.PuzzleFilePath();
+}
 
 bool GameplayManager::DoesCurrentCustomLevelFileExist() const {
     std::error_code error;
@@ -367,7 +380,9 @@ void GameplayManager::CreateCustomLevelPermanentFile(const GameGridData& data) {
     SaveLevelFile(data, GetCustomLevelPermanentFilename());
 }
 
-bool GameplayManager::DeleteCustomLevelPermanentFile() { return DeletePuzzleFile(_puzzle); }
+bool GameplayManager::DeleteCustomLevelPermanentFile() {
+    return DeletePuzzleFile(_puzzle);
+}
 
 bool GameplayManager::DeletePuzzleFile(const PuzzleId& puzzle) {
     const std::string path = puzzle.PuzzleFilePath();
@@ -433,11 +448,21 @@ void GameplayManager::OnCompletedDailyLevel() {
         return;
     }
     switch (_puzzle.Index) {
-    case 0: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_1_COMPLETE, true); break;
-    case 1: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_2_COMPLETE, true); break;
-    case 2: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_3_COMPLETE, true); break;
-    case 3: zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_4_COMPLETE, true); break;
-    default: engine::Log::Error("Invalid Daily puzzle index: " + std::to_string(_puzzle.Index)); break;
+    case 0:
+        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_1_COMPLETE, true);
+        break;
+    case 1:
+        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_2_COMPLETE, true);
+        break;
+    case 2:
+        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_3_COMPLETE, true);
+        break;
+    case 3:
+        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_4_COMPLETE, true);
+        break;
+    default:
+        engine::Log::Error("Invalid Daily puzzle index: " + std::to_string(_puzzle.Index));
+        break;
     }
     zoPrefs::Save();
     DeleteCustomLevelPermanentFile();

@@ -22,7 +22,7 @@
 class GameGrid;
 
 class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateListener {
-public:
+  public:
     enum LevelType { RANDOM_LEVEL = 0, DAILY_LEVEL = 1, NORMAL_LEVEL = 2 };
 
     // Worlds played by the video sequence, in order (their second level each).
@@ -108,7 +108,7 @@ public:
     bool HasBeenSolved() const { return _hasBeenSovled; }
     bool HasAlteredForSave() const { return _hasAlteredForSave; }
 
-private:
+  private:
     void CheckIfSolved();
     void UpdateSave();
     void OnSolved();

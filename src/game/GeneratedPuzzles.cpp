@@ -11,7 +11,9 @@
 
 namespace GeneratedPuzzles {
 
-std::string RandomLevelName(int numRandomSolved) { return "random_" + std::to_string(numRandomSolved); }
+std::string RandomLevelName(int numRandomSolved) {
+    return "random_" + std::to_string(numRandomSolved);
+}
 
 std::string DailyWorldName(int size) {
     if (size >= 0 && size < NumDailyPuzzles) {
@@ -20,7 +22,9 @@ std::string DailyWorldName(int size) {
     return "STR_MENU_DAILY";
 }
 
-std::string DailyLevelName(int size) { return DailyWorldName(size) + "_" + std::to_string(size); }
+std::string DailyLevelName(int size) {
+    return DailyWorldName(size) + "_" + std::to_string(size);
+}
 
 namespace {
 
@@ -77,7 +81,9 @@ GameGridData GenerateRandomPuzzle(int numRandomSolved) {
     return GenerateFromParameters(DrawRandomPuzzleParameters(numRandomSolved));
 }
 
-GameGridData GenerateSeededDailyPuzzle(int size) { return GenerateFromParameters(DrawDailyPuzzleParameters(size)); }
+GameGridData GenerateSeededDailyPuzzle(int size) {
+    return GenerateFromParameters(DrawDailyPuzzleParameters(size));
+}
 
 GameGridData GenerateDailyPuzzleForDay(int dayAsInt, int size) {
     engine::Random::InitState(size * DailySeedStride + dayAsInt);

@@ -8,7 +8,7 @@
 #include "puzzle/GameGrid.h"
 
 class ModelBoardBuilder : public IBoardBuilder {
-public:
+  public:
     GameGrid* InitLevel(const std::string& levelPath) override;
     GameGrid* InitLevel(const GameGridData& data) override;
     void StartEndingAnimation(GameGrid&) override { ++NumEndingAnimations; }
@@ -16,6 +16,6 @@ public:
     GameGrid* GetBoard() const { return _board.get(); }
     int NumEndingAnimations = 0;
 
-private:
+  private:
     std::unique_ptr<GameGrid> _board;
 };

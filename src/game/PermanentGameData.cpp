@@ -6,9 +6,13 @@
 #include "engine/base/Log.h"
 #include "framework/zoLocalisationManager.h"
 
-std::string PermanentWorldData::GetFolderPath() const { return "Data/Levels/" + Identifier + "/"; }
+std::string PermanentWorldData::GetFolderPath() const {
+    return "Data/Levels/" + Identifier + "/";
+}
 
-std::string PermanentWorldData::GetDescriptor() const { return zoLocalisationManager::Instance()->GetString(PuzzleType); }
+std::string PermanentWorldData::GetDescriptor() const {
+    return zoLocalisationManager::Instance()->GetString(PuzzleType);
+}
 
 namespace {
 

@@ -51,7 +51,9 @@ void UserGameData::UnlockWorld(const std::string& worldName) {
     }
 }
 
-void UserGameData::UpdateProgressOnSolvedRandomPuzzle() { OnUniquePuzzleSolved(); }
+void UserGameData::UpdateProgressOnSolvedRandomPuzzle() {
+    OnUniquePuzzleSolved();
+}
 
 void UserGameData::UpdateProgressOnSolvedDailyPuzzle() {
     OnUniquePuzzleSolved();

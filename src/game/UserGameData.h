@@ -9,7 +9,7 @@
 #include "game/WorldProgress.h"
 
 class UserGameData {
-public:
+  public:
     static constexpr const char* XmlName = "UserGameData";
     static constexpr int StartingHints = 25;
 
@@ -41,7 +41,7 @@ public:
         v("NumHints", NumHints);
     }
 
-private:
+  private:
     WorldProgress* FindEntry(std::string_view worldName);
     const WorldProgress* FindEntry(std::string_view worldName) const;
 

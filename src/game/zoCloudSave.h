@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 class zoCloudSave {
-public:
+  public:
     int HighScore = 0;
     int NumStars = 0;
     int NumHints = 0;
@@ -14,7 +14,8 @@ public:
 // Members named as the fields; a member missing from the text leaves its field at 0 and unknown
 // members are ignored.
 inline void to_json(nlohmann::json& j, const zoCloudSave& save) {
-    j = nlohmann::json{{"HighScore", save.HighScore}, {"NumStars", save.NumStars}, {"NumHints", save.NumHints}};
+    j = nlohmann::json{
+        {"HighScore", save.HighScore}, {"NumStars", save.NumStars}, {"NumHints", save.NumHints}};
 }
 
 inline void from_json(const nlohmann::json& j, zoCloudSave& save) {

@@ -10,8 +10,8 @@
 
 class GameGridSave : public zoSaveGame {
   public:
-    std::vector<int> FilledSideIndexes; // ascending; permanent sides included
-    std::vector<int> HintedSideIndexes; // ascending
+    std::vector<int> FilledSideIndexes;  // ascending; permanent sides included
+    std::vector<int> HintedSideIndexes;  // ascending
     std::vector<int> CrossedSideIndexes; // ascending; absent from saves older than crosses
 
     bool operator==(const GameGridSave&) const = default;

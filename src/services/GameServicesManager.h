@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SupportedPlatforms.h"
 #include "framework/zoSingleton.h"
 #include "game/ServiceInterfaces.h"
 #include "services/GameServiceButtons.h"
@@ -16,7 +17,6 @@
 #include "services/GameServiceOptions.h"
 #include "services/IGameServiceUI.h"
 #include "services/IPlatformGameService.h"
-#include "framework/SupportedPlatforms.h"
 
 class LocalGameServiceClient;
 

@@ -10,7 +10,7 @@
 using OnLoginStatusChangeCallback = std::function<void()>;
 
 class IPlatformGameService {
-public:
+  public:
     virtual ~IPlatformGameService() = default;
 
     virtual bool IsLoggedIn() const = 0;
@@ -21,7 +21,8 @@ public:
     virtual void SignIn_Manual() = 0;
     virtual void SignOut_Manual() = 0;
     virtual void UpdateLeaderBoardScore(int score) = 0;
-    virtual void IncrementAchievement(zoAchievements::AppAchievementIDs achievement, int stepsToIncrement) = 0;
+    virtual void IncrementAchievement(zoAchievements::AppAchievementIDs achievement,
+                                      int stepsToIncrement) = 0;
     virtual void UnlockAchievement(zoAchievements::AppAchievementIDs achievement) = 0;
     // Progress as a fraction, 1 = complete.
     virtual void UpdateAchievement(zoAchievements::AppAchievementIDs achievement, double currentProgress) = 0;

@@ -4,7 +4,7 @@
 #include "services/IPlatformGameService.h"
 
 class PlatformGameService_Unsuported : public IPlatformGameService {
-public:
+  public:
     bool IsLoggedIn() const override { return false; }
     void SaveToCloud() override {}
     void ShowLeaderboardUI() override {}

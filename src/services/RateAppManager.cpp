@@ -24,7 +24,8 @@ bool RateAppManager::RateOnPuzzleStarted() {
 }
 
 bool RateAppManager::RateOnAreaCompleted() {
-    if (zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED) != num_areas_1 || zoPrefs::GetBool(zoPrefs::RATE_PROMPT_3_SHOWN)) {
+    if (zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED) != num_areas_1 ||
+        zoPrefs::GetBool(zoPrefs::RATE_PROMPT_3_SHOWN)) {
         return false;
     }
     zoPrefs::SetBool(zoPrefs::RATE_PROMPT_3_SHOWN, true);

@@ -5,7 +5,7 @@
 #include "framework/zoSingleton.h"
 
 class RateAppManager : public zoSingleton<RateAppManager> {
-public:
+  public:
     int num_puzzles_1 = 25;
     int num_puzzles_2 = 252;
     int num_areas_1 = 4;

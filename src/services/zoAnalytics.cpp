@@ -26,8 +26,8 @@ std::string UtcNow() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return text;
 }
 
@@ -37,9 +37,13 @@ zoAnalytics::Parameters IndexParameters(int index) {
 
 } // namespace
 
-std::filesystem::path zoAnalytics::EventFilePath() { return engine::DataFolder::Path() / EventFileName; }
+std::filesystem::path zoAnalytics::EventFilePath() {
+    return engine::DataFolder::Path() / EventFileName;
+}
 
-void zoAnalytics::SendEvent(std::string_view name) { SendEvent(name, {}); }
+void zoAnalytics::SendEvent(std::string_view name) {
+    SendEvent(name, {});
+}
 
 void zoAnalytics::SendEvent(std::string_view name, const Parameters& parameters) {
     nlohmann::ordered_json line;
@@ -54,7 +58,8 @@ void zoAnalytics::SendEvent(std::string_view name, const Parameters& parameters)
     }
     line["parameters"] = std::move(values);
     line["time"] = UtcNow();
-    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     const std::filesystem::path path = EventFilePath();
     std::ofstream out(path, std::ios::app | std::ios::binary);
@@ -93,7 +98,8 @@ void zoAnalytics::PuzzleCompleted(const std::string& worldID, int puzzleIndex, b
     const int solved = zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, -1);
     for (const int milestone : kSolvedMilestones) {
         if (solved == milestone) {
-            SendEvent("num_puzzles_solved", {{"num_string", "num = " + std::to_string(solved)}, {"num_num", solved}});
+            SendEvent("num_puzzles_solved",
+                      {{"num_string", "num = " + std::to_string(solved)}, {"num_num", solved}});
             break;
         }
     }

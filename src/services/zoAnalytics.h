@@ -14,7 +14,7 @@
 #include "game/ServiceInterfaces.h"
 
 class zoAnalytics : public zoSingleton<zoAnalytics>, public IAnalyticsListener {
-public:
+  public:
     static constexpr const char* EventFileName = "analytics.jsonl";
 
     // Texts are sent as texts, numbers as 32-bit integers.

@@ -226,7 +226,8 @@ void UI_TutorialManager::Update() {
     const float dt = engine::Time::deltaTime();
     // The overlay fading in or out is seen; the arrow's slow bob once it is up may run at the idle
     // rate.
-    if (CurrentHintOverlayState == OverlayState::FadeUp || CurrentHintOverlayState == OverlayState::FadeDown) {
+    if (CurrentHintOverlayState == OverlayState::FadeUp ||
+        CurrentHintOverlayState == OverlayState::FadeDown) {
         engine::FrameRate::RequestFullRate();
     }
     if ((CurrentHintOverlayState == OverlayState::FadeUp ||

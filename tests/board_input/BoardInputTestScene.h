@@ -21,7 +21,7 @@ namespace boardinputtest {
 
 // Every message a receiver got, by hook name, in order.
 class RecordingReceiver : public engine::Cloneable<RecordingReceiver, Touchable> {
-public:
+  public:
     std::vector<std::string> events;
     std::vector<int> fingers;
 
@@ -46,7 +46,7 @@ public:
     void OnTap_Hit(TouchData& t) override { Add("tap_hit", t); }
     void OnTap_Any(TouchData& t) override { Add("tap_any", t); }
 
-private:
+  private:
     void Add(const char* name, const TouchData& t) {
         events.emplace_back(name);
         fingers.push_back(t.fingerId);
@@ -54,7 +54,7 @@ private:
 };
 
 class InputScene {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit InputScene(bool handheld = false) {
@@ -81,8 +81,7 @@ public:
     }
 
     // A receiver with a one-unit box at a world position, seeing touches through the main camera.
-    template <class T = RecordingReceiver>
-    T* AddReceiver(const std::string& name, engine::Vector3 position) {
+    template <class T = RecordingReceiver> T* AddReceiver(const std::string& name, engine::Vector3 position) {
         engine::GameObject* object = scene.CreateObject(name);
         object->transform().SetPosition(position);
         object->AddComponent<engine::BoxCollider2D>();
@@ -132,7 +131,7 @@ using namespace testsupport;
 
 // Stands in for the corner view: hands a moving finger over an enabled corner to drag-drawing.
 class TestCornerView : public engine::Cloneable<TestCornerView, Touchable> {
-public:
+  public:
     Corner* corner = nullptr;
     void OnTouchMoved_Hit(TouchData& touch) override {
         if (!corner->IsDisabled) {
@@ -144,7 +143,7 @@ public:
 // A board model with a touchable dot on every corner, the undo history, the menus (on the gameplay
 // menu), the drag manager with two rubber-band lines and the drag-end catcher.
 class DragScene : public InputScene {
-public:
+  public:
     explicit DragScene(const GameGridData& level, bool handheld = false) : InputScene(handheld) {
         engine::GameObject* managers = scene.CreateObject("Managers");
         managers->SetActive(false);
@@ -186,7 +185,9 @@ public:
         ADD_FAILURE() << "no corner at " << c << ", " << r;
         return nullptr;
     }
-    Side* SideBetween(int c0, int r0, int c1, int r1) const { return CornerAt(c0, r0)->GetLinkingSide(CornerAt(c1, r1)); }
+    Side* SideBetween(int c0, int r0, int c1, int r1) const {
+        return CornerAt(c0, r0)->GetLinkingSide(CornerAt(c1, r1));
+    }
     engine::Vector2 ScreenOfCorner(int c, int r) const { return ScreenOf({c - 0.5f, 0.5f - r, 0}); }
 
     // A button (0 left, 1 right) down on the first lattice point, one held frame, then a jump to each

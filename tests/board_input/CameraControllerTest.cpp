@@ -10,7 +10,7 @@ using namespace boardinputtest;
 namespace {
 
 class CameraScene : public DragScene {
-public:
+  public:
     explicit CameraScene(int screenW = 1280, int screenH = 720, bool handheld = false)
         : DragScene(MakeLevel({"...", "..."}), handheld) {
         engine::Screen::SetSize(screenW, screenH);

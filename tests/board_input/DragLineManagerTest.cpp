@@ -21,8 +21,8 @@ std::vector<int> Indices(const GameGrid& grid, const std::vector<Side*>& sides) 
 TEST(DragLineManager, DragAcrossARowTogglesTheSidesBetweenSkippingPermanentSidesAndDisabledCorners) {
     struct Row {
         const char* name;
-        bool permanentSecondSide; // the side between lattice points 1 and 2 of row 0
-        bool disableThirdPoint;   // lattice point 3 of row 0 (the sides 2-3 and 3-4 touch it)
+        bool permanentSecondSide;      // the side between lattice points 1 and 2 of row 0
+        bool disableThirdPoint;        // lattice point 3 of row 0 (the sides 2-3 and 3-4 touch it)
         std::vector<int> drawnBetween; // k: the side between lattice points k and k + 1 of row 0
     };
     const Row rows[] = {
@@ -72,7 +72,7 @@ TEST(DragLineManager, ColumnsBackAndForthDiagonalsAndHoldingStill) {
     // A diagonal move only re-anchors; the next in-line point draws from there.
     s.MouseDrag({{0, 0}, {1, 1}, {3, 1}});
     EXPECT_EQ(s.DrawnSides(), Indices(s.grid, {s.SideBetween(1, 0, 1, 1), s.SideBetween(1, 1, 2, 1),
-                                                s.SideBetween(2, 1, 3, 1)}));
+                                               s.SideBetween(2, 1, 3, 1)}));
 
     // Holding a finger on one point changes nothing.
     const auto drawn = s.DrawnSides();
@@ -130,7 +130,8 @@ TEST(DragLineManager, FingersEachDrawTheirOwnLineAndExtraDragsShareLineZero) {
     DragScene s(MakeLevel({"....", "....", "...."}), true);
     const std::pair<int, int> starts[] = {{0, 0}, {0, 1}, {0, 2}};
     for (int f = 0; f < 3; ++f) {
-        s.script.Touch(s.Next(), f, engine::TouchPhase::Began, s.ScreenOfCorner(starts[f].first, starts[f].second));
+        s.script.Touch(s.Next(), f, engine::TouchPhase::Began,
+                       s.ScreenOfCorner(starts[f].first, starts[f].second));
     }
     s.Step();
     for (int f = 0; f < 3; ++f) {
@@ -163,7 +164,8 @@ TEST(DragLineManager, DragWhoseFingerIsNoLongerReportedIsDroppedWithAWarning) {
     ASSERT_TRUE(s.drags->HasActiveDrags());
     s.Step();
     EXPECT_FALSE(s.drags->HasActiveDrags());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Removed tracked drag touch as no associated touch id found 42"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Removed tracked drag touch as no associated touch id found 42"));
 }
 
 TEST(DragLineManager, RightButtonDragCrossesTheRunEachSideItsOwnUndoStep) {

@@ -20,7 +20,7 @@ struct SideRun {
 };
 
 class PlayThroughTest : public GameSceneTest {
-protected:
+  protected:
     engine::Vector3 LatticePoint(int column, int row) const { return {column - 0.5f, 0.5f - row, 0}; }
     static bool NeedsToggle(const Side* side) {
         return side != nullptr && !side->IsPermanentlyFilled && side->IsFilled != side->ShouldBeFilled;
@@ -59,14 +59,17 @@ protected:
     // Presses on the first point, jumps to the last in one frame, and holds there.
     void DragAndHold(const SideRun& run) {
         Steps(ScriptMouseDrag(script, Next(),
-                              {ScreenOf(LatticePoint(run.firstColumn, run.row)), ScreenOf(LatticePoint(run.lastColumn, run.row))},
+                              {ScreenOf(LatticePoint(run.firstColumn, run.row)),
+                               ScreenOf(LatticePoint(run.lastColumn, run.row))},
                               false));
     }
     void Release() {
         script.ReleaseMouse(Next(), 0);
         Step();
     }
-    bool SaveExists() const { return zoSaveGameSystemJSON::DoesSaveGameExist(game->gameplay->GetLevelFilename()); }
+    bool SaveExists() const {
+        return zoSaveGameSystemJSON::DoesSaveGameExist(game->gameplay->GetLevelFilename());
+    }
 };
 
 } // namespace
@@ -124,8 +127,10 @@ TEST_F(PlayThroughTest, ScriptedTapsAndDragsSolveDevelopmentLevels) {
         EXPECT_TRUE(game->gameplay->HasBeenSolved());
         EXPECT_FALSE(SaveExists());
         const auto& sounds = zoSoundManager::RecordedRequests();
-        EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_LEVEL_COMPLETE, 0}), sounds.end());
-        EXPECT_EQ(game->menus->ActivePopupTypes, std::vector<zoPopupType>{zoPopupType::PUZZLE_COMPLETE_POPUP});
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_LEVEL_COMPLETE, 0}),
+                  sounds.end());
+        EXPECT_EQ(game->menus->ActivePopupTypes,
+                  std::vector<zoPopupType>{zoPopupType::PUZZLE_COMPLETE_POPUP});
         game->menus->DismissPopup();
         StepSeconds(0.4f); // past the menu-change block before the next level
     }

@@ -54,15 +54,16 @@ TEST(TouchController, HeldButtonReportsMovedEveryFrameAndAClickFasterThanAFrameI
     s.script.PressMouse(s.Next(), 0);
     s.script.ReleaseMouse(s.Next(), 0);
     s.Steps(2);
-    EXPECT_EQ(receiver->events, (std::vector<std::string>{"began_hit", "began_owned", "began_any", "tap_hit",
-                                                           "ended_hit", "tap_any", "ended_any", "ended_owned"}));
+    EXPECT_EQ(receiver->events,
+              (std::vector<std::string>{"began_hit", "began_owned", "began_any", "tap_hit", "ended_hit",
+                                        "tap_any", "ended_any", "ended_owned"}));
     EXPECT_TRUE(TouchController::GetTouchList().empty());
 }
 
 struct GestureRow {
     const char* name;
-    int framesHeld;      // frames between began and the frame of the end
-    float movePerFrame;  // pixels, along x, each frame after began (the ending frame included)
+    int framesHeld;     // frames between began and the frame of the end
+    float movePerFrame; // pixels, along x, each frame after began (the ending frame included)
     bool tap;
     bool flick;
 };
@@ -134,7 +135,7 @@ TEST(TouchController, ReceiverOfAnotherCameraIsServedOnlyInItsPass) {
 
 // Counts its messages outside itself, so the count outlives the receiver.
 class CountingReceiver : public engine::Cloneable<CountingReceiver, Touchable> {
-public:
+  public:
     int* counter = nullptr;
     void OnTouchBegan_Hit(TouchData&) override { ++*counter; }
     void OnTouchBegan_Any(TouchData&) override { ++*counter; }
@@ -191,7 +192,7 @@ TEST(TouchController, FingerDownWhileDisabledIsNeverTracked) {
 
 TEST(TouchController, ForcedEndInsideAMessageStopsTheDispatch) {
     class Ender : public engine::Cloneable<Ender, RecordingReceiver> {
-    public:
+      public:
         void OnTouchBegan_Owned(TouchData&) override { TouchController::Instance()->ForceEndAllTouches(); }
     };
     InputScene s(true);
@@ -218,7 +219,8 @@ TEST(TouchController, PausedStateServesOnlyReceiversActiveWhenPaused) {
     s.touch->SetTouchState(TouchState::PAUSED);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "TouchController entered \"PAUSED\" state"));
     s.touch->SetTouchState(TouchState::PAUSED);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Tried to set touch state to the same value it already was : PAUSED"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Tried to set touch state to the same value it already was : PAUSED"));
     s.script.Touch(s.Next(), 1, TouchPhase::Began, s.ScreenOf({0, 0, 0}));
     s.Step();
     EXPECT_TRUE(pausable->Got("began_hit"));

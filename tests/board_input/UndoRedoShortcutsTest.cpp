@@ -11,8 +11,10 @@ using engine::KeyCode;
 
 namespace {
 class UndoRedoShortcutsTest : public GameSceneTest {
-protected:
-    void Chord(std::initializer_list<KeyCode> modifiers, KeyCode key) { Steps(ScriptKeyChord(script, Next(), modifiers, key)); }
+  protected:
+    void Chord(std::initializer_list<KeyCode> modifiers, KeyCode key) {
+        Steps(ScriptKeyChord(script, Next(), modifiers, key));
+    }
 };
 } // namespace
 

@@ -32,7 +32,8 @@ struct Piece {
 };
 
 std::ostream& operator<<(std::ostream& out, const Piece& p) {
-    return out << p.name << (p.straight ? " straight " : " bent ") << p.rotation << " at (" << p.x << ", " << p.y << ")";
+    return out << p.name << (p.straight ? " straight " : " bent ") << p.rotation << " at (" << p.x << ", "
+               << p.y << ")";
 }
 
 std::vector<Piece> FramePieces(BoardSceneFixture& f) {
@@ -42,7 +43,8 @@ std::vector<Piece> FramePieces(BoardSceneFixture& f) {
     for (engine::GameObject* piece : container->children()) {
         const auto* renderer = piece->GetComponent<engine::ShapeRenderer>();
         const engine::Vector3 p = piece->transform().position();
-        pieces.push_back({piece->name, renderer->material().mesh == straight, piece->transform().rotation(), p.x, p.y});
+        pieces.push_back(
+            {piece->name, renderer->material().mesh == straight, piece->transform().rotation(), p.x, p.y});
         EXPECT_EQ(renderer->sortingOrder, zoGlobal::RenderOrder_BoardBack);
         EXPECT_TRUE(Near(renderer->color(), f.Palette(ColorManager::PRIMARY)));
     }
@@ -57,7 +59,8 @@ void DisableLatticeCorner(GameGridData& data, int cx, int cy) {
     for (const auto& a : around) {
         const int x = cx + a.dx, y = cy + a.dy;
         if (x >= 0 && y >= 0 && x < data.Width && y < data.Height) {
-            data.Cells[static_cast<size_t>(y * data.Width + x)].DisabledCorners[static_cast<size_t>(a.corner)] = true;
+            data.Cells[static_cast<size_t>(y * data.Width + x)]
+                .DisabledCorners[static_cast<size_t>(a.corner)] = true;
         }
     }
 }
@@ -67,10 +70,10 @@ TEST(BoardFrame, OneByOneBoardGetsFourEdgesAndFourCorners) {
     BoardSceneFixture f;
     f.Build(MakeLevel({"2"}));
     const std::vector<Piece> expected = {
-        {"left_background", true, -90, -1, 0},       {"right_background", true, 90, 1, 0},
-        {"top_background", true, -180, 0, 1},        {"bottom_background", true, 0, 0, -1},
-        {"tl_corner_background", false, 90, -1, 1},  {"bl_corner_background", false, 180, -1, -1},
-        {"tr_corner_background", false, 0, 1, 1},    {"br_corner_background", false, -90, 1, -1},
+        {"left_background", true, -90, -1, 0},      {"right_background", true, 90, 1, 0},
+        {"top_background", true, -180, 0, 1},       {"bottom_background", true, 0, 0, -1},
+        {"tl_corner_background", false, 90, -1, 1}, {"bl_corner_background", false, 180, -1, -1},
+        {"tr_corner_background", false, 0, 1, 1},   {"br_corner_background", false, -90, 1, -1},
     };
     EXPECT_EQ(FramePieces(f), expected);
 }
@@ -84,9 +87,12 @@ TEST(BoardFrame, BorderBendsAroundDisabledCornersAndStopsWhereBothAreCut) {
     f.Build(data);
     std::vector<Piece> top, right, corners;
     for (const Piece& p : FramePieces(f)) {
-        if (p.name == "top_background") top.push_back(p);
-        if (p.name == "right_background") right.push_back(p);
-        if (p.name.find("corner") != std::string::npos) corners.push_back(p);
+        if (p.name == "top_background")
+            top.push_back(p);
+        if (p.name == "right_background")
+            right.push_back(p);
+        if (p.name.find("corner") != std::string::npos)
+            corners.push_back(p);
     }
     const std::vector<Piece> expectedTop = {{"top_background", false, 0, 0, 1},
                                             {"top_background", false, 90, 1, 1},
@@ -158,20 +164,23 @@ TEST(BoardAssembly, EveryBuildStartsANewUndoHistoryEvenWithoutViewTemplates) {
         engine::LogCapture log;
         f.Build(MakeLevel({"2"}));
         EXPECT_EQ(f.history->GetPastCommands().Count(), 0) << "old commands point into the freed board";
-        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "GridCreator has no view templates; the board is built without views"), !withTemplates);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error,
+                               "GridCreator has no view templates; the board is built without views"),
+                  !withTemplates);
     }
 }
 
 TEST(EndingPicture, ScanLineParitySplitsInsideFromOutside) {
     const std::vector<std::vector<std::string>> masks = {
-        {"##.", "...", "..."},          // along the left border of the first row
-        {"#.#", "#.#", "..."},          // two loops, a tile between them
-        {"###", "#.#", "###"},          // a ring: the hole is outside
-        {"...", ".#.", "..."},          // an island in the middle
+        {"##.", "...", "..."},            // along the left border of the first row
+        {"#.#", "#.#", "..."},            // two loops, a tile between them
+        {"###", "#.#", "###"},            // a ring: the hole is outside
+        {"...", ".#.", "..."},            // an island in the middle
         {"####", "#..#", "#.##", "##.."}, // a bent loop
     };
     for (const auto& mask : masks) {
-        GameGridData data = MakeLevel(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.')));
+        GameGridData data =
+            MakeLevel(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.')));
         GameGrid grid;
         grid.InitGrid(data);
         DrawLoops(grid, mask);
@@ -197,7 +206,8 @@ TEST(EndingPicture, SolvedBoardRecoloursFadesAndShrinks) {
     for (size_t i = 0; i < grid.GetTiles().size(); ++i) {
         const TileGO& tile = *views.TileGOs()[i].Get();
         const bool inside = mask[i / 3][i % 3] == '#';
-        EXPECT_TRUE(Near(tile.GetBackgroundColor(), f.Palette(inside ? ColorManager::SECONDARY : ColorManager::PRIMARY)))
+        EXPECT_TRUE(Near(tile.GetBackgroundColor(),
+                         f.Palette(inside ? ColorManager::SECONDARY : ColorManager::PRIMARY)))
             << i;
         if (const int digit = tile.GetActiveNumberRenderableIndex(); digit >= 0) {
             EXPECT_FLOAT_EQ(tile.NumbersRenderer[static_cast<size_t>(digit)]->color.a, 0) << i;

@@ -8,11 +8,11 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/ScreenInterfaces.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/GameGridData.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/zoGlobal.h"
-#include "game/ScreenInterfaces.h"
 #include "support/LevelBuilders.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ struct OwnScene {
 
 // A scene of its own (constructed before the board is set up in it), stepped without a window.
 class BoardSceneFixture : public OwnScene, public BoardSetup {
-public:
+  public:
     explicit BoardSceneFixture(int palette = 7) : OwnScene(), BoardSetup(scene, palette) {}
 
     GameGrid& Build(const GameGridData& data) { return *board.Creator->InitLevel(data); }
@@ -71,8 +71,8 @@ public:
 };
 
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.01f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 } // namespace board_test

@@ -23,7 +23,8 @@ TEST(ColorPalettes, BadIndicesLogAndYieldTransparentBlack) {
     for (int index : {64, -1}) {
         engine::LogCapture log;
         const ColorPalette_4* palette = palettes.GetColorPalette(index);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid Color Pattern index: " + std::to_string(index)));
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, "Invalid Color Pattern index: " + std::to_string(index)));
         for (const engine::Color& c : palette->Colors) {
             EXPECT_EQ(c, engine::Color::Clear());
         }
@@ -43,7 +44,8 @@ TEST(ColorPalettes, ImageHoldsTheTableRowByRowFromTheBottom) {
         for (int j = 0; j < 4; ++j) {
             const palette::Rgb want = (*table)[static_cast<size_t>(i)][static_cast<size_t>(j)];
             const engine::Color got = palettes.GetColorPalette(i)->Colors[static_cast<size_t>(j)];
-            EXPECT_TRUE(Near(got, engine::Color(want.r / 255.0f, want.g / 255.0f, want.b / 255.0f, 1), 0.5f / 255))
+            EXPECT_TRUE(
+                Near(got, engine::Color(want.r / 255.0f, want.g / 255.0f, want.b / 255.0f, 1), 0.5f / 255))
                 << "palette " << i << " colour " << j;
         }
     }

@@ -11,7 +11,8 @@ using namespace board_test;
 namespace {
 // A board of '.' tiles whose solution runs around the marked tiles.
 GameGridData LoopLevel(const std::vector<std::string>& mask) {
-    return WithSolution(MakeLevel(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.'))), mask);
+    return WithSolution(MakeLevel(std::vector<std::string>(mask.size(), std::string(mask[0].size(), '.'))),
+                        mask);
 }
 
 int NumDrawn(const GameGrid& grid) {
@@ -82,7 +83,8 @@ TEST(LoopAnimatorTest, LongFrameDrawsSeveralSectionsInOrderAndSkipsPermanentSide
     f.Step(0.35f);
     const auto& sides = loop.GetSidesInLoop();
     int drawnInOrder = 0;
-    while (drawnInOrder < static_cast<int>(sides.size()) && sides[static_cast<size_t>(drawnInOrder)]->IsFilled) {
+    while (drawnInOrder < static_cast<int>(sides.size()) &&
+           sides[static_cast<size_t>(drawnInOrder)]->IsFilled) {
         ++drawnInOrder;
     }
     EXPECT_EQ(drawnInOrder, 4) << "0.45 s of 0.1 s sections";

@@ -5,9 +5,9 @@
 #include "board/BoardGlobals.h"
 #include "board/SideGO.h"
 #include "board/TileGO.h"
-#include "support/TempFolders.h"
 #include "framework/zoPrefs.h"
 #include "puzzle/Cmd_CrossLine.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -28,30 +28,39 @@ struct ScreenBoard {
     GameGrid* grid = nullptr;
 
     explicit ScreenBoard(const std::string& level, int palette) {
-        engine = engine::Engine::Create({.headless = true, .width = kWidth, .height = kHeight, .audioDevice = false});
-        if (!engine) return;
+        engine = engine::Engine::Create(
+            {.headless = true, .width = kWidth, .height = kHeight, .audioDevice = false});
+        if (!engine)
+            return;
         setup = std::make_unique<BoardSetup>(engine->scene(), palette);
         camera = setup->camera->gameObject()->AddComponent<CameraController>();
         camera->SetToNoUIAspect();
         BoardSceneBuilder::ConnectCamera(setup->board, *camera);
         engine->Step(1 / 60.f);
         grid = setup->board.Creator->InitLevel(level);
-        if (grid) camera->ForceRefreshSizeFromGameplayMode(grid->GetWidth(), grid->GetHeight());
+        if (grid)
+            camera->ForceRefreshSizeFromGameplayMode(grid->GetWidth(), grid->GetHeight());
     }
     void StepFor(float seconds) {
-        for (float t = 0; t < seconds; t += 1 / 60.f) engine->Step(1 / 60.f);
+        for (float t = 0; t < seconds; t += 1 / 60.f)
+            engine->Step(1 / 60.f);
     }
-    engine::Color PaletteColor(ColorManager::ColorType type) const { return setup->board.Colors->GetColor(type); }
+    engine::Color PaletteColor(ColorManager::ColorType type) const {
+        return setup->board.Colors->GetColor(type);
+    }
 
     // Saves the frame and reads back the pixel under a world point.
     engine::Color PixelAt(const std::string& file, engine::Vector3 world) {
         const engine::Vector3 screen = setup->camera->WorldToScreenPoint(world);
         auto shot = engine::Texture::FromFile(file, "shot");
-        return shot ? shot->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y)) : engine::Color::Clear();
+        return shot ? shot->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y))
+                    : engine::Color::Clear();
     }
 };
 
-bool CloseTo(engine::Color a, engine::Color b) { return Near(a, b, 3.0f / 255); }
+bool CloseTo(engine::Color a, engine::Color b) {
+    return Near(a, b, 3.0f / 255);
+}
 
 // Screenshots stay in the temporary folder for a person to look at, named per process so that
 // test runs side by side never read each other's frames.
@@ -72,12 +81,14 @@ TEST(BoardScreenshot, StartShowsTileColoursAndTheAutoSolveEndsInTheInsidePicture
         // Tile centres away from any digit stroke: a quarter tile off the centre, towards a corner.
         const engine::Vector3 probe = tile->GetPosition() + engine::Vector3{0.3f, 0.3f, 0};
         const bool unmet = tile->NumberIsVisible && tile->GetCurrentNumber() != tile->TargetNumSides;
-        const engine::Color expected = s.PaletteColor(unmet ? ColorManager::PRIMARY_DARKER : ColorManager::PRIMARY);
-        EXPECT_TRUE(CloseTo(s.PixelAt(start, probe), expected)) << "tile at " << tile->GetPosition().x << ","
-                                                                << tile->GetPosition().y;
+        const engine::Color expected =
+            s.PaletteColor(unmet ? ColorManager::PRIMARY_DARKER : ColorManager::PRIMARY);
+        EXPECT_TRUE(CloseTo(s.PixelAt(start, probe), expected))
+            << "tile at " << tile->GetPosition().x << "," << tile->GetPosition().y;
     }
     // A corner dot in the line colour.
-    EXPECT_TRUE(CloseTo(s.PixelAt(start, s.grid->GetCorners()[7]->GetPosition()), s.PaletteColor(ColorManager::SECONDARY)));
+    EXPECT_TRUE(CloseTo(s.PixelAt(start, s.grid->GetCorners()[7]->GetPosition()),
+                        s.PaletteColor(ColorManager::SECONDARY)));
 
     s.setup->board.Loop->AutoSolvePuzzleForVideo(*s.grid, 2.0f);
     s.StepFor(1.3f);
@@ -91,7 +102,8 @@ TEST(BoardScreenshot, StartShowsTileColoursAndTheAutoSolveEndsInTheInsidePicture
     const std::vector<bool> inside = GameGridViews::InsideTiles(*s.grid);
     for (size_t i = 0; i < tiles.size(); ++i) {
         const engine::Vector3 probe = tiles[i]->GetPosition() + engine::Vector3{0.3f, 0.3f, 0};
-        const engine::Color expected = s.PaletteColor(inside[i] ? ColorManager::SECONDARY : ColorManager::PRIMARY);
+        const engine::Color expected =
+            s.PaletteColor(inside[i] ? ColorManager::SECONDARY : ColorManager::PRIMARY);
         EXPECT_TRUE(CloseTo(s.PixelAt(end, probe), expected)) << "tile " << i;
     }
 }
@@ -106,7 +118,8 @@ TEST(BoardScreenshot, DisabledCornersAndPermanentSidesRender) {
         ASSERT_TRUE(s.engine->SaveScreenshot(file));
         for (const auto& side : s.grid->GetSides()) {
             if (side->IsPermanentlyFilled) {
-                EXPECT_TRUE(CloseTo(s.PixelAt(file, side->GetPosition()), s.PaletteColor(ColorManager::SECONDARY)))
+                EXPECT_TRUE(
+                    CloseTo(s.PixelAt(file, side->GetPosition()), s.PaletteColor(ColorManager::SECONDARY)))
                     << level;
             }
         }
@@ -132,7 +145,8 @@ TEST(BoardScreenshot, TheEndingLoopKeepsItsWidthWhereStraightSidesMeet) {
     for (const auto& corner : s.grid->GetCorners()) {
         std::vector<engine::Vector3> filled;
         for (const Side* side : corner->GetSides()) {
-            if (side->IsFilled) filled.push_back(side->GetPosition() - corner->GetPosition());
+            if (side->IsFilled)
+                filled.push_back(side->GetPosition() - corner->GetPosition());
         }
         if (filled.size() != 2 || std::abs(filled[0].x + filled[1].x) > 1e-3f ||
             std::abs(filled[0].y + filled[1].y) > 1e-3f) {
@@ -145,7 +159,8 @@ TEST(BoardScreenshot, TheEndingLoopKeepsItsWidthWhereStraightSidesMeet) {
         const std::string file = ::testing::TempDir() + "board_joint.png";
         ASSERT_TRUE(s.engine->SaveScreenshot(file));
         // Across the line, just inside its half width (0.065), on both sides of the loop.
-        const engine::Vector3 across = std::abs(filled[0].x) > 0.1f ? engine::Vector3{0, 1, 0} : engine::Vector3{1, 0, 0};
+        const engine::Vector3 across =
+            std::abs(filled[0].x) > 0.1f ? engine::Vector3{0, 1, 0} : engine::Vector3{1, 0, 0};
         for (const float sign : {1.0f, -1.0f}) {
             EXPECT_TRUE(CloseTo(s.PixelAt(file, at + across * (0.058f * sign)), line))
                 << "corner at " << at.x << "," << at.y << " side " << sign;

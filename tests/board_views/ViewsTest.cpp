@@ -3,12 +3,12 @@
 #include "BoardViewsTestHelpers.h"
 
 #include "board/BoardGlobals.h"
-#include "engine/render/Mesh.h"
 #include "board/CornerGO.h"
 #include "board/CornerPulseManager.h"
 #include "board/SideGO.h"
 #include "board/TileGO.h"
 #include "board/TouchData.h"
+#include "engine/render/Mesh.h"
 #include "framework/zoSoundManager.h"
 #include "puzzle/Cmd_FillLine.h"
 
@@ -19,14 +19,24 @@
 using namespace board_test;
 
 namespace {
-TileGO& TileView(BoardSceneFixture& f, int index) { return *f.board.Creator->GetViews().TileGOs()[static_cast<size_t>(index)].Get(); }
-SideGO& SideView(BoardSceneFixture& f, int index) { return *f.board.Creator->GetViews().SideGOs()[static_cast<size_t>(index)].Get(); }
+TileGO& TileView(BoardSceneFixture& f, int index) {
+    return *f.board.Creator->GetViews().TileGOs()[static_cast<size_t>(index)].Get();
+}
+SideGO& SideView(BoardSceneFixture& f, int index) {
+    return *f.board.Creator->GetViews().SideGOs()[static_cast<size_t>(index)].Get();
+}
 CornerGO& CornerView(BoardSceneFixture& f, int index) {
     return *f.board.Creator->GetViews().CornerGOs()[static_cast<size_t>(index)].Get();
 }
-int SideIndex(const GameGrid& grid, const Side* side) { return grid.GetSideIndex(side); }
-int CornerIndex(const GameGrid& grid, const Corner* corner) { return grid.GetCornerIndex(corner); }
-void Toggle(BoardSceneFixture& f, Side* side) { f.history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side)); }
+int SideIndex(const GameGrid& grid, const Side* side) {
+    return grid.GetSideIndex(side);
+}
+int CornerIndex(const GameGrid& grid, const Corner* corner) {
+    return grid.GetCornerIndex(corner);
+}
+void Toggle(BoardSceneFixture& f, Side* side) {
+    f.history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
+}
 } // namespace
 
 TEST(OvershootCurves, MapEndsToZeroAndOneAndPeakAtTheirFactor) {
@@ -59,7 +69,8 @@ TEST(TileView, UnmetNumberStartsDarkAndOpaqueAndAZeroFadesToAQuarter) {
     EXPECT_FLOAT_EQ(zero.GetNumberCurrentAlpha(), TileGO::_correctNumberAlpha);
     EXPECT_FLOAT_EQ(two.GetNumberCurrentAlpha(), 1.0f);
     EXPECT_EQ(two.GetActiveNumberRenderableIndex(), 2);
-    EXPECT_EQ(TileView(f, 2).GetActiveNumberRenderableIndex(), -1) << "a tile without a number shows no digit";
+    EXPECT_EQ(TileView(f, 2).GetActiveNumberRenderableIndex(), -1)
+        << "a tile without a number shows no digit";
     (void)grid;
 }
 
@@ -129,7 +140,8 @@ TEST(TileView, BackgroundShapeFollowsTheEnabledCorners) {
         f.Build(data);
         TileGO& tile = TileView(f, 0);
         EXPECT_NE(tile.TileRenderer->material().mesh, nullptr);
-        EXPECT_EQ(tile.TileRenderer->material().mesh, engine::Mesh::Load(std::string("Meshes/TileBacks/") + row.material))
+        EXPECT_EQ(tile.TileRenderer->material().mesh,
+                  engine::Mesh::Load(std::string("Meshes/TileBacks/") + row.material))
             << row.material;
         EXPECT_FLOAT_EQ(tile.TileTransform->localRotation, row.rotation) << row.material;
         EXPECT_FALSE(tile.NumberShouldBeVisible()) << "a cut tile hides its number";
@@ -169,17 +181,23 @@ TEST(TileView, CutTileBacksLeaveNoSliverBetweenTheBites) {
         float x, y;
         bool covered;
     } rows[] = {
-        {"Tile_1_Corner", -0.45f, -0.45f, true},   {"Tile_1_Corner", -0.3f, -0.3f, true},
-        {"Tile_1_Corner", -0.22f, -0.49f, true},   {"Tile_1_Corner", -0.1f, -0.1f, false},
-        {"Tile_1_Corner", 0.0f, 0.0f, false},      {"Tile_2_Corners_Opposite", -0.4f, 0.4f, true},
-        {"Tile_2_Corners_Opposite", 0.4f, -0.4f, true}, {"Tile_2_Corners_Opposite", 0.0f, 0.0f, false},
-        {"Tile_2_Corners_Opposite", -0.1f, 0.1f, false}, {"Tile_2_Corners", 0.0f, 0.1f, true},
+        {"Tile_1_Corner", -0.45f, -0.45f, true},
+        {"Tile_1_Corner", -0.3f, -0.3f, true},
+        {"Tile_1_Corner", -0.22f, -0.49f, true},
+        {"Tile_1_Corner", -0.1f, -0.1f, false},
+        {"Tile_1_Corner", 0.0f, 0.0f, false},
+        {"Tile_2_Corners_Opposite", -0.4f, 0.4f, true},
+        {"Tile_2_Corners_Opposite", 0.4f, -0.4f, true},
+        {"Tile_2_Corners_Opposite", 0.0f, 0.0f, false},
+        {"Tile_2_Corners_Opposite", -0.1f, 0.1f, false},
+        {"Tile_2_Corners", 0.0f, 0.1f, true},
         {"Tile_3_Corners", 0.0f, 0.0f, true},
     };
     for (const auto& row : rows) {
         const engine::Mesh* mesh = engine::Mesh::Load(std::string("Meshes/TileBacks/") + row.art);
         ASSERT_NE(mesh, nullptr) << row.art;
-        EXPECT_EQ(MeshCovers(*mesh, {row.x, row.y}), row.covered) << row.art << " at (" << row.x << ", " << row.y << ")";
+        EXPECT_EQ(MeshCovers(*mesh, {row.x, row.y}), row.covered)
+            << row.art << " at (" << row.x << ", " << row.y << ")";
     }
 }
 
@@ -297,7 +315,8 @@ TEST(CornerView, OnlyCornersWithOneThreeOrFourLinesTurnWrong) {
             centre->Sides[i]->IsFilled = static_cast<int>(i) < row.lines;
         }
         f.StepFor(0.25f);
-        EXPECT_FLOAT_EQ(view.GetIncorrectAnimationT(), row.wrong ? CornerGO::MaxIncorrectT : 0.0f) << row.lines;
+        EXPECT_FLOAT_EQ(view.GetIncorrectAnimationT(), row.wrong ? CornerGO::MaxIncorrectT : 0.0f)
+            << row.lines;
         const engine::Color expected =
             row.wrong ? f.Palette(ColorManager::SECONDARY_DARKER) : f.Palette(ColorManager::SECONDARY);
         EXPECT_TRUE(Near(view.CornerRenderer->color(), expected)) << row.lines;

@@ -48,13 +48,15 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 bool AnyContains(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 class ContentCheckTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
-        auto parsed = ParseContentRecipes(TinyRecipes, fs::path(CORVEL_CONTENT_RECIPES).parent_path().string());
+        auto parsed =
+            ParseContentRecipes(TinyRecipes, fs::path(CORVEL_CONTENT_RECIPES).parent_path().string());
         ASSERT_TRUE(parsed.has_value());
         recipes = *parsed;
         dir = fs::temp_directory_path() / ("corvel-content-check-" + std::to_string(::getpid()));
@@ -101,34 +103,54 @@ TEST_F(ContentCheckTest, DamagedContentIsReported) {
         const char* expected;
     };
     const std::vector<Row> rows = {
-        {"repeated level", [](ContentCheckTest& t) { fs::copy_file(t.Level(1), t.Level(3), fs::copy_options::overwrite_existing); },
+        {"repeated level",
+         [](ContentCheckTest& t) {
+             fs::copy_file(t.Level(1), t.Level(3), fs::copy_options::overwrite_existing);
+         },
          "repeats an earlier level"},
-        {"not a level", [](ContentCheckTest& t) { WriteFile(t.Level(3), "{\"HH\":0"); }, "is not a level file"},
-        {"time limit", [](ContentCheckTest& t) { WriteFile(t.Level(1), Replace(ReadFile(t.Level(1)), "\"T\":-1.0", "\"T\":30.0")); },
+        {"not a level", [](ContentCheckTest& t) { WriteFile(t.Level(3), "{\"HH\":0"); },
+         "is not a level file"},
+        {"time limit",
+         [](ContentCheckTest& t) {
+             WriteFile(t.Level(1), Replace(ReadFile(t.Level(1)), "\"T\":-1.0", "\"T\":30.0"));
+         },
          "time limit is not -1"},
-        {"hidden numbers", [](ContentCheckTest& t) { WriteFile(t.Level(1), Replace(ReadFile(t.Level(1)), "\"HH\":0", "\"HH\":1")); },
+        {"hidden numbers",
+         [](ContentCheckTest& t) {
+             WriteFile(t.Level(1), Replace(ReadFile(t.Level(1)), "\"HH\":0", "\"HH\":1"));
+         },
          "numbers are hidden"},
-        {"no numbers", [](ContentCheckTest& t) { WriteFile(t.Level(1), Replace(ReadFile(t.Level(1)), "\"N\":1,", "\"N\":0,")); },
+        {"no numbers",
+         [](ContentCheckTest& t) {
+             WriteFile(t.Level(1), Replace(ReadFile(t.Level(1)), "\"N\":1,", "\"N\":0,"));
+         },
          "no number is shown"},
-        {"count in catalogue", [](ContentCheckTest& t) {
+        {"count in catalogue",
+         [](ContentCheckTest& t) {
              const fs::path xml = t.dir / "GameData.xml";
              WriteFile(xml, Replace(ReadFile(xml), "<NumberOfLevels>3<", "<NumberOfLevels>4<"));
-         }, "level 4 is missing"},
-        {"unlock cost", [](ContentCheckTest& t) {
+         },
+         "level 4 is missing"},
+        {"unlock cost",
+         [](ContentCheckTest& t) {
              const fs::path xml = t.dir / "GameData.xml";
              WriteFile(xml, Replace(ReadFile(xml), "<UnlockCost>9<", "<UnlockCost>99<"));
-         }, "costs more stars than an in-order player has"},
-        {"CR line ends", [](ContentCheckTest& t) {
+         },
+         "costs more stars than an in-order player has"},
+        {"CR line ends",
+         [](ContentCheckTest& t) {
              const fs::path xml = t.dir / "GameData.xml";
              WriteFile(xml, Replace(ReadFile(xml), "\n", "\r\n"));
-         }, "CR line ends"},
+         },
+         "CR line ends"},
     };
     for (const Row& row : rows) {
         SetUp();
         row.damage(*this);
         engine::LogCapture quiet;
         const auto problems = Check();
-        EXPECT_TRUE(AnyContains(problems, row.expected)) << row.what << ": " << (problems.empty() ? "no problem" : problems.front());
+        EXPECT_TRUE(AnyContains(problems, row.expected))
+            << row.what << ": " << (problems.empty() ? "no problem" : problems.front());
     }
 }
 
@@ -143,26 +165,35 @@ TEST_F(ContentCheckTest, LevelFaultsAgainstTheRecipe) {
         const char* expected;
     };
     const std::vector<Row> rows = {
-        {"one number only", [](GameGridData& l) {
+        {"one number only",
+         [](GameGridData& l) {
              bool kept = false;
              for (auto& c : l.Cells) {
                  c.NumberIsVisible = c.NumberIsVisible && !kept && c.TargetValue == 3;
                  kept = kept || c.NumberIsVisible;
              }
-         }, "2 solutions"},
-        {"wrong target", [](GameGridData& l) { l.Cells[12].TargetValue = (l.Cells[12].TargetValue + 1) % 5; }, "has target"},
-        {"copies disagree", [](GameGridData& l) { l.Cells[0].SideShouldBeFilled[1] = !l.Cells[0].SideShouldBeFilled[1]; },
+         },
+         "2 solutions"},
+        {"wrong target", [](GameGridData& l) { l.Cells[12].TargetValue = (l.Cells[12].TargetValue + 1) % 5; },
+         "has target"},
+        {"copies disagree",
+         [](GameGridData& l) { l.Cells[0].SideShouldBeFilled[1] = !l.Cells[0].SideShouldBeFilled[1]; },
          "copies of a shared side or corner disagree"},
-        {"fixed side", [](GameGridData& l) {
+        {"fixed side",
+         [](GameGridData& l) {
              for (auto& c : l.Cells) {
                  c.PermanentlyFilled = c.SideShouldBeFilled;
              }
-         }, "fixed sides in a world without them"},
-        {"corner cut", [](GameGridData& l) { l.Cells[0].DisabledCorners[0] = true; }, "not one of the world's shapes"},
-        {"other size", [](GameGridData& l) {
+         },
+         "fixed sides in a world without them"},
+        {"corner cut", [](GameGridData& l) { l.Cells[0].DisabledCorners[0] = true; },
+         "not one of the world's shapes"},
+        {"other size",
+         [](GameGridData& l) {
              l.Width = 1;
              l.Height = static_cast<int>(l.Cells.size());
-         }, "is not one of the world's sizes"},
+         },
+         "is not one of the world's sizes"},
         {"two loops needed", [](GameGridData& l) { l.NumPathsNeeded = 2; }, "number of loops"},
     };
     for (const Row& row : rows) {
@@ -170,7 +201,8 @@ TEST_F(ContentCheckTest, LevelFaultsAgainstTheRecipe) {
         row.damage(level);
         engine::LogCapture quiet;
         const auto problems = CheckLevel(recipe, level, nullptr);
-        EXPECT_TRUE(AnyContains(problems, row.expected)) << row.what << ": " << (problems.empty() ? "no problem" : problems.front());
+        EXPECT_TRUE(AnyContains(problems, row.expected))
+            << row.what << ": " << (problems.empty() ? "no problem" : problems.front());
     }
 }
 
@@ -178,7 +210,8 @@ TEST(ContentCatalogue, WritesAndReadsTheElementForm) {
     const std::vector<CatalogueWorld> worlds = {{"tutorial", "tutorial", "size_very_small", 11, 0},
                                                 {"normal_3_1", "normal", "size_very_small", 30, 9}};
     const std::string xml = CatalogueToXml(worlds);
-    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PermanentGameData>\n  <Worlds>\n", 0), 0u);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PermanentGameData>\n  <Worlds>\n", 0),
+              0u);
     std::vector<std::string> problems;
     EXPECT_EQ(ParseCatalogueXml(xml, problems), worlds);
 
@@ -190,14 +223,16 @@ TEST(ContentCatalogue, WritesAndReadsTheElementForm) {
         {"<NumberOfLevels>30<", "<NumberOfLevels>thirty<", "is not an integer"},
         {"<UnlockCost>9</UnlockCost>", "", "expected <UnlockCost>"},
         {"<PuzzleSize>size_very_small</PuzzleSize>\n      <NumberOfLevels>11</NumberOfLevels>",
-         "<NumberOfLevels>11</NumberOfLevels>\n      <PuzzleSize>size_very_small</PuzzleSize>", "expected <PuzzleSize>"},
+         "<NumberOfLevels>11</NumberOfLevels>\n      <PuzzleSize>size_very_small</PuzzleSize>",
+         "expected <PuzzleSize>"},
         {"<UnlockCost>0</UnlockCost>", "<UnlockCost>0</UnlockCost><Extra/>", "unexpected <Extra>"},
         {"</Worlds>", "", "not XML"},
     };
     for (const Row& row : rows) {
         std::vector<std::string> found;
         EXPECT_FALSE(ParseCatalogueXml(Replace(xml, row.from, row.to), found).has_value()) << row.expected;
-        EXPECT_TRUE(AnyContains(found, row.expected)) << row.expected << ": " << (found.empty() ? "none" : found.front());
+        EXPECT_TRUE(AnyContains(found, row.expected))
+            << row.expected << ": " << (found.empty() ? "none" : found.front());
     }
 }
 
@@ -207,7 +242,8 @@ TEST(ContentRecipes, RefusesRecipesTheBuildCannotHonour) {
     };
     const std::vector<Row> rows = {
         {"\"kind\": \"normal\"", "\"kind\": \"strange\"", "unknown kind"},
-        {"\"size_class\": 3, \"sizes\": [[5, 5]]", "\"size_class\": 9, \"sizes\": [[5, 5]]", "size_class must be 3 to 8"},
+        {"\"size_class\": 3, \"sizes\": [[5, 5]]", "\"size_class\": 9, \"sizes\": [[5, 5]]",
+         "size_class must be 3 to 8"},
         {"[[5, 5]]", "[[13, 5]]", "within 12 x 15"},
         {"[\"easy\", \"easy\"]", "[\"hard\", \"easy\"]", "lowest above highest"},
         {"\"numbers\": \"minimal\"", "\"numbers\": \"full\"", "full worlds, and only they"},

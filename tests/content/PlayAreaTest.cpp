@@ -1,8 +1,8 @@
 // Shapes and the growth of loops inside them, and the independent counter against the solver.
+#include "PlayArea.h"
 #include "ContentSolver.h"
 #include "LevelBuilder.h"
 #include "MaskedLoopGrower.h"
-#include "PlayArea.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "puzzle/GameGrid.h"

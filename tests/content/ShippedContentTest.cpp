@@ -64,11 +64,12 @@ TEST(ShippedContent, CatalogueListsTheNamedWorldsInElementForm) {
         names.push_back(w.Identifier);
     }
     std::vector<std::string> expected = {"tutorial"};
-    for (const char* n : {"normal_3_1", "normal_3_2", "normal_4_1", "normal_4_2", "normal_5_1", "normal_5_2",
-                          "normal_5_3", "normal_5_4", "normal_6_1", "normal_6_2", "normal_6_3", "normal_6_4",
-                          "normal_7_1", "normal_7_2", "normal_7_3", "normal_7_4", "normal_8_1", "normal_8_2",
-                          "normal_8_3", "full_4_1", "full_5_1", "full_5_2", "full_6_1", "full_6_2", "full_7_1",
-                          "full_7_2", "full_8_1", "full_8_2", "hidden_5", "hidden_6", "hidden_7", "hidden_8"}) {
+    for (const char* n :
+         {"normal_3_1", "normal_3_2", "normal_4_1", "normal_4_2", "normal_5_1", "normal_5_2", "normal_5_3",
+          "normal_5_4", "normal_6_1", "normal_6_2", "normal_6_3", "normal_6_4", "normal_7_1", "normal_7_2",
+          "normal_7_3", "normal_7_4", "normal_8_1", "normal_8_2", "normal_8_3", "full_4_1",   "full_5_1",
+          "full_5_2",   "full_6_1",   "full_6_2",   "full_7_1",   "full_7_2",   "full_8_1",   "full_8_2",
+          "hidden_5",   "hidden_6",   "hidden_7",   "hidden_8"}) {
         expected.push_back(n);
     }
     EXPECT_EQ(names.front(), "tutorial");

@@ -1,9 +1,9 @@
 // Application services: which links may be opened, the system language from the locale, the
 // identifier setting, quality settings, and the command line of the corvel executable.
+#include "engine/platform/Application.h"
 #include "app/CommandLine.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
 #include "support/TempFolders.h"
 
@@ -46,8 +46,9 @@ TEST(Application, OnlyHttpAndHttpsLinksReachTheOpener) {
         EXPECT_EQ(Application::OpenURL(row.url), row.opened) << row.url;
         EXPECT_EQ(opened.size(), row.opened ? 1u : 0u) << row.url;
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Refused to open the link \"file:///etc/passwd\": only http and https addresses are opened"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "Refused to open the link \"file:///etc/passwd\": only http and https addresses are opened"));
     Application::SetUrlOpener(nullptr);
 }
 
@@ -57,11 +58,16 @@ TEST(Application, SystemLanguageFromTheLocaleName) {
         SystemLanguage language;
     };
     const Row rows[] = {
-        {"pt_BR.UTF-8", SystemLanguage::Portuguese},  {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh", SystemLanguage::Chinese},
-        {"fi_FI", SystemLanguage::Finnish},           {"C", SystemLanguage::Unknown},
-        {"POSIX", SystemLanguage::Unknown},           {"sr@latin", SystemLanguage::SerboCroatian},
-        {"ja_JP.eucJP", SystemLanguage::Japanese},    {"", SystemLanguage::Unknown},
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"fi_FI", SystemLanguage::Finnish},
+        {"C", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"sr@latin", SystemLanguage::SerboCroatian},
+        {"ja_JP.eucJP", SystemLanguage::Japanese},
+        {"", SystemLanguage::Unknown},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(SystemLanguageFromLocale(row.locale), row.language) << row.locale;
@@ -127,7 +133,8 @@ TEST(Application, StoredIdentifierSurvivesAReloadAndBadOnesAreRefused) {
 
     Application::SetIdentifier("bad id");
     EXPECT_EQ(Application::identifier(), "com.corvel.amazon") << "a refused identifier changes nothing";
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Refused the application identifier \"bad id\": not a package name"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Refused the application identifier \"bad id\": not a package name"));
 
     WriteFile(SettingsStore::FilePath(), "string APPLICATION_IDENTIFIER a/b\n");
     SettingsStore::Reload();
@@ -155,7 +162,8 @@ TEST(QualitySettings, ValuesAreKeptInRange) {
 TEST(CommandLine, ParsesTheSmokeRunAndRejectsBadValues) {
     std::string error;
     const app::CommandLine good = app::CommandLine::Parse(
-        {"--headless", "--frames", "12", "--size", "640x360", "--screenshot", "out.png", "--data-dir=/tmp/d"}, error);
+        {"--headless", "--frames", "12", "--size", "640x360", "--screenshot", "out.png", "--data-dir=/tmp/d"},
+        error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(good.headless);
     EXPECT_EQ(good.frames, 12);
@@ -163,11 +171,12 @@ TEST(CommandLine, ParsesTheSmokeRunAndRejectsBadValues) {
     EXPECT_EQ(good.height, 360);
     EXPECT_EQ(good.screenshot, "out.png");
     EXPECT_EQ(good.dataDir, "/tmp/d");
-    EXPECT_EQ(app::CommandLine::Parse({"--headless"}, error).frames, 1) << "headless runs one frame by default";
+    EXPECT_EQ(app::CommandLine::Parse({"--headless"}, error).frames, 1)
+        << "headless runs one frame by default";
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames", "0"}, {"--frames", "3x"}, {"--frames"}, {"--size", "640"}, {"--size", "0x10"},
-        {"--size", "99999x10"}, {"--screenshot", ""}, {"--bogus"}, {"--size", "-5x-5"},
+        {"--frames", "0"},      {"--frames", "3x"},   {"--frames"}, {"--size", "640"},   {"--size", "0x10"},
+        {"--size", "99999x10"}, {"--screenshot", ""}, {"--bogus"},  {"--size", "-5x-5"},
     };
     for (const auto& args : bad) {
         app::CommandLine::Parse(args, error);

@@ -1,7 +1,7 @@
 // The engine headless: frames, the render pass order (cameras by depth, renderers by sorting order,
 // overlays last), screenshots whose pixels show it, scripted input and the last pause before quitting.
-#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Camera.h"
@@ -28,7 +28,7 @@ SDL_Color ToSdl(Color c) {
 
 // A plain square of world size `side` around its object, drawn with SDL directly.
 class SquareRenderer : public Cloneable<SquareRenderer, Renderer> {
-public:
+  public:
     Color color;
     float side = 1;
     void Draw(DrawContext& context) override {
@@ -44,7 +44,7 @@ public:
 
 // A screen-space band across the bottom `height` pixels.
 class BandOverlay : public Cloneable<BandOverlay, Overlay> {
-public:
+  public:
     Color color;
     float height = 4;
     void DrawOverlay(DrawContext& context) override {
@@ -57,7 +57,7 @@ public:
 };
 
 class PauseRecorder : public Cloneable<PauseRecorder> {
-public:
+  public:
     std::vector<bool> pauses;
     int clicks = 0;
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
@@ -95,7 +95,7 @@ constexpr Color kGreen{0, 1, 0};
 constexpr Color kWhite{1, 1, 1};
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EngineOptions options;
         options.headless = true;
@@ -109,7 +109,8 @@ protected:
         camera->orthographicSize = 3; // 10 pixels per unit
         camera->backgroundColor = kBackground;
         shot = (std::filesystem::temp_directory_path() /
-                ("corvel_engine_test_" + std::to_string(::getpid()) + ".png")).string();
+                ("corvel_engine_test_" + std::to_string(::getpid()) + ".png"))
+                   .string();
     }
     void TearDown() override { std::filesystem::remove(shot); }
 

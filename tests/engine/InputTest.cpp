@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Input::Reset();
@@ -61,7 +61,8 @@ TEST_F(InputTest, TouchPhasesFollowTheFingerFrameByFrame) {
     script.Touch(1, 7, TouchPhase::Began, {10, 10});
     script.Touch(3, 7, TouchPhase::Moved, {14, 13});
     script.Touch(4, 7, TouchPhase::Ended, {14, 13});
-    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Ended};
+    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
+                                   TouchPhase::Ended};
     for (TouchPhase phase : expected) {
         Frame();
         ASSERT_EQ(Input::touchCount(), 1);
@@ -78,17 +79,11 @@ TEST_F(InputTest, OnAHandheldTheLeftMouseButtonIsOneFinger) {
     script.PressMouse(2);
     script.MoveMouse(3, {20, 30});
     script.ReleaseMouse(4);
-    script.Click(6, {40, 40}, 1);  // the right button is no finger
-    script.Click(8, {50, 60});     // down and up within two frames: still a whole touch
-    const std::pair<int, TouchPhase> expected[] = {{0, {}},
-                                                   {1, TouchPhase::Began},
-                                                   {1, TouchPhase::Moved},
-                                                   {1, TouchPhase::Ended},
-                                                   {0, {}},
-                                                   {0, {}},
-                                                   {0, {}},
-                                                   {1, TouchPhase::Began},
-                                                   {1, TouchPhase::Ended}};
+    script.Click(6, {40, 40}, 1); // the right button is no finger
+    script.Click(8, {50, 60});    // down and up within two frames: still a whole touch
+    const std::pair<int, TouchPhase> expected[] = {
+        {0, {}}, {1, TouchPhase::Began}, {1, TouchPhase::Moved}, {1, TouchPhase::Ended}, {0, {}}, {0, {}},
+        {0, {}}, {1, TouchPhase::Began}, {1, TouchPhase::Ended}};
     for (const auto& [count, phase] : expected) {
         Frame();
         ASSERT_EQ(Input::touchCount(), count) << "frame " << Time::frameCount();

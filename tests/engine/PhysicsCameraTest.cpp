@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 class PhysicsCameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetSize(800, 600);
         GameObject* cameraObject = scene.CreateObject("Camera");
@@ -42,7 +42,8 @@ TEST_F(PhysicsCameraTest, ScreenAndWorldConvertBothWays) {
         Vector3 screen;
         Vector2 world;
     };
-    const Row rows[] = {{{400, 300, 0}, {0, 0}}, {{0, 0, 0}, {-4, -3}}, {{800, 600, 0}, {4, 3}}, {{500, 250, 0}, {1, -0.5f}}};
+    const Row rows[] = {
+        {{400, 300, 0}, {0, 0}}, {{0, 0, 0}, {-4, -3}}, {{800, 600, 0}, {4, 3}}, {{500, 250, 0}, {1, -0.5f}}};
     for (const Row& row : rows) {
         const Vector3 world = camera->ScreenToWorldPoint(row.screen);
         EXPECT_NEAR(world.x, row.world.x, 1e-4);
@@ -82,9 +83,9 @@ TEST_F(PhysicsCameraTest, RotatedBoxIsHitInsideItsTurnedOutlineOnly) {
     const float d = 0.6f; // along the turned long axis (1, -1) / sqrt 2
     const Row rows[] = {
         {{1, 1}, true},
-        {{1 + d, 1 - d}, true},      // near the end of the long axis
-        {{1 + d, 1 + d}, false},     // the same distance across it
-        {{1.8f, 1}, false},          // inside the unturned box, outside the turned one
+        {{1 + d, 1 - d}, true},  // near the end of the long axis
+        {{1 + d, 1 + d}, false}, // the same distance across it
+        {{1.8f, 1}, false},      // inside the unturned box, outside the turned one
     };
     for (const Row& row : rows) {
         EXPECT_EQ(HitsAt(box, row.at.x, row.at.y), row.hit) << row.at.x << "," << row.at.y;
@@ -120,7 +121,8 @@ TEST_F(PhysicsCameraTest, RaycastReturnsEveryHitWithDistanceButOnlyLiveColliders
     Destroy(dying->gameObject());
 
     std::vector<RaycastHit> hits = Physics::RaycastAll(camera->ScreenPointToRay({400, 300, 0}));
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].collider, near);
     EXPECT_EQ(hits[0].gameObject, near->gameObject());

@@ -1,8 +1,8 @@
 // Scene objects: hierarchy and activation, hook order, template copies, deferred destruction and
 // weak handles.
+#include "engine/scene/Scene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Cloneable.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ std::vector<std::string> g_events;
 
 // Records every hook as "<label>.<hook>".
 class Recorder : public Cloneable<Recorder> {
-public:
+  public:
     explicit Recorder(std::string label_ = "r") : label(std::move(label_)) {}
     std::string label;
     void Awake() override { g_events.push_back(label + ".Awake"); }
@@ -26,13 +26,15 @@ public:
     void Start() override { g_events.push_back(label + ".Start"); }
     void Update() override { g_events.push_back(label + ".Update"); }
     void OnDisable() override { g_events.push_back(label + ".OnDisable"); }
-    void OnApplicationPause(bool paused) override { g_events.push_back(label + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool paused) override {
+        g_events.push_back(label + (paused ? ".Pause" : ".Resume"));
+    }
     void OnDestroy() override { g_events.push_back(label + ".OnDestroy"); }
 };
 
 // Holds a reference into its own subtree, which a copy must point at the copy's counterpart.
 class Linker : public Cloneable<Linker> {
-public:
+  public:
     GameObject* target = nullptr;
     Handle<GameObject> targetHandle;
     void RemapReferences(const CloneMap& map) override {
@@ -42,7 +44,7 @@ public:
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         g_events.clear();
@@ -144,13 +146,13 @@ TEST_F(SceneTest, InactiveObjectsWakeOnFirstActivationAndDisabledComponentsSkipU
     scene.Step(0.1f);
     recorder->SetEnabled(true);
     scene.Step(0.1f);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable",
-                                                  "a.OnEnable", "a.Update"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                  "a.OnDisable", "a.OnEnable", "a.Update"}));
 }
 
 TEST_F(SceneTest, ComponentsAddedDuringAFrameStartInTheNextFrame) {
     class Spawner : public Cloneable<Spawner> {
-    public:
+      public:
         void Update() override {
             if (!spawned) {
                 spawned = true;
@@ -249,7 +251,7 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndKillsHandles) {
 
 TEST_F(SceneTest, DestroyedComponentGetsNoUpdateInTheRestOfTheFrame) {
     class Killer : public Cloneable<Killer> {
-    public:
+      public:
         Component* victim = nullptr;
         void Update() override { Destroy(victim); }
     };

@@ -18,7 +18,7 @@ namespace {
 constexpr float kFrame = 0.125f;
 
 class Runner : public Cloneable<Runner> {
-public:
+  public:
     std::vector<std::string> log;
 
     void Note(const std::string& what) { log.push_back(std::to_string(Time::frameCount()) + ":" + what); }
@@ -53,7 +53,7 @@ public:
 };
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         object = scene.CreateObject("o");
@@ -77,10 +77,10 @@ TEST_F(SequenceTest, DelayActsAtTheFirstResumptionWithElapsedReachingIt) {
     };
     // Requested in frame 1; frames 1, 2, ... each add 0.125 before their wait.
     const Row rows[] = {
-        {0.0f, "1:act"},     // no wait at all
-        {0.125f, "2:act"},   // frame 1 alone reaches it
-        {0.25f, "3:act"},    // frames 1 and 2
-        {0.3f, "4:act"},     // 0.375 after frame 3
+        {0.0f, "1:act"},   // no wait at all
+        {0.125f, "2:act"}, // frame 1 alone reaches it
+        {0.25f, "3:act"},  // frames 1 and 2
+        {0.3f, "4:act"},   // 0.375 after frame 3
     };
     for (const Row& row : rows) {
         Time::Reset();
@@ -128,7 +128,8 @@ TEST_F(SequenceTest, WaitForResumesInTheFrameTheOtherEnds) {
 
     runner->log.clear();
     runner->StartSequence(runner->Outer(0));
-    EXPECT_EQ(runner->log, (std::vector<std::string>{"5:done", "5:outer"})) << "an ended sequence is not waited for";
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"5:done", "5:outer"}))
+        << "an ended sequence is not waited for";
 }
 
 TEST_F(SequenceTest, StoppedSequenceNeverResumesAndReleasesItsWaiters) {
@@ -177,7 +178,8 @@ TEST_F(SequenceTest, StartingOnAnInactiveObjectIsRefused) {
     SequenceHandle handle = runner->StartSequence(runner->Frames(3));
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_TRUE(runner->log.empty());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "A sequence of Runner could not start: its object \"o\" is inactive"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "A sequence of Runner could not start: its object \"o\" is inactive"));
 }
 
 TEST_F(SequenceTest, SequenceStartedByAnotherRunsOnlyOncePerFrame) {

@@ -15,7 +15,8 @@ TEST(ZoSingleton, MissingThenFoundThenCachedThenGoneAgain) {
     Scene scene;
     LogCapture log;
     EXPECT_EQ(TestManager::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "An instance of TestManager is needed in the scene, but there is none."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "An instance of TestManager is needed in the scene, but there is none."));
     EXPECT_FALSE(TestManager::InstanceExists());
 
     GameObject* inactive = scene.CreateObject("inactive");
@@ -35,7 +36,8 @@ TEST(ZoSingleton, MissingThenFoundThenCachedThenGoneAgain) {
     Destroy(manager->gameObject());
     scene.FlushDestroyed();
     EXPECT_FALSE(TestManager::InstanceExists());
-    EXPECT_EQ(TestManager::Instance(), inactive->GetComponent<TestManager>()) << "a dead cache searches again";
+    EXPECT_EQ(TestManager::Instance(), inactive->GetComponent<TestManager>())
+        << "a dead cache searches again";
 }
 
 } // namespace

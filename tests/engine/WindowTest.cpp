@@ -213,7 +213,9 @@ class WindowTest : public ::testing::Test {
             engine->Step(1 / 60.f);
         }
     }
-    void Frames() { Frames(30); }
+    void Frames() {
+        Frames(30);
+    }
 
     void ExpectScreen(int width, int height, bool fullScreen, const char* step) {
         EXPECT_EQ(engine::Screen::width(), width) << step;
@@ -312,8 +314,8 @@ TEST_F(WindowTest, CarriesTheGameIconForTheWindowManager) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    ASSERT_EQ(XGetWindowProperty(x, xwindow, iconAtom, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
-                                 &data),
+    ASSERT_EQ(XGetWindowProperty(x, xwindow, iconAtom, 0, 2, False, AnyPropertyType, &type, &format, &count,
+                                 &after, &data),
               Success);
     ASSERT_EQ(count, 2u) << "no icon on the window";
     const auto* size = reinterpret_cast<const long*>(data);

@@ -19,7 +19,8 @@ namespace {
 
 // A RIFF/WAVE file with one format chunk (preceded by an unknown odd-sized chunk, which readers must
 // skip with its pad byte) and one data chunk.
-std::vector<std::uint8_t> MakeWav(std::uint16_t tag, int channels, int rate, int bits, const std::vector<std::uint8_t>& data) {
+std::vector<std::uint8_t> MakeWav(std::uint16_t tag, int channels, int rate, int bits,
+                                  const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> out;
     auto u16 = [&](std::uint32_t v) {
         out.push_back(static_cast<std::uint8_t>(v));
@@ -89,7 +90,10 @@ TEST(AudioClip, DecodesEveryPcmAndFloatEncoding) {
         {"32-bit", MakeWav(1, 1, 48000, 32, {0x00, 0x00, 0x00, 0x40}), 1, {0.5f}},
         {"float", MakeWav(3, 1, 48000, 32, FloatBytes({0.25f, -0.75f})), 1, {0.25f, -0.75f}},
         {"float with a NaN", MakeWav(3, 1, 48000, 32, FloatBytes({std::nanf(""), 0.5f})), 1, {0.0f, 0.5f}},
-        {"truncated to whole frames", MakeWav(1, 2, 8000, 16, {0x00, 0x40, 0x00, 0xC0, 0x00}), 2, {0.5f, -0.5f}},
+        {"truncated to whole frames",
+         MakeWav(1, 2, 8000, 16, {0x00, 0x40, 0x00, 0xC0, 0x00}),
+         2,
+         {0.5f, -0.5f}},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -147,7 +151,7 @@ TEST(AudioClip, AMissingFileYieldsNothingQuietlyAndAMalformedOneWarns) {
 }
 
 class GeneratedSounds : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Resources::SetRoot(CORVEL_GENERATED_DIR); }
     void TearDown() override { engine::Resources::ResetRoots(); }
 };
@@ -192,12 +196,13 @@ TEST_F(GeneratedSounds, NoSampleReachesMinusOneDbfsAndEveryClipStartsAndEndsInSi
     const float ceiling = std::pow(10.0f, -1.0f / 20.0f);
     const float audible = std::pow(10.0f, -30.0f / 20.0f);
     const float edge = 2.0f / 32768.0f;
-    for (const char* path : {"Sounds/Sfx/stub", "Sounds/Sfx/menu_click", "Sounds/Sfx/menu_transition",
-                             "Sounds/Sfx/popup_transition", "Sounds/Sfx/puzzle_complete", "Sounds/Sfx/puzzle_star_awarded",
-                             "Sounds/Sfx/puzzle_start", "Sounds/Sfx/line_placed", "Sounds/Sfx/number_changed",
-                             "Sounds/Sfx/use_hint", "Sounds/Sfx/hint_recieved", "Sounds/Sfx/fail",
-                             "Sounds/Sfx/world_unlocked", "Sounds/Sfx/video_end_logo", "Sounds/Music/ambient_1",
-                             "Sounds/Music/ambient_2", "Sounds/Music/ambient_3"}) {
+    for (const char* path :
+         {"Sounds/Sfx/stub", "Sounds/Sfx/menu_click", "Sounds/Sfx/menu_transition",
+          "Sounds/Sfx/popup_transition", "Sounds/Sfx/puzzle_complete", "Sounds/Sfx/puzzle_star_awarded",
+          "Sounds/Sfx/puzzle_start", "Sounds/Sfx/line_placed", "Sounds/Sfx/number_changed",
+          "Sounds/Sfx/use_hint", "Sounds/Sfx/hint_recieved", "Sounds/Sfx/fail", "Sounds/Sfx/world_unlocked",
+          "Sounds/Sfx/video_end_logo", "Sounds/Music/ambient_1", "Sounds/Music/ambient_2",
+          "Sounds/Music/ambient_3"}) {
         const AudioClip* clip = AudioClip::LoadResource(path);
         ASSERT_NE(clip, nullptr) << path;
         const float peak = PeakOf(*clip);

@@ -1,7 +1,7 @@
 // The mixer on its own: summing, resampling by pitch and rate, limiting, stops without clicks, voice
 // reuse, and clips that disappear while playing.
-#include "AudioTestHelpers.h"
 #include "engine/audio/AudioMixer.h"
+#include "AudioTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,8 @@ TEST(AudioMixer, PlaybackLengthFollowsPitchAndClipRate) {
         int expectedFrames; // output frames at 48 kHz for a 4800-frame clip
     };
     const Row rows[] = {
-        {1.0f, 48000, 4800}, {2.0f, 48000, 2400}, {0.5f, 48000, 9600}, {1.0f, 24000, 9600}, {2.0f, 96000, 1200},
+        {1.0f, 48000, 4800}, {2.0f, 48000, 2400}, {0.5f, 48000, 9600},
+        {1.0f, 24000, 9600}, {2.0f, 96000, 1200},
     };
     for (const Row& row : rows) {
         AudioMixer mixer(Rate);
@@ -81,7 +82,8 @@ TEST(AudioMixer, PitchRaisesTheFrequencyHeard) {
         const int bus = mixer.CreateBus();
         mixer.SetBus(bus, 1.0f, pitch);
         mixer.Play(bus, *sine, 1.0f, false);
-        EXPECT_NEAR(audiotest::MeasuredHz(MixFrames(mixer, Rate / 2), Rate), 440.0f * pitch, 4.0f) << "pitch " << pitch;
+        EXPECT_NEAR(audiotest::MeasuredHz(MixFrames(mixer, Rate / 2), Rate), 440.0f * pitch, 4.0f)
+            << "pitch " << pitch;
     }
 }
 

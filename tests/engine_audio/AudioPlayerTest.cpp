@@ -1,7 +1,7 @@
 // Audio players over the null device: playback advances with the frame time, one-shots overlap the
 // player's clip, volume and pitch changes reach what is playing, and the history tells what played.
-#include "AudioTestHelpers.h"
 #include "engine/audio/AudioPlayer.h"
+#include "AudioTestHelpers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
@@ -21,8 +21,9 @@ namespace {
 constexpr int Rate = 48000;
 
 class AudioPlayerTest : public ::testing::Test {
-protected:
-    std::unique_ptr<AudioSystem> audio = AudioSystem::Create({.output = AudioSystem::Output::Null, .sampleRate = Rate});
+  protected:
+    std::unique_ptr<AudioSystem> audio =
+        AudioSystem::Create({.output = AudioSystem::Output::Null, .sampleRate = Rate});
 
     // Runs `frames` frames of 1/60 s, as the engine's frame loop would.
     void RunFrames(int frames) {
@@ -31,7 +32,9 @@ protected:
         }
     }
     // The left channel of captured frame `frameFromStart`.
-    float CapturedAt(int frameFromStart) const { return audio->captured()[2 * static_cast<size_t>(frameFromStart)]; }
+    float CapturedAt(int frameFromStart) const {
+        return audio->captured()[2 * static_cast<size_t>(frameFromStart)];
+    }
 };
 
 } // namespace
@@ -138,8 +141,10 @@ TEST_F(AudioPlayerTest, SettingsAreClampedToTheirRanges) {
 }
 
 TEST_F(AudioPlayerTest, HistoryTellsWhatPlayedAtWhichVolumeAndPitch) {
-    auto click = std::make_unique<engine::AudioClip>("Sounds/Sfx/menu_click", std::vector<float>(480, 0.1f), 1, Rate);
-    auto music = std::make_unique<engine::AudioClip>("Sounds/Music/ambient_1", std::vector<float>(480, 0.1f), 1, Rate);
+    auto click =
+        std::make_unique<engine::AudioClip>("Sounds/Sfx/menu_click", std::vector<float>(480, 0.1f), 1, Rate);
+    auto music =
+        std::make_unique<engine::AudioClip>("Sounds/Music/ambient_1", std::vector<float>(480, 0.1f), 1, Rate);
     AudioPlayer effects(audio.get());
     effects.SetVolume(0.5f);
     effects.SetPitch(1.05f);

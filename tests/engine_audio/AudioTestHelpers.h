@@ -22,10 +22,12 @@ inline std::unique_ptr<engine::AudioClip> MakeConstantClip(float left, int frame
     return std::make_unique<engine::AudioClip>("constant", std::move(samples), channels, rate);
 }
 
-inline std::unique_ptr<engine::AudioClip> MakeSineClip(float hz, float seconds, int rate = 48000, float amplitude = 0.5f) {
+inline std::unique_ptr<engine::AudioClip> MakeSineClip(float hz, float seconds, int rate = 48000,
+                                                       float amplitude = 0.5f) {
     std::vector<float> samples(static_cast<size_t>(seconds * static_cast<float>(rate)));
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = amplitude * static_cast<float>(std::sin(2.0 * 3.14159265358979 * hz * static_cast<double>(i) / rate));
+        samples[i] = amplitude * static_cast<float>(
+                                     std::sin(2.0 * 3.14159265358979 * hz * static_cast<double>(i) / rate));
     }
     return std::make_unique<engine::AudioClip>("sine", std::move(samples), 1, rate);
 }

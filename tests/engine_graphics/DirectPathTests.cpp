@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/Offscreen.h"
 #include "engine/render/FontManager.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextCache.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 using testsupport::Offscreen;

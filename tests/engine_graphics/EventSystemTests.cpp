@@ -1,7 +1,6 @@
 // Pointer presses and clicks reaching the topmost catching element, through scripted mouse input.
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 using testsupport::MouseFrame;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/TextField.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 using testsupport::MouseFrame;

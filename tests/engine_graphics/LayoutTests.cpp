@@ -1,12 +1,12 @@
 // Rectangle layout, canvas scaling and the vertical and grid layout groups.
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 
@@ -79,7 +79,8 @@ TEST(RectLayout, CanvasScalesTheReferenceResolutionToTheScreen) {
         int w, h;
         float match, scale;
     };
-    const Row rows[] = {{1600, 1200, 0.5f, 2}, {800, 1200, 0, 1}, {800, 1200, 1, 2}, {1600, 600, 0.5f, 1.41421356f}};
+    const Row rows[] = {
+        {1600, 1200, 0.5f, 2}, {800, 1200, 0, 1}, {800, 1200, 1, 2}, {1600, 600, 0.5f, 1.41421356f}};
     for (const Row& row : rows) {
         UiScene ui(row.w, row.h);
         ui.canvas->scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
@@ -87,7 +88,8 @@ TEST(RectLayout, CanvasScalesTheReferenceResolutionToTheScreen) {
         ui.canvas->matchWidthOrHeight = row.match;
         ui.canvas->UpdateLayout();
         EXPECT_NEAR(ui.canvas->scaleFactor(), row.scale, 1e-4f);
-        EXPECT_NEAR(ui.canvas->GetComponent<RectTransform>()->size().x * row.scale, static_cast<float>(row.w), 0.01f);
+        EXPECT_NEAR(ui.canvas->GetComponent<RectTransform>()->size().x * row.scale, static_cast<float>(row.w),
+                    0.01f);
     }
 }
 
@@ -150,7 +152,8 @@ TEST(LayoutGroups, LevelGridOfAContentWidthOf600) {
     grid->childAlignment = ChildAlignment::UpperCenter;
     grid->fitHeightToContent = true;
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 12; ++i) cells.push_back(ui.Add("Level", content->gameObject()));
+    for (int i = 0; i < 12; ++i)
+        cells.push_back(ui.Add("Level", content->gameObject()));
     ui.canvas->UpdateLayout();
     EXPECT_EQ(grid->padding.top, 24);
     struct Row {
@@ -179,7 +182,8 @@ TEST(LayoutGroups, InactiveAndIgnoredChildrenTakeNoSpace) {
     RectTransform* last = ui.Add("D", content->gameObject());
     hidden->gameObject()->SetActive(false);
     ignored->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
-    for (RectTransform* rt : {first, last}) rt->sizeDelta = {50, 30};
+    for (RectTransform* rt : {first, last})
+        rt->sizeDelta = {50, 30};
     ui.canvas->UpdateLayout();
     EXPECT_FLOAT_EQ(CanvasRect(*first).y - CanvasRect(*last).y, 40);
 }

@@ -1,8 +1,8 @@
 // The painter's feathered edges, on the direct rasteriser and on SDL's own geometry path.
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
 #include "engine/render/Painter.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 using testsupport::Offscreen;
@@ -79,7 +79,8 @@ TEST(Painter, FourCornerGradientMatchesItsCorners) {
     Painter& p = GraphicsContext::For(target.renderer).BeginDraw(0, 4);
     // Local frame y up: bottom-left corner at pixel row 63.
     p.SetTransform({1, 0, 0, -1, 0, 64});
-    p.FillGradientRect(0, 0, 64, 64, Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1));
+    p.FillGradientRect(0, 0, 64, 64, Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1),
+                       Color(1, 1, 1, 1));
     p.End();
     const Rgba bottomLeft = target.Pixel(2, 61), topRight = target.Pixel(61, 2), topLeft = target.Pixel(2, 2);
     EXPECT_GT(bottomLeft.r, 200);

@@ -2,7 +2,6 @@
 // gradient materials, world text, and a canvas drawn over the camera.
 #include <gtest/gtest.h>
 
-#include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 using testsupport::Offscreen;
@@ -61,11 +61,12 @@ TEST(RenderFrame, ShapesShowInTheirColoursAndSortingOrder) {
     w.AddShape(ShapeRenderer::Shape::Circle, {1, 0}, {3, 3}, Color(0, 0, 1, 1), 10);
     w.AddShape(ShapeRenderer::Shape::Quad, {0, 0}, {4, 4}, Color(1, 0, 0, 1), 0);
     w.AddShape(ShapeRenderer::Shape::RoundedRect, {-2, 2}, {3, 3}, Color(0, 1, 0, 1), -5);
-    ShapeRenderer* hidden = w.AddShape(ShapeRenderer::Shape::Quad, {-3.5f, -3.5f}, {2, 2}, Color(1, 1, 1, 1), 20);
+    ShapeRenderer* hidden =
+        w.AddShape(ShapeRenderer::Shape::Quad, {-3.5f, -3.5f}, {2, 2}, Color(1, 1, 1, 1), 20);
     hidden->SetEnabled(false);
     w.Frame();
     w.target.Save("shapes.bmp");
-    EXPECT_TRUE(Near(w.At({1, 0}), 0, 0, 255));      // circle over the quad
+    EXPECT_TRUE(Near(w.At({1, 0}), 0, 0, 255));         // circle over the quad
     EXPECT_TRUE(Near(w.At({-1.5f, -1.5f}), 255, 0, 0)); // quad alone
     EXPECT_TRUE(Near(w.At({-1.5f, 1.5f}), 255, 0, 0));  // quad over the rounded rectangle
     EXPECT_TRUE(Near(w.At({-3, 3}), 0, 255, 0));        // rounded rectangle alone
@@ -98,7 +99,8 @@ TEST(RenderFrame, MeshAndMaterialFilesLoadAndBadOnesAreLogged) {
     ASSERT_TRUE(mesh.has_value());
     EXPECT_EQ(mesh->triangles.size(), 6u);
     EXPECT_EQ(mesh->boundary.size(), 4u);
-    const auto mat = Material::FromJson(R"({"shader": "Gradient2", "colors": {"_TopColor": "#FF000080"}})", "m");
+    const auto mat =
+        Material::FromJson(R"({"shader": "Gradient2", "colors": {"_TopColor": "#FF000080"}})", "m");
     ASSERT_TRUE(mat.has_value());
     EXPECT_EQ(mat->shader, Material::Shader::Gradient2);
     EXPECT_NEAR(mat->GetColor("_TopColor").a, 128 / 255.0f, 1e-4f);
@@ -130,9 +132,11 @@ TEST(RenderFrame, WorldTextAndTrailDrawInk) {
     EXPECT_GT(trail->positionCount(), 5);
     int yellow = 0, trailInk = 0;
     for (int y = 40; y < 160; ++y) {
-        for (int x = 60; x < 140; ++x) yellow += Near(w.target.Pixel(x, y), 255, 255, 0, 40) ? 1 : 0;
+        for (int x = 60; x < 140; ++x)
+            yellow += Near(w.target.Pixel(x, y), 255, 255, 0, 40) ? 1 : 0;
     }
-    for (int x = 30; x < 170; ++x) trailInk += w.target.Pixel(x, 180).r > 100 ? 1 : 0;
+    for (int x = 30; x < 170; ++x)
+        trailInk += w.target.Pixel(x, 180).r > 100 ? 1 : 0;
     EXPECT_GT(yellow, 50);
     EXPECT_GT(trailInk, 60);
     trail->Clear();

@@ -3,12 +3,12 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include "support/Offscreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/FontManager.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 
@@ -68,8 +68,10 @@ TEST(Text, CjkTextDrawsInkIntoItsTexture) {
         ASSERT_NE(surface, nullptr);
         int ink = 0;
         for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) ink += (row[x] >> 24) > 128 ? 1 : 0;
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                                y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                ink += (row[x] >> 24) > 128 ? 1 : 0;
         }
         SDL_FreeSurface(surface);
         EXPECT_GT(ink, 200);
@@ -84,10 +86,12 @@ TEST(Text, WrapsAtWordsAndBetweenCjkCharacters) {
     wrapped.Build("alpha beta gamma delta", font, 20, one.width() / 2);
     EXPECT_EQ(one.lines().size(), 1u);
     EXPECT_GE(wrapped.lines().size(), 2u);
-    for (const auto& line : wrapped.lines()) EXPECT_LE(line.width, one.width() / 2);
+    for (const auto& line : wrapped.lines())
+        EXPECT_LE(line.width, one.width() / 2);
     cjk.Build("画出一个闭合的环来解开谜题", font, 20, 100);
     EXPECT_GE(cjk.lines().size(), 2u);
-    for (const auto& line : cjk.lines()) EXPECT_LE(line.width, 100);
+    for (const auto& line : cjk.lines())
+        EXPECT_LE(line.width, 100);
     TextLayout breaks;
     breaks.Build("a\nb\n\nc", font, 20);
     EXPECT_EQ(breaks.lines().size(), 4u);
@@ -116,8 +120,10 @@ TEST(Text, EastAsianPunctuationNeverStartsALine) {
                 EXPECT_FALSE(l > 0 && IsNoLineStart(DecodeUtf8(all, begin))) << "line " << l;
                 // The last code point of the line.
                 size_t last = end - 1;
-                while (last > 0 && (static_cast<uint8_t>(all[last]) & 0xC0) == 0x80) --last;
-                EXPECT_FALSE(l + 1 < layout.lines().size() && IsNoLineEnd(DecodeUtf8(all, last))) << "line " << l;
+                while (last > 0 && (static_cast<uint8_t>(all[last]) & 0xC0) == 0x80)
+                    --last;
+                EXPECT_FALSE(l + 1 < layout.lines().size() && IsNoLineEnd(DecodeUtf8(all, last)))
+                    << "line " << l;
             }
         }
     }
@@ -140,5 +146,6 @@ TEST(Text, CacheReusesTexturesAcrossFramesAndColours) {
 TEST(Text, UnknownFontFallsBackToTheDefaultWithAWarning) {
     LogCapture log;
     EXPECT_EQ(FontManager::Instance().GetFont("No Such Family 9000"), FontManager::Instance().DefaultFont());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Font not found: No Such Family 9000, using the default font"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Font not found: No Such Family 9000, using the default font"));
 }

@@ -2,8 +2,8 @@
 // temporary file is left behind.
 #include "engine/base/AtomicFile.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/Log.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 

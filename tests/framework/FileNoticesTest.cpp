@@ -2,12 +2,12 @@
 // helpers, filed by the stores when a write fails.
 #include "framework/zoFileNotices.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "framework/zoSaveGameSystemXML.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 

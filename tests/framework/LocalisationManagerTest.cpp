@@ -1,10 +1,10 @@
 // The language manager: the start-up choice, switching, the table format and its errors.
 #include "framework/zoLocalisationManager.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 #include "framework/zoLocalisationListener.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-using testsupport::TempDataFolder;
 using testsupport::ReadFile;
+using testsupport::TempDataFolder;
 using testsupport::WriteFile;
 
 using engine::LogCapture;

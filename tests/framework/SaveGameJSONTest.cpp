@@ -1,10 +1,10 @@
 // JSON save store: naming, round trip, silent absence, and quarantine of unreadable saves.
 #include "framework/zoSaveGameSystemJSON.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/Log.h"
 #include "framework/JsonDateTime.h"
 #include "framework/zoSaveGame.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 

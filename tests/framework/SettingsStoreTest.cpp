@@ -1,8 +1,8 @@
 // Settings store: durability only on Save, the text format, and recovery from a corrupt file.
 #include "engine/base/SettingsStore.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/Log.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // asks for, placeholders kept, button labels short, and the identifier list in docs/texts.md in step.
 #include "framework/zoLocalisationManager.h"
 
-#include "support/TempFolders.h"
 #include "engine/base/Log.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-using testsupport::TempDataFolder;
 using testsupport::ReadFile;
+using testsupport::TempDataFolder;
 using testsupport::WriteFile;
 
 using engine::LogCapture;

@@ -2,9 +2,9 @@
 // including documents written by another XML object serializer.
 #include "framework/zoSaveGameSystemXML.h"
 
-#include "support/TempFolders.h"
 #include "XmlRecords.h"
 #include "framework/Utils.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@ namespace gameflowtest {
 namespace {
 
 class GameplayManagerTest : public GameFlowTest {
-protected:
+  protected:
     void StartWorldLevel(const std::string& world, int index) {
         messenger->OnLevelSelected(world, index);
         ASSERT_TRUE(gameplay->InitGameLevel(state->NextPuzzle));
@@ -85,7 +85,8 @@ TEST_F(GameplayManagerTest, TheSolveEndsOnlyAfterHalfASecondSolved) {
     EXPECT_EQ(loop.resets, 1);
     EXPECT_FALSE(SaveExists());
     const auto& sounds = zoSoundManager::RecordedRequests();
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_LEVEL_COMPLETE, 0}), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), zoSoundManager::Request{SND_LEVEL_COMPLETE, 0}),
+              sounds.end());
     EXPECT_EQ(tutorial->NumEndingOrLeavingCalls, 1);
     ASSERT_EQ(menus->ActivePopupTypes.size(), 1u);
     EXPECT_EQ(menus->ActivePopupTypes.back(), zoPopupType::PUZZLE_COMPLETE_POPUP);
@@ -188,7 +189,8 @@ TEST_F(GameplayManagerTest, NextPuzzleRules) {
     StartWorldLevel("full_5_1", 1);
     engine::LogCapture log;
     gameplay->OnNextPuzzle();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FAILED TO GO TO NEXT LEVEL - send to analytics, should never happen"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "FAILED TO GO TO NEXT LEVEL - send to analytics, should never happen"));
     EXPECT_EQ(gameplay->GetCurrentLevelIndex(), 1);
 }
 
@@ -198,7 +200,8 @@ TEST_F(GameplayManagerTest, TheMessengerLeadsOnFromTheCompletePopup) {
         int index;
         zoMenuType expectedMenu;
         int expectedNextIndex;
-    } rows[] = {{"normal_3_1", 3, zoMenuType::GAMEPLAY_MENU, 4}, {"full_5_1", 1, zoMenuType::WORLD_SELECT, 1}};
+    } rows[] = {{"normal_3_1", 3, zoMenuType::GAMEPLAY_MENU, 4},
+                {"full_5_1", 1, zoMenuType::WORLD_SELECT, 1}};
     for (const auto& row : rows) {
         StartWorldLevel(row.world, row.index);
         menus->ShowPopup(zoPopupType::PUZZLE_COMPLETE_POPUP);

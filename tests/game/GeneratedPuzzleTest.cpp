@@ -21,8 +21,10 @@ using GeneratedPuzzleTest = GameFlowTest;
 
 TEST(GeneratedPuzzleNames, NamesOfTheGeneratedPuzzles) {
     EXPECT_EQ(GeneratedPuzzles::RandomLevelName(4), "random_4");
-    const std::pair<int, std::string> daily[] = {{0, "daily_puzzle_1_0"}, {1, "daily_puzzle_2_1"},
-                                                 {2, "daily_puzzle_3_2"}, {3, "daily_puzzle_4_3"},
+    const std::pair<int, std::string> daily[] = {{0, "daily_puzzle_1_0"},
+                                                 {1, "daily_puzzle_2_1"},
+                                                 {2, "daily_puzzle_3_2"},
+                                                 {3, "daily_puzzle_4_3"},
                                                  {4, "STR_MENU_DAILY_4"}};
     for (const auto& [size, name] : daily) {
         EXPECT_EQ(GeneratedPuzzles::DailyLevelName(size), name);
@@ -246,8 +248,9 @@ TEST_F(GeneratedPuzzleTest, TheDayChangeDeletesTheFourFilesAndSaves) {
 }
 
 TEST_F(GeneratedPuzzleTest, CompletingADailyPuzzleMarksItsFlag) {
-    const zoPrefs::PrefType_Bool flags[] = {zoPrefs::DAILY_PUZZLE_1_COMPLETE, zoPrefs::DAILY_PUZZLE_2_COMPLETE,
-                                            zoPrefs::DAILY_PUZZLE_3_COMPLETE, zoPrefs::DAILY_PUZZLE_4_COMPLETE};
+    const zoPrefs::PrefType_Bool flags[] = {
+        zoPrefs::DAILY_PUZZLE_1_COMPLETE, zoPrefs::DAILY_PUZZLE_2_COMPLETE, zoPrefs::DAILY_PUZZLE_3_COMPLETE,
+        zoPrefs::DAILY_PUZZLE_4_COMPLETE};
     for (int size = 0; size < 4; ++size) {
         gameplay->InitDailyPuzzle(size);
         gameplay->OnCompletedDailyLevel();

@@ -82,7 +82,8 @@ TEST_F(PlayerProgressTest, CompletingAWorldEarnsSixStarsAndCountsTheArea) {
 TEST_F(PlayerProgressTest, SolvingAWorldWithoutEntryAddsItWithAnError) {
     engine::LogCapture log;
     RecordWorldSolve(*gameData, "normal_4_1", 2);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "world added to data on puzzle completion, not world unlocked"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "world added to data on puzzle completion, not world unlocked"));
     EXPECT_TRUE(gameData->GetUserGameData().IsWorldUnlocked("normal_4_1"));
     EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_4_1"), 3);
 }
@@ -119,8 +120,8 @@ TEST_F(PlayerProgressTest, PercentagesCompletedCountsAndColourIndices) {
     EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 0);
 
     engine::LogCapture log;
-    const std::pair<std::string, int> colours[] = {{"tutorial", 1}, {"normal_3_1", 2}, {"normal_4_1", 3},
-                                                   {"full_5_1", 4}, {"no_such_world", 1}};
+    const std::pair<std::string, int> colours[] = {
+        {"tutorial", 1}, {"normal_3_1", 2}, {"normal_4_1", 3}, {"full_5_1", 4}, {"no_such_world", 1}};
     for (const auto& [world, index] : colours) {
         EXPECT_EQ(gameData->GetWorldColorIndex(world), index) << world;
     }
@@ -145,7 +146,8 @@ TEST_F(PlayerProgressTest, TheCloudRecordReplacesTheTotalsAndIsSaved) {
     EXPECT_EQ(user.NumPoints, 1234);
     EXPECT_EQ(user.NumStars, 17);
     EXPECT_EQ(user.NumHints, 0);
-    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 1) << "world progress is not part of the record";
+    EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 1)
+        << "world progress is not part of the record";
 }
 
 TEST_F(PlayerProgressTest, LevelPathsAndCatalogueQueries) {
@@ -176,11 +178,13 @@ TEST_F(PlayerProgressTest, LoadsAProgressFileWrittenByAnotherSerializer) {
         "  <WorldProgressContainer>\r\n"
         "    <item>\r\n      <key>\r\n        <string>tutorial</string>\r\n      </key>\r\n"
         "      <value>\r\n        <WorldProgress>\r\n          <WorldIsUnlocked>true</WorldIsUnlocked>\r\n"
-        "          <NumLevelsCompleted>3</NumLevelsCompleted>\r\n        </WorldProgress>\r\n      </value>\r\n"
+        "          <NumLevelsCompleted>3</NumLevelsCompleted>\r\n        </WorldProgress>\r\n      "
+        "</value>\r\n"
         "    </item>\r\n"
         "    <item>\r\n      <key>\r\n        <string>normal_3_1</string>\r\n      </key>\r\n"
         "      <value>\r\n        <WorldProgress>\r\n          <WorldIsUnlocked>true</WorldIsUnlocked>\r\n"
-        "          <NumLevelsCompleted>4</NumLevelsCompleted>\r\n        </WorldProgress>\r\n      </value>\r\n"
+        "          <NumLevelsCompleted>4</NumLevelsCompleted>\r\n        </WorldProgress>\r\n      "
+        "</value>\r\n"
         "    </item>\r\n"
         "  </WorldProgressContainer>\r\n"
         "  <NumStars>12</NumStars>\r\n  <NumPoints>3456</NumPoints>\r\n  <NumHints>19</NumHints>\r\n"
@@ -200,7 +204,8 @@ TEST_F(PlayerProgressTest, AnUnreadableProgressFileIsKeptAsideAndANewProgressSta
     BuildScene();
     engine::LogCapture log;
     EXPECT_EQ(gameData->GetUserGameData().NumHints, 25);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
     gameData->AddHints(1);
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(DataPath())) {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "support/GameFlowTestScene.h"
 #include "game/GeneratedPuzzles.h"
 #include "puzzle/LevelFile.h"
+#include "support/GameFlowTestScene.h"
 
 int RunProgress(const std::vector<std::string>& args);
 int RunDaily(const std::vector<std::string>& args);
@@ -64,8 +64,10 @@ TEST(DailyCommandTest, PrintsTheUniqueDailyPuzzleOfTheDate) {
     EXPECT_EQ(printed->Width, 10);
     EXPECT_EQ(printed->Height, 11);
 
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--date", "2024-02-30", "--size", "1"}, {"--date", "2024-01-01", "--size", "4"}, {"--size", "1"}}) {
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--date", "2024-02-30", "--size", "1"},
+                                               {"--date", "2024-01-01", "--size", "4"},
+                                               {"--size", "1"}}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunDaily(bad), 2);
         testing::internal::GetCapturedStderr();

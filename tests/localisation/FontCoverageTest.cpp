@@ -13,8 +13,8 @@
 #include "engine/render/FontManager.h"
 #include "engine/render/Utf8.h"
 #include "framework/LanguageFonts.h"
-#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
+#include "support/TempFolders.h"
 
 using namespace testsupport;
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoSoundManager.h"
+#include "support/TempFolders.h"
 #include "ui/UI_LanguagesMenuModel.h"
 
 using namespace testsupport;

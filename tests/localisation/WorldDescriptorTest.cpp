@@ -1,9 +1,9 @@
 // A world's descriptor line is its PuzzleType's text in the current language.
 #include <gtest/gtest.h>
 
-#include "support/TempFolders.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/PermanentWorldData.h"
+#include "support/TempFolders.h"
 
 using namespace testsupport;
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "support/GameSceneFixture.h"
 #include "engine/ui/Button.h"
 #include "framework/zoLocalisationManager.h"
+#include "support/GameSceneFixture.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 

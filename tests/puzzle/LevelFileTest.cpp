@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 
-
 using namespace zoGlobal;
 using namespace testsupport;
 using engine::LogLevel;

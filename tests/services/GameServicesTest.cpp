@@ -12,7 +12,7 @@ namespace {
 using Report = FakeGameService::Report;
 
 class GooglePlayServicesTest : public GameFlowTest {
-protected:
+  protected:
     GooglePlayServicesTest() : GameFlowTest(true) {}
 };
 using OtherServicesTest = GameFlowTest;
@@ -53,7 +53,8 @@ TEST_F(GooglePlayServicesTest, SignedOutSolvesAreCountedAndReplayedOnceAtSignIn)
     gameService->reports.clear();
     gameService->SetLoggedIn(false);
     gameService->SetLoggedIn(true);
-    EXPECT_EQ(gameService->reports, (std::vector<Report>{{"score", zoAchievements::ranking_leaderboard_ID, 0}}));
+    EXPECT_EQ(gameService->reports,
+              (std::vector<Report>{{"score", zoAchievements::ranking_leaderboard_ID, 0}}));
 
     // Signed in, a solve is reported at once and not counted.
     gameService->reports.clear();
@@ -76,7 +77,8 @@ TEST_F(GooglePlayServicesTest, AWorldCompletedSignedOutIsReportedForEveryPlayedW
     const std::vector<Report> expected{{"progress", zoAchievements::ach_tutorial, 0.0},
                                        {"progress", zoAchievements::ach_full_5_1, 1.0}};
     EXPECT_EQ(progress, expected);
-    EXPECT_EQ(Only(gameService->reports, "unlock"), (std::vector<Report>{{"unlock", zoAchievements::ach_full_5_1, 1}}));
+    EXPECT_EQ(Only(gameService->reports, "unlock"),
+              (std::vector<Report>{{"unlock", zoAchievements::ach_full_5_1, 1}}));
     EXPECT_EQ(Only(gameService->reports, "score").back().value, 10);
 }
 
@@ -111,11 +113,14 @@ TEST_F(OtherServicesTest, WorldAchievementsFollowTheWorldsProgress) {
     gameData->GetUserGameData().UnlockWorld("normal_4_1");
     gameService->reports.clear();
     gameData->UpdateUserData_PuzzleComplete("normal_4_1", 2, 1, true);
-    EXPECT_EQ(Only(gameService->reports, "progress").back(), (Report{"progress", zoAchievements::ach_normal_4_1, 0.25}));
+    EXPECT_EQ(Only(gameService->reports, "progress").back(),
+              (Report{"progress", zoAchievements::ach_normal_4_1, 0.25}));
     EXPECT_TRUE(Only(gameService->reports, "unlock").empty());
     gameData->UpdateUserData_PuzzleComplete("normal_4_1", 11, 1, true);
-    EXPECT_EQ(Only(gameService->reports, "progress").back(), (Report{"progress", zoAchievements::ach_normal_4_1, 1.0}));
-    EXPECT_EQ(Only(gameService->reports, "unlock"), (std::vector<Report>{{"unlock", zoAchievements::ach_normal_4_1, 1}}));
+    EXPECT_EQ(Only(gameService->reports, "progress").back(),
+              (Report{"progress", zoAchievements::ach_normal_4_1, 1.0}));
+    EXPECT_EQ(Only(gameService->reports, "unlock"),
+              (std::vector<Report>{{"unlock", zoAchievements::ach_normal_4_1, 1}}));
     EXPECT_FALSE(zoPrefs::GetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN));
 }
 

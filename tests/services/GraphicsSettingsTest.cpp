@@ -13,9 +13,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "framework/zoFileNotices.h"
-#include "support/GameFlowTestScene.h"
 #include "services/ScreenshotTaker.h"
 #include "services/zoGraphicsSettings.h"
+#include "support/GameFlowTestScene.h"
 
 using engine::Resolution;
 using testsupport::MakeTempFolder;

@@ -9,14 +9,16 @@ namespace {
 using RateAndAnalyticsTest = GameFlowTest;
 
 int RatePopupsShown(const zoMenuController& menus) {
-    return static_cast<int>(std::count(menus.ShownPopups.begin(), menus.ShownPopups.end(), zoPopupType::RATE_APP_POPUP));
+    return static_cast<int>(
+        std::count(menus.ShownPopups.begin(), menus.ShownPopups.end(), zoPopupType::RATE_APP_POPUP));
 }
 
 TEST_F(RateAndAnalyticsTest, PromptsAtExactlyTheirCountsAndOnlyOnce) {
     const struct {
         int uniqueSolves;
         bool prompts;
-    } rows[] = {{24, false}, {25, true}, {25, false}, {26, false}, {251, false}, {252, true}, {252, false}, {253, false}};
+    } rows[] = {{24, false},  {25, true},  {25, false},  {26, false},
+                {251, false}, {252, true}, {252, false}, {253, false}};
     int expectedPrompts = 0;
     for (const auto& row : rows) {
         zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, row.uniqueSolves);
@@ -126,7 +128,8 @@ TEST_F(RateAndAnalyticsTest, LanguageEvents) {
     analytics->LanguageChanged("PT_BR", "EN");
     const std::vector<nlohmann::json> lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["parameters"], (nlohmann::json{{"app_language", "PT_BR"}, {"device_language", "Portuguese"}}));
+    EXPECT_EQ(lines[0]["parameters"],
+              (nlohmann::json{{"app_language", "PT_BR"}, {"device_language", "Portuguese"}}));
     EXPECT_EQ(lines[1]["parameters"], (nlohmann::json{{"new_language", "EN"}, {"old_language", "PT_BR"}}));
 }
 

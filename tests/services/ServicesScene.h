@@ -20,12 +20,12 @@
 #include "engine/scene/Scene.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
-#include "support/GameFlowTestScene.h"
 #include "game/GameplayManager.h"
 #include "services/GameServicesManager.h"
 #include "services/LocalGameServiceClient.h"
 #include "services/RemoteSettingsService.h"
 #include "services/zoAdvertManager.h"
+#include "support/GameFlowTestScene.h"
 
 namespace servicestest {
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/sound/zoSoundManagerComponent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "framework/sound/zoSoundManagerComponent.h"
 #include "framework/zoPrefs.h"
 #include "support/TempFolders.h"
 
@@ -25,7 +25,7 @@ std::unique_ptr<engine::AudioClip> Tone(const std::string& name) {
 }
 
 class SoundScene {
-public:
+  public:
     explicit SoundScene(int sfxPlayers = 3, int tracks = 0, float storedMusicVolume = -1) {
         engine::Time::Reset();
         static const testsupport::TempFolder folder("board-input-sound");
@@ -90,7 +90,7 @@ public:
 
 // Plays a sound from inside a frame, as game code does.
 class Requester : public engine::Component {
-public:
+  public:
     int frame = -1;
     Sounds sound = SND_STUB;
     float delay = 0;
@@ -177,7 +177,8 @@ TEST(zoSoundManager, DelayedEffectPlaysOnceItsFrameTimeHasPassedCountingTheReque
     s.Step(0.125f);
     ASSERT_EQ(s.OneShots().size(), 1u);
     EXPECT_EQ(s.OneShots()[0].clipName, "Sounds/Sfx/hint_recieved");
-    EXPECT_EQ(zoSoundManager::RecordedRequests(), (std::vector<zoSoundManager::Request>{{SND_HINT_RECIEVED, 0.25f}}));
+    EXPECT_EQ(zoSoundManager::RecordedRequests(),
+              (std::vector<zoSoundManager::Request>{{SND_HINT_RECIEVED, 0.25f}}));
 }
 
 TEST(zoSoundManager, TwoTracksAlternateOnEveryChangeWithACrossFade) {
@@ -279,5 +280,6 @@ TEST(zoSoundManager, RequestsWithoutASceneManagerAreRecordedOnly) {
     zoSoundManager::ClearRecordedRequests();
     ASSERT_EQ(zoSoundManager::GetPlayer(), nullptr);
     zoSoundManager::Instance()->Play(SND_LINE_PLACED);
-    EXPECT_EQ(zoSoundManager::RecordedRequests(), (std::vector<zoSoundManager::Request>{{SND_LINE_PLACED, 0.0f}}));
+    EXPECT_EQ(zoSoundManager::RecordedRequests(),
+              (std::vector<zoSoundManager::Request>{{SND_LINE_PLACED, 0.0f}}));
 }

@@ -9,11 +9,11 @@
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
-#include "ui/UI_SettingsMenu.h"
 #include "ui/UI_ExitToDesktop.h"
 #include "ui/UI_HintsRecieved.h"
 #include "ui/UI_MessageBox.h"
 #include "ui/UI_RateAppPopup.h"
+#include "ui/UI_SettingsMenu.h"
 #include "ui/zoMenuContainer.h"
 
 using namespace uitest;

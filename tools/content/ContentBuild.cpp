@@ -89,11 +89,11 @@ void RemoveStaleLevels(const std::string& folder, int count) {
     }
 }
 
-
 bool BuildHandMadeWorld(const ContentRecipes& recipes, const WorldRecipe& recipe, const std::string& outDir,
                         WorldReport& report) {
     for (int n = 1; n <= recipe.Count; ++n) {
-        const std::string source = (fs::path(recipes.BaseDir) / recipe.HandDir / (std::to_string(n) + ".json")).string();
+        const std::string source =
+            (fs::path(recipes.BaseDir) / recipe.HandDir / (std::to_string(n) + ".json")).string();
         const auto level = LoadLevelFile(source);
         if (!level) {
             engine::Log::Error("Hand-made level missing or unreadable: " + source);
@@ -149,7 +149,8 @@ bool BuildGeneratedWorld(const WorldRecipe& recipe, const std::string& outDir, W
         return a.generationIndex < b.generationIndex;
     });
     for (size_t i = 0; i < made.size(); ++i) {
-        if (!SaveLevelFile(made[i].built.Level, LevelPath(outDir, recipe.Identifier, static_cast<int>(i) + 1))) {
+        if (!SaveLevelFile(made[i].built.Level,
+                           LevelPath(outDir, recipe.Identifier, static_cast<int>(i) + 1))) {
             return false;
         }
         AddToReport(report, made[i].built.Level, made[i].built.Grade, made[i].built.Shape != "rect");
@@ -184,9 +185,16 @@ nlohmann::json ReportToJson(const WorldReport& r) {
     for (const auto& [w, h] : r.Sizes) {
         sizes.push_back({w, h});
     }
-    return {{"identifier", r.Identifier}, {"kind", r.Kind}, {"size_class", r.SizeClass}, {"sizes", sizes},
-            {"levels", r.Levels}, {"grades", r.GradeCounts}, {"shown", r.AverageShown}, {"shaped", r.ShapedLevels},
-            {"permanent", r.PermanentSides}, {"seconds", r.Seconds}};
+    return {{"identifier", r.Identifier},
+            {"kind", r.Kind},
+            {"size_class", r.SizeClass},
+            {"sizes", sizes},
+            {"levels", r.Levels},
+            {"grades", r.GradeCounts},
+            {"shown", r.AverageShown},
+            {"shaped", r.ShapedLevels},
+            {"permanent", r.PermanentSides},
+            {"seconds", r.Seconds}};
 }
 
 WorldReport ReportFromJson(const nlohmann::json& j) {
@@ -326,7 +334,8 @@ bool BuildContent(const ContentRecipes& recipes, const std::string& outDir, int 
     for (size_t i = 0; i < recipes.Worlds.size(); ++i) {
         const WorldRecipe& w = recipes.Worlds[i];
         worlds[i].UnlockCost = recipes.UnlockCost(static_cast<int>(i));
-        catalogue.push_back({w.Identifier, w.Kind, PuzzleSizeName(w.SizeClass), w.Count, worlds[i].UnlockCost});
+        catalogue.push_back(
+            {w.Identifier, w.Kind, PuzzleSizeName(w.SizeClass), w.Count, worlds[i].UnlockCost});
     }
     if (!WriteTextAtomically((fs::path(outDir) / "GameData.xml").string(), CatalogueToXml(catalogue))) {
         return false;
@@ -338,8 +347,8 @@ bool BuildContent(const ContentRecipes& recipes, const std::string& outDir, int 
 
 void PrintContentReport(const ContentReport& report, std::ostream& out) {
     char line[256];
-    std::snprintf(line, sizeof line, "%-12s %-8s %-5s %-16s %6s  %-20s %6s %6s %6s %6s\n", "world", "kind", "class",
-                  "sizes", "levels", "grades e/n/h/x", "shown", "shaped", "fixed", "cost");
+    std::snprintf(line, sizeof line, "%-12s %-8s %-5s %-16s %6s  %-20s %6s %6s %6s %6s\n", "world", "kind",
+                  "class", "sizes", "levels", "grades e/n/h/x", "shown", "shaped", "fixed", "cost");
     out << line;
     int total = 0;
     for (const WorldReport& w : report.Worlds) {
@@ -352,17 +361,18 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
             sizes += 'x';
             sizes += std::to_string(sh);
         }
-        const std::string grades = std::to_string(w.GradeCounts[0]) + "/" + std::to_string(w.GradeCounts[1]) + "/" +
-                                   std::to_string(w.GradeCounts[2]) + "/" + std::to_string(w.GradeCounts[3]);
+        const std::string grades = std::to_string(w.GradeCounts[0]) + "/" + std::to_string(w.GradeCounts[1]) +
+                                   "/" + std::to_string(w.GradeCounts[2]) + "/" +
+                                   std::to_string(w.GradeCounts[3]);
         const double fixedPerLevel = w.Levels > 0 ? static_cast<double>(w.PermanentSides) / w.Levels : 0.0;
-        std::snprintf(line, sizeof line, "%-12s %-8s %-5d %-16s %6d  %-20s %6.1f %6d %6.1f %6d\n", w.Identifier.c_str(),
-                      w.Kind.c_str(), w.SizeClass, sizes.c_str(), w.Levels, grades.c_str(), w.AverageShown,
-                      w.ShapedLevels, fixedPerLevel, w.UnlockCost);
+        std::snprintf(line, sizeof line, "%-12s %-8s %-5d %-16s %6d  %-20s %6.1f %6d %6.1f %6d\n",
+                      w.Identifier.c_str(), w.Kind.c_str(), w.SizeClass, sizes.c_str(), w.Levels,
+                      grades.c_str(), w.AverageShown, w.ShapedLevels, fixedPerLevel, w.UnlockCost);
         out << line;
         total += w.Levels;
     }
-    std::snprintf(line, sizeof line, "%d worlds, %d levels, %.1f s\n", static_cast<int>(report.Worlds.size()), total,
-                  report.Seconds);
+    std::snprintf(line, sizeof line, "%d worlds, %d levels, %.1f s\n", static_cast<int>(report.Worlds.size()),
+                  total, report.Seconds);
     out << line;
     int crossChecked = 0;
     bool checked = false;
@@ -371,6 +381,7 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
         crossChecked += std::max(w.CrossChecked, 0);
     }
     if (checked) {
-        out << "uniqueness confirmed by the independent count on " << crossChecked << " of " << total << " levels\n";
+        out << "uniqueness confirmed by the independent count on " << crossChecked << " of " << total
+            << " levels\n";
     }
 }

@@ -17,7 +17,7 @@ struct WorldReport {
     int SizeClass = 0;
     std::vector<std::pair<int, int>> Sizes; // distinct board sizes in level order
     int Levels = 0;
-    std::array<int, 4> GradeCounts{};      // easy, normal, hard, expert
+    std::array<int, 4> GradeCounts{}; // easy, normal, hard, expert
     double AverageShown = 0;
     int ShapedLevels = 0;
     int PermanentSides = 0;
@@ -43,7 +43,8 @@ bool BuildContent(const ContentRecipes& recipes, const std::string& outDir, int 
 
 // Checks the catalogue and every level against the recipes; one line per problem. An empty list
 // means the content is complete, unique and as the recipes ask.
-std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::string& dataDir, ContentReport& report);
+std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::string& dataDir,
+                                      ContentReport& report);
 
 // The problems of one level against its world's recipe (empty when it is fine); grade receives the
 // level's grade when it is uniquely solvable, crossChecked whether the independent count settled.

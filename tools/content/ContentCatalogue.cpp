@@ -40,10 +40,12 @@ std::string CatalogueToXml(const std::vector<CatalogueWorld>& worlds) {
     return out.str();
 }
 
-std::optional<std::vector<CatalogueWorld>> ParseCatalogueXml(const std::string& text, std::vector<std::string>& problems) {
+std::optional<std::vector<CatalogueWorld>> ParseCatalogueXml(const std::string& text,
+                                                             std::vector<std::string>& problems) {
     const size_t before = problems.size();
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
     if (!parsed) {
         problems.push_back(std::string("catalogue is not XML: ") + parsed.description());
         return std::nullopt;

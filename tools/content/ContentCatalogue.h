@@ -21,4 +21,5 @@ std::string CatalogueToXml(const std::vector<CatalogueWorld>& worlds);
 
 // Reads a catalogue in exactly that element form; anything else (other elements, a missing or
 // non-numeric field, fields out of order) is refused with one reason per problem in problems.
-std::optional<std::vector<CatalogueWorld>> ParseCatalogueXml(const std::string& text, std::vector<std::string>& problems);
+std::optional<std::vector<CatalogueWorld>> ParseCatalogueXml(const std::string& text,
+                                                             std::vector<std::string>& problems);

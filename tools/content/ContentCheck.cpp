@@ -50,7 +50,7 @@ struct Topology {
 
 // Collects the board-wide flags while checking that every copy of a shared side or corner agrees.
 struct BoardFlags {
-    std::vector<int> solution;  // -1 unset, else 0/1
+    std::vector<int> solution; // -1 unset, else 0/1
     std::vector<int> permanent;
     std::vector<int> disabled;
     bool consistent = true;
@@ -126,7 +126,9 @@ bool MatchesShape(const WorldRecipe& recipe, const GameGridData& level, const st
     return false;
 }
 
-std::string LevelKey(const GameGridData& level) { return LevelToJson(level); }
+std::string LevelKey(const GameGridData& level) {
+    return LevelToJson(level);
+}
 
 } // namespace
 
@@ -170,7 +172,8 @@ std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridDat
             }
             if (cell.TargetValue != drawn) {
                 problem("tile " + std::to_string(x) + "," + std::to_string(y) + " has target " +
-                        std::to_string(cell.TargetValue) + " but " + std::to_string(drawn) + " solution sides");
+                        std::to_string(cell.TargetValue) + " but " + std::to_string(drawn) +
+                        " solution sides");
             }
             bool fullTile = true;
             for (int c : t.CellCorners(x, y)) {
@@ -270,14 +273,15 @@ std::vector<std::string> CheckLevel(const WorldRecipe& recipe, const GameGridDat
             *grade = *g;
         }
         if (*g < recipe.MinGrade || *g > recipe.MaxGrade) {
-            problem(std::string("grade ") + LevelGradeName(*g) + " outside " + LevelGradeName(recipe.MinGrade) +
-                    ".." + LevelGradeName(recipe.MaxGrade));
+            problem(std::string("grade ") + LevelGradeName(*g) + " outside " +
+                    LevelGradeName(recipe.MinGrade) + ".." + LevelGradeName(recipe.MaxGrade));
         }
     }
     return problems;
 }
 
-std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::string& dataDir, ContentReport& report) {
+std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::string& dataDir,
+                                      ContentReport& report) {
     const auto start = std::chrono::steady_clock::now();
     report = ContentReport{};
     std::vector<std::string> problems;
@@ -312,8 +316,8 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
         if (i >= recipes.Worlds.size() || recipes.Worlds[i].Identifier != world.Identifier) {
             problems.push_back(where + "is not at its recipe's position");
         }
-        const CatalogueWorld expected{recipe->Identifier, recipe->Kind, PuzzleSizeName(recipe->SizeClass), recipe->Count,
-                                      recipes.UnlockCost(static_cast<int>(i))};
+        const CatalogueWorld expected{recipe->Identifier, recipe->Kind, PuzzleSizeName(recipe->SizeClass),
+                                      recipe->Count, recipes.UnlockCost(static_cast<int>(i))};
         if (world.PuzzleType != expected.PuzzleType || world.PuzzleSize != expected.PuzzleSize ||
             world.NumberOfLevels != expected.NumberOfLevels || world.UnlockCost != expected.UnlockCost) {
             problems.push_back(where + "catalogue entry differs from the recipe");
@@ -327,9 +331,11 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
         LevelGrade previous = LevelGrade::Easy;
         for (int index = 0; index < world.NumberOfLevels; ++index) {
             const std::string path =
-                (fs::path(dataDir) / "Levels" / world.Identifier / (std::to_string(index + 1) + ".json")).string();
+                (fs::path(dataDir) / "Levels" / world.Identifier / (std::to_string(index + 1) + ".json"))
+                    .string();
             if (!fs::exists(path)) {
-                engine::Log::Error("Missing LEVEL!!!! : World: " + world.Identifier + "  Level: " + std::to_string(index));
+                engine::Log::Error("Missing LEVEL!!!! : World: " + world.Identifier +
+                                   "  Level: " + std::to_string(index));
                 problems.push_back(where + "level " + std::to_string(index + 1) + " is missing");
                 continue;
             }
@@ -344,11 +350,13 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
                 problems.push_back(where + "level " + std::to_string(index + 1) + ": " + p);
             }
             if (recipe->Kind != "tutorial" && grade < previous) {
-                problems.push_back(where + "level " + std::to_string(index + 1) + " is easier than the one before");
+                problems.push_back(where + "level " + std::to_string(index + 1) +
+                                   " is easier than the one before");
             }
             previous = grade;
             if (!levelKeys.insert(LevelKey(*level)).second) {
-                problems.push_back(where + "level " + std::to_string(index + 1) + " repeats an earlier level");
+                problems.push_back(where + "level " + std::to_string(index + 1) +
+                                   " repeats an earlier level");
             }
             wr.CrossChecked += crossChecked;
             AddToReport(wr, *level, grade, HasDisabledCorner(*level));
@@ -361,7 +369,8 @@ std::vector<std::string> CheckContent(const ContentRecipes& recipes, const std::
     for (size_t i = 0; i < worlds->size(); ++i) {
         if (i > 0) {
             if (stars < (*worlds)[i].UnlockCost) {
-                problems.push_back("world " + (*worlds)[i].Identifier + " costs more stars than an in-order player has");
+                problems.push_back("world " + (*worlds)[i].Identifier +
+                                   " costs more stars than an in-order player has");
             }
             stars -= (*worlds)[i].UnlockCost;
         }

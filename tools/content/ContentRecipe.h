@@ -11,21 +11,21 @@
 
 struct WorldRecipe {
     std::string Identifier;
-    std::string Kind;      // "tutorial", "normal", "full", "hidden"
-    int SizeClass = 3;     // 3 smallest .. 8 largest
+    std::string Kind;                       // "tutorial", "normal", "full", "hidden"
+    int SizeClass = 3;                      // 3 smallest .. 8 largest
     std::vector<std::pair<int, int>> Sizes; // width, height
     int Count = 0;
     LevelGrade MinGrade = LevelGrade::Easy;
     LevelGrade MaxGrade = LevelGrade::Expert;
-    std::string Numbers;   // "minimal" (clue-minimised), "full" (every number), "hand" (tutorial files)
-    float ExtraShown = 0;  // share of hidden numbers shown again after minimising
-    float FixedSides = 0;  // share of loop sides drawn from the start
+    std::string Numbers;  // "minimal" (clue-minimised), "full" (every number), "hand" (tutorial files)
+    float ExtraShown = 0; // share of hidden numbers shown again after minimising
+    float FixedSides = 0; // share of loop sides drawn from the start
     std::vector<std::string> Shapes; // shapes other than the rectangle
-    float ShapeShare = 0;  // chance that a level uses one of Shapes
-    float GrowthMin = 0.4f; // loop area as a share of the playing area, drawn per level
+    float ShapeShare = 0;            // chance that a level uses one of Shapes
+    float GrowthMin = 0.4f;          // loop area as a share of the playing area, drawn per level
     float GrowthMax = 0.6f;
     int Seed = 0;
-    std::string HandDir;   // tutorial: folder of the hand-made files, relative to the recipes file
+    std::string HandDir; // tutorial: folder of the hand-made files, relative to the recipes file
 
     bool HasHiddenTiles() const { return Kind == "hidden"; }
 };

@@ -259,7 +259,8 @@ bool ContentSolver::ApplyTilePatterns(State& s, int cell) const {
             fits = v == Unknown || (v == On) == drawn;
         }
         for (int k = 0; k < 4 && fits; ++k) {
-            const int base = outsideOn[k] + ((mask >> CornerSides[k][0]) & 1) + ((mask >> CornerSides[k][1]) & 1);
+            const int base =
+                outsideOn[k] + ((mask >> CornerSides[k][0]) & 1) + ((mask >> CornerSides[k][1]) & 1);
             fits = base == 0 || (base <= 2 && base + outsideUnknown[k] >= 2);
         }
         if (fits) {
@@ -307,7 +308,9 @@ bool ContentSolver::ApplyLoopRule(State& s, bool& changed) const {
     return true;
 }
 
-bool ContentSolver::IsComplete(const State& s) const { return s.unknown == 0; }
+bool ContentSolver::IsComplete(const State& s) const {
+    return s.unknown == 0;
+}
 
 bool ContentSolver::IsValidFinish(const State& s) const {
     if (s.unknown != 0 || s.onCount == 0 || s.closedCount != _numPaths || s.onCount != s.closedSides) {

@@ -11,13 +11,13 @@
 #include <vector>
 
 struct SolveCount {
-    int Solutions = 0;    // 0, 1, ... up to the limit asked for
-    bool GaveUp = false;  // the search budget ran out: callers treat it as "not unique"
+    int Solutions = 0;              // 0, 1, ... up to the limit asked for
+    bool GaveUp = false;            // the search budget ran out: callers treat it as "not unique"
     std::vector<int> FirstSolution; // drawn side indices in board order
 };
 
 class ContentSolver {
-public:
+  public:
     // Reads the level the way the board build does: cells in index order, later tiles win where
     // copies of a shared side or corner disagree. Only shown numbers are clues.
     explicit ContentSolver(const GameGridData& level);
@@ -29,7 +29,7 @@ public:
 
     int NumSides() const { return _numSides; }
 
-private:
+  private:
     struct State;
     enum class Rules { Local, Loop };
 
@@ -50,7 +50,7 @@ private:
     int _numCorners = 0;
     int _numCells = 0;
     bool _feasible = true;
-    std::vector<std::array<int, 4>> _cellSides;   // Up, Down, Left, Right
+    std::vector<std::array<int, 4>> _cellSides; // Up, Down, Left, Right
     std::vector<std::array<int, 2>> _sideCorners;
     std::vector<std::array<int, 2>> _sideCells;   // -1 beyond the edge
     std::vector<std::array<int, 4>> _cornerSides; // -1 padded

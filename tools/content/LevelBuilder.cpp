@@ -62,9 +62,9 @@ GameGridData LevelFromRegion(const PlayArea& area, const std::vector<bool>& insi
                                        in(x + 1, y) != self};
             cell.TargetValue = static_cast<int>(
                 std::count(cell.SideShouldBeFilled.begin(), cell.SideShouldBeFilled.end(), true));
-            cell.DisabledCorners = {area.CornerDisabled[x + y * (w + 1)], area.CornerDisabled[x + 1 + y * (w + 1)],
-                                    area.CornerDisabled[x + (y + 1) * (w + 1)],
-                                    area.CornerDisabled[x + 1 + (y + 1) * (w + 1)]};
+            cell.DisabledCorners = {
+                area.CornerDisabled[x + y * (w + 1)], area.CornerDisabled[x + 1 + y * (w + 1)],
+                area.CornerDisabled[x + (y + 1) * (w + 1)], area.CornerDisabled[x + 1 + (y + 1) * (w + 1)]};
             cell.NumberIsVisible = area.Allowed[x + y * w];
         }
     }

@@ -3,7 +3,9 @@
 
 #include "puzzle/solver/Solver.h"
 
-std::optional<LevelGrade> GradeLevel(const GameGridData& level) { return GradeDifficulty(level); }
+std::optional<LevelGrade> GradeLevel(const GameGridData& level) {
+    return GradeDifficulty(level);
+}
 
 bool IsUniqueWithinGrade(const GameGridData& level, LevelGrade maxGrade) {
     // Deductions that decide every side prove uniqueness; only "expert" needs the count.

@@ -10,8 +10,12 @@
 
 using LevelGrade = Difficulty;
 
-inline const char* LevelGradeName(LevelGrade grade) { return DifficultyName(grade); }
-inline std::optional<LevelGrade> LevelGradeFromName(std::string_view name) { return ParseDifficulty(name); }
+inline const char* LevelGradeName(LevelGrade grade) {
+    return DifficultyName(grade);
+}
+inline std::optional<LevelGrade> LevelGradeFromName(std::string_view name) {
+    return ParseDifficulty(name);
+}
 
 // The solver's grade of a uniquely solvable level; nothing when it has no or several solutions.
 std::optional<LevelGrade> GradeLevel(const GameGridData& level);

@@ -10,7 +10,9 @@
 MaskedLoopGrower::MaskedLoopGrower(const PlayArea& area)
     : _area(area), _w(area.Width), _h(area.Height), _inside(area.Width * area.Height, false) {}
 
-int MaskedLoopGrower::InsideCount() const { return static_cast<int>(std::count(_inside.begin(), _inside.end(), true)); }
+int MaskedLoopGrower::InsideCount() const {
+    return static_cast<int>(std::count(_inside.begin(), _inside.end(), true));
+}
 
 int MaskedLoopGrower::Neighbour(int tile, int dir) const {
     const int x = tile % _w;
@@ -80,7 +82,8 @@ int MaskedLoopGrower::CornerActiveCount(int tile) const {
     const int x = tile % _w;
     const int y = tile / _w;
     int n = 0;
-    for (int corner : {x + y * (_w + 1), x + 1 + y * (_w + 1), x + (y + 1) * (_w + 1), x + 1 + (y + 1) * (_w + 1)}) {
+    for (int corner :
+         {x + y * (_w + 1), x + 1 + y * (_w + 1), x + (y + 1) * (_w + 1), x + 1 + (y + 1) * (_w + 1)}) {
         n += CornerIsActive(corner);
     }
     return n;
@@ -147,7 +150,8 @@ void MaskedLoopGrower::ExpandOutwards(int tile) {
         }
     }
     if (high.empty() && low.empty()) {
-        engine::Log::Error("Generate_ExpandOutwards called on tile with no expandable options - should never happen");
+        engine::Log::Error(
+            "Generate_ExpandOutwards called on tile with no expandable options - should never happen");
         return;
     }
     _inside[Neighbour(tile, Choose(high, low))] = true;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class MaskedLoopGrower {
-public:
+  public:
     explicit MaskedLoopGrower(const PlayArea& area);
 
     // Starts up to numPaths one-tile regions on free allowed tiles, then takes up to steps growth
@@ -23,7 +23,7 @@ public:
 
     enum Desirability { CANT_EXPAND = 0, LOW_DESIRABIlITY = 1, HIGH_DESIRABILITY = 2 };
 
-private:
+  private:
     int Neighbour(int tile, int dir) const;
     int CornerActiveCount(int tile) const;
     bool CornerIsActive(int corner) const;

@@ -25,14 +25,16 @@ PlayArea Build(int w, int h, const Rule& allowed) {
             if (!area.Allowed[x + y * w]) {
                 continue;
             }
-            for (int c : {x + y * (w + 1), x + 1 + y * (w + 1), x + (y + 1) * (w + 1), x + 1 + (y + 1) * (w + 1)}) {
+            for (int c :
+                 {x + y * (w + 1), x + 1 + y * (w + 1), x + (y + 1) * (w + 1), x + 1 + (y + 1) * (w + 1)}) {
                 area.CornerDisabled[c] = false;
             }
         }
     }
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const bool full = !area.CornerDisabled[x + y * (w + 1)] && !area.CornerDisabled[x + 1 + y * (w + 1)] &&
+            const bool full = !area.CornerDisabled[x + y * (w + 1)] &&
+                              !area.CornerDisabled[x + 1 + y * (w + 1)] &&
                               !area.CornerDisabled[x + (y + 1) * (w + 1)] &&
                               !area.CornerDisabled[x + 1 + (y + 1) * (w + 1)];
             area.Allowed[x + y * w] = full;
@@ -41,16 +43,23 @@ PlayArea Build(int w, int h, const Rule& allowed) {
     return area;
 }
 
-int EdgeDistance(int v, int n) { return std::min(v, n - 1 - v); }
+int EdgeDistance(int v, int n) {
+    return std::min(v, n - 1 - v);
+}
 
 } // namespace
 
-int PlayArea::AllowedCount() const { return static_cast<int>(std::count(Allowed.begin(), Allowed.end(), true)); }
+int PlayArea::AllowedCount() const {
+    return static_cast<int>(std::count(Allowed.begin(), Allowed.end(), true));
+}
 
-bool PlayArea::IsRectangle() const { return AllowedCount() == Width * Height; }
+bool PlayArea::IsRectangle() const {
+    return AllowedCount() == Width * Height;
+}
 
 const std::vector<std::string>& PlayAreaShapeNames() {
-    static const std::vector<std::string> names = {"rect", "cut_corners", "diamond", "cross", "hole", "waist"};
+    static const std::vector<std::string> names = {"rect",  "cut_corners", "diamond",
+                                                   "cross", "hole",        "waist"};
     return names;
 }
 
@@ -68,11 +77,15 @@ PlayArea MakePlayArea(std::string_view shape, int w, int h) {
     if (shape == "cut_corners") {
         // Staircase cuts at the four corners.
         const int k = std::max(2, small / 4);
-        return Build(w, h, [k](int x, int y, int width, int height) { return EdgeDistance(x, width) + EdgeDistance(y, height) >= k; });
+        return Build(w, h, [k](int x, int y, int width, int height) {
+            return EdgeDistance(x, width) + EdgeDistance(y, height) >= k;
+        });
     }
     if (shape == "diamond") {
         const int k = std::max(2, small / 2 - 1);
-        return Build(w, h, [k](int x, int y, int width, int height) { return EdgeDistance(x, width) + EdgeDistance(y, height) >= k; });
+        return Build(w, h, [k](int x, int y, int width, int height) {
+            return EdgeDistance(x, width) + EdgeDistance(y, height) >= k;
+        });
     }
     if (shape == "cross") {
         const int a = std::max(1, w / 4);

@@ -75,7 +75,8 @@ int RunGrade(const std::vector<std::string>& files) {
             shown += cell.NumberIsVisible;
         }
         std::cout << file << ": " << level->Width << "x" << level->Height << ", " << shown << " shown, "
-                  << (count.GaveUp ? std::string("gave up") : std::to_string(count.NumSolutions) + " solutions")
+                  << (count.GaveUp ? std::string("gave up")
+                                   : std::to_string(count.NumSolutions) + " solutions")
                   << ", grade " << (grade ? LevelGradeName(*grade) : "none") << "\n";
     }
     return allRead ? 0 : 1;

@@ -125,7 +125,8 @@ int RunGenerate(const std::vector<std::string>& args) {
             params.Minimal = minimal;
             std::optional<GameGridData> made = GenerateUniqueLevel(params);
             if (!made) {
-                std::fprintf(stderr, "corvel-levels generate: no unique level of that kind found for level %d\n", n);
+                std::fprintf(stderr,
+                             "corvel-levels generate: no unique level of that kind found for level %d\n", n);
                 return 1;
             }
             level = std::move(*made);

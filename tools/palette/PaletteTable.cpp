@@ -35,7 +35,9 @@ double Linear(std::uint8_t channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(Rgb c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
+double Luminance(Rgb c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
 } // namespace
 
 std::optional<Table> ParseTable(std::string_view text, std::string& error) {
@@ -72,7 +74,8 @@ std::optional<Table> ParseTable(std::string_view text, std::string& error) {
         }
         for (int j = 0; j < ColorsPerPalette; ++j) {
             std::string word;
-            if (!(words >> word) || !ParseHex(word, table[static_cast<size_t>(index)][static_cast<size_t>(j)])) {
+            if (!(words >> word) ||
+                !ParseHex(word, table[static_cast<size_t>(index)][static_cast<size_t>(j)])) {
                 error = where + "expected four colours as #rrggbb";
                 return std::nullopt;
             }

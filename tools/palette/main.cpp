@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    SDL_Surface* image =
-        SDL_CreateRGBSurfaceWithFormat(0, palette::ColorsPerPalette, palette::NumPalettes, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, palette::ColorsPerPalette, palette::NumPalettes,
+                                                        32, SDL_PIXELFORMAT_RGBA32);
     if (image == nullptr) {
         std::fprintf(stderr, "corvel-palette: %s\n", SDL_GetError());
         return 1;

@@ -140,7 +140,7 @@ Buffer HintReceived() {
 Buffer Fail() {
     Buffer b(EffectRate, 1, 0.75f);
     // A soft falling minor third, low and muted: a shrug rather than a buzzer.
-    Tone first = Note(69, 0.0f, 0.35f, 0.6f); // A4
+    Tone first = Note(69, 0.0f, 0.35f, 0.6f);  // A4
     Tone second = Note(66, 0.16f, 0.5f, 0.6f); // F#4
     AddMallet(b, first);
     AddTone(b, second, {{1.0f, 1.0f, 0.22f}, {2.0f, 0.15f, 0.08f}});
@@ -191,10 +191,11 @@ Buffer AmbientTrack(const Progression& p) {
         // Each chord overlaps the next by its release, so the harmony glides rather than steps.
         const float duration = c == 3 ? Length - start : ChordSeconds + 2.0f;
         for (std::size_t n = 0; n < 4; ++n) {
-            AddPadNote(b, NoteHz(p.chords[static_cast<std::size_t>(c)][n]), start, duration, 0.11f, 2.2f, 2.4f,
-                       0.35f + 0.1f * static_cast<float>(n));
+            AddPadNote(b, NoteHz(p.chords[static_cast<std::size_t>(c)][n]), start, duration, 0.11f, 2.2f,
+                       2.4f, 0.35f + 0.1f * static_cast<float>(n));
         }
-        AddPadNote(b, NoteHz(p.chords[static_cast<std::size_t>(c)][0] - 12), start, duration, 0.08f, 2.5f, 2.5f, 0.0f);
+        AddPadNote(b, NoteHz(p.chords[static_cast<std::size_t>(c)][0] - 12), start, duration, 0.08f, 2.5f,
+                   2.5f, 0.0f);
     }
     engine::RandomStateScope keep;
     engine::Random::InitState(p.seed);

@@ -32,7 +32,8 @@ inline float FastSin(double phase) {
     const double p = (phase - std::floor(phase)) * TableSize;
     const int i = static_cast<int>(p);
     const float f = static_cast<float>(p - i);
-    return t[static_cast<std::size_t>(i)] + (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]) * f;
+    return t[static_cast<std::size_t>(i)] +
+           (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]) * f;
 }
 
 // Smooth 0 -> 1 over x in [0, 1].
@@ -74,7 +75,9 @@ struct AllPass {
 } // namespace
 
 Buffer::Buffer(int rate_, int channels_, float seconds) : rate(rate_), channels(channels_) {
-    samples.assign(static_cast<std::size_t>(std::ceil(seconds * static_cast<float>(rate))) * static_cast<std::size_t>(channels), 0.0f);
+    samples.assign(static_cast<std::size_t>(std::ceil(seconds * static_cast<float>(rate))) *
+                       static_cast<std::size_t>(channels),
+                   0.0f);
 }
 
 Buffer::PanGains Buffer::Pan(float pan) const {
@@ -86,9 +89,13 @@ Buffer::PanGains Buffer::Pan(float pan) const {
     return {std::cos(angle) * 1.41421356f, std::sin(angle) * 1.41421356f};
 }
 
-void Buffer::Add(std::size_t frame, float value, float pan) { Add(frame, value, Pan(pan)); }
+void Buffer::Add(std::size_t frame, float value, float pan) {
+    Add(frame, value, Pan(pan));
+}
 
-float NoteHz(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
+float NoteHz(int midiNote) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
+}
 
 void AddTone(Buffer& buffer, const Tone& tone, std::initializer_list<Partial> partials) {
     constexpr std::size_t MaxPartials = 8;
@@ -120,7 +127,8 @@ void AddTone(Buffer& buffer, const Tone& tone, std::initializer_list<Partial> pa
         if (tone.vibratoDepth != 0.0f) {
             cycles *= 1.0f + tone.vibratoDepth * FastSin(tone.vibratoRate * t);
         }
-        const float envelope = RaisedCosine(t / tone.attack) * RaisedCosine((tone.duration - t) / tone.release);
+        const float envelope =
+            RaisedCosine(t / tone.attack) * RaisedCosine((tone.duration - t) / tone.release);
         float sum = 0;
         for (std::size_t k = 0; k < used; ++k) {
             sum += FastSin(phase[k]) * level[k];
@@ -134,8 +142,11 @@ void AddTone(Buffer& buffer, const Tone& tone, std::initializer_list<Partial> pa
 void AddBell(Buffer& buffer, Tone tone, float ring) {
     // Near-harmonic partials with a slightly stretched upper series: glassy, not metallic.
     AddTone(buffer, tone,
-            {{1.0f, 1.0f, 0.9f * ring}, {2.0f, 0.35f, 0.45f * ring}, {3.01f, 0.12f, 0.25f * ring},
-             {4.17f, 0.06f, 0.12f * ring}, {5.43f, 0.025f, 0.07f * ring}});
+            {{1.0f, 1.0f, 0.9f * ring},
+             {2.0f, 0.35f, 0.45f * ring},
+             {3.01f, 0.12f, 0.25f * ring},
+             {4.17f, 0.06f, 0.12f * ring},
+             {5.43f, 0.025f, 0.07f * ring}});
 }
 
 void AddMallet(Buffer& buffer, Tone tone) {
@@ -154,7 +165,8 @@ void AddPadNote(Buffer& buffer, float frequency, float start, float duration, fl
     tone.release = release;
     tone.vibratoDepth = 0.0015f;
     tone.vibratoRate = 0.23f;
-    const std::initializer_list<Partial> warm = {{1.0f, 1.0f, 0}, {2.0f, 0.28f, 0}, {3.0f, 0.09f, 0}, {4.0f, 0.03f, 0}};
+    const std::initializer_list<Partial> warm = {
+        {1.0f, 1.0f, 0}, {2.0f, 0.28f, 0}, {3.0f, 0.09f, 0}, {4.0f, 0.03f, 0}};
     // Two voices a few cents apart, one on each side: a slow, wide beating.
     tone.pan = -spread;
     tone.frequency = frequency * 0.9985f;
@@ -187,7 +199,8 @@ void AddNoiseSweep(Buffer& buffer, float start, float duration, float fromHz, fl
         const float high2 = band - low2 - damping * band2;
         band2 += f * high2;
         // A hump: rises smoothly to the peak, falls smoothly to zero.
-        const float envelope = x < peakAt ? RaisedCosine(x / peakAt) : RaisedCosine((1.0f - x) / (1.0f - peakAt));
+        const float envelope =
+            x < peakAt ? RaisedCosine(x / peakAt) : RaisedCosine((1.0f - x) / (1.0f - peakAt));
         buffer.Add(first + i, band2 * envelope * amplitude, (x - 0.5f) * 0.6f);
     }
 }
@@ -208,7 +221,8 @@ void AddReverb(Buffer& buffer, float size, float damping, float wet) {
         }
         std::vector<AllPass> allPasses;
         for (int length : AllPassLengths) {
-            allPasses.push_back({std::vector<float>(static_cast<std::size_t>((length + widen) * scale), 0.0f)});
+            allPasses.push_back(
+                {std::vector<float>(static_cast<std::size_t>((length + widen) * scale), 0.0f)});
         }
         for (std::size_t i = 0; i < frames; ++i) {
             // Both channels feed the room, so a panned note still fills it.
@@ -224,7 +238,8 @@ void AddReverb(Buffer& buffer, float size, float damping, float wet) {
             for (AllPass& allPass : allPasses) {
                 out = allPass.Process(out);
             }
-            float& sample = buffer.samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(ch)];
+            float& sample =
+                buffer.samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(ch)];
             sample = sample * (1.0f - 0.5f * wet) + out * wet * 4.0f;
         }
     }
@@ -232,8 +247,10 @@ void AddReverb(Buffer& buffer, float size, float damping, float wet) {
 
 void FadeEdges(Buffer& buffer, float fadeIn, float fadeOut) {
     const std::size_t frames = buffer.frames();
-    const std::size_t in = std::min(frames, static_cast<std::size_t>(fadeIn * static_cast<float>(buffer.rate)) + 1);
-    const std::size_t out = std::min(frames, static_cast<std::size_t>(fadeOut * static_cast<float>(buffer.rate)) + 1);
+    const std::size_t in =
+        std::min(frames, static_cast<std::size_t>(fadeIn * static_cast<float>(buffer.rate)) + 1);
+    const std::size_t out =
+        std::min(frames, static_cast<std::size_t>(fadeOut * static_cast<float>(buffer.rate)) + 1);
     const std::size_t channels = static_cast<std::size_t>(buffer.channels);
     for (std::size_t i = 0; i < in; ++i) {
         const float g = RaisedCosine(static_cast<float>(i) / static_cast<float>(in));

@@ -56,7 +56,7 @@ struct Tone {
     float attack = 0.004f;
     float release = 0.05f;
     float pan = 0.0f;
-    float glide = 0.0f;     // relative pitch offset at the start, decaying with glideTime
+    float glide = 0.0f; // relative pitch offset at the start, decaying with glideTime
     float glideTime = 0.03f;
     float vibratoDepth = 0.0f; // relative
     float vibratoRate = 5.0f;

@@ -24,7 +24,9 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     PutU16(out, v >> 16);
 }
 
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
@@ -62,7 +64,8 @@ bool WriteWav16(const std::filesystem::path& file, const Buffer& buffer, int dit
     const std::filesystem::path temporary = file.string() + ".tmp";
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        if (!stream.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
+        if (!stream.write(reinterpret_cast<const char*>(out.data()),
+                          static_cast<std::streamsize>(out.size()))) {
             return false;
         }
         stream.flush();

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("corvel-sounds: wrote %zu clips to %s in %.2f s\n", sounds::Recipes().size(), root.string().c_str(),
-                seconds);
+    std::printf("corvel-sounds: wrote %zu clips to %s in %.2f s\n", sounds::Recipes().size(),
+                root.string().c_str(), seconds);
     return 0;
 }

@@ -19,7 +19,9 @@ constexpr std::uint16_t FormatPcm = 1;
 constexpr std::uint16_t FormatFloat = 3;
 constexpr std::uint16_t FormatExtensible = 0xFFFE;
 
-std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t ReadU16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t ReadU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -65,10 +67,10 @@ bool ParseFormat(const std::uint8_t* p, std::uint32_t size, WavFormat& format, s
     if (format.frequency < 1000 || format.frequency > 384000) {
         return Fail(error, "implausible sample rate");
     }
-    const bool pcmOk = format.tag == FormatPcm &&
-                       (format.bitsPerSample == 8 || format.bitsPerSample == 16 ||
-                        format.bitsPerSample == 24 || format.bitsPerSample == 32);
-    const bool floatOk = format.tag == FormatFloat && (format.bitsPerSample == 32 || format.bitsPerSample == 64);
+    const bool pcmOk = format.tag == FormatPcm && (format.bitsPerSample == 8 || format.bitsPerSample == 16 ||
+                                                   format.bitsPerSample == 24 || format.bitsPerSample == 32);
+    const bool floatOk =
+        format.tag == FormatFloat && (format.bitsPerSample == 32 || format.bitsPerSample == 64);
     if (!pcmOk && !floatOk) {
         return Fail(error, "unsupported bits per sample");
     }
@@ -86,7 +88,8 @@ float DecodeSample(const std::uint8_t* p, const WavFormat& format) {
             std::memcpy(&f, &bits, sizeof f);
             return f;
         }
-        const std::uint64_t bits = static_cast<std::uint64_t>(ReadU32(p)) | (static_cast<std::uint64_t>(ReadU32(p + 4)) << 32);
+        const std::uint64_t bits =
+            static_cast<std::uint64_t>(ReadU32(p)) | (static_cast<std::uint64_t>(ReadU32(p + 4)) << 32);
         double d;
         std::memcpy(&d, &bits, sizeof d);
         return static_cast<float>(d);
@@ -99,7 +102,8 @@ float DecodeSample(const std::uint8_t* p, const WavFormat& format) {
     case 24: {
         const std::int32_t v = static_cast<std::int32_t>((static_cast<std::uint32_t>(p[0]) << 8) |
                                                          (static_cast<std::uint32_t>(p[1]) << 16) |
-                                                         (static_cast<std::uint32_t>(p[2]) << 24)) >> 8;
+                                                         (static_cast<std::uint32_t>(p[2]) << 24)) >>
+                               8;
         return static_cast<float>(v) / 8388608.0f;
     }
     default:
@@ -110,17 +114,21 @@ float DecodeSample(const std::uint8_t* p, const WavFormat& format) {
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
-    : _name(std::move(name)), _samples(std::move(samples)), _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)),
+    : _name(std::move(name)), _samples(std::move(samples)),
+      _channels(channels < 1 ? 1 : (channels > 2 ? 2 : channels)),
       _frequency(frequency > 0 ? frequency : 44100) {
     // Keep whole frames only, so voices never read past the last frame.
     _samples.resize(_samples.size() - _samples.size() % static_cast<std::size_t>(_channels));
 }
 
-AudioClip::~AudioClip() { AudioSystem::ForgetClipEverywhere(this); }
+AudioClip::~AudioClip() {
+    AudioSystem::ForgetClipEverywhere(this);
+}
 
 std::unique_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> bytes, std::string name,
                                                 std::string* error) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         Fail(error, "not a RIFF/WAVE file");
         return nullptr;
     }
@@ -163,7 +171,8 @@ std::unique_ptr<AudioClip> AudioClip::DecodeWav(std::span<const std::uint8_t> by
         // Float files may hold anything; a NaN would poison the whole mix.
         samples[i] = std::isfinite(s) ? s : 0.0f;
     }
-    return std::make_unique<AudioClip>(std::move(name), std::move(samples), format.channels, format.frequency);
+    return std::make_unique<AudioClip>(std::move(name), std::move(samples), format.channels,
+                                       format.frequency);
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
@@ -171,7 +180,8 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     if (!in) {
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     if (name.empty()) {
         name = file.stem().string();
     }

@@ -13,7 +13,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     // `samples` holds interleaved frames; channels must be 1 or 2 and the rate positive.
     AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
     // Any voice still playing this clip is dropped first, so a mixer never reads freed frames.
@@ -42,7 +42,7 @@ public:
     float length() const { return static_cast<float>(samples()) / static_cast<float>(_frequency); }
     const float* data() const { return _samples.data(); }
 
-private:
+  private:
     std::string _name;
     std::vector<float> _samples;
     int _channels;

@@ -14,9 +14,13 @@ constexpr std::size_t CommandCapacity = 2048;
 constexpr float LimiterReleaseSeconds = 0.15f;
 constexpr float MaxPitch = 3.0f;
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 // Non-finite settings count as silence rather than poisoning the mix.
-float Sane(float v, float lo, float hi) { return std::isfinite(v) ? Clamp(v, lo, hi) : lo; }
+float Sane(float v, float lo, float hi) {
+    return std::isfinite(v) ? Clamp(v, lo, hi) : lo;
+}
 
 } // namespace
 
@@ -75,11 +79,13 @@ void AudioMixer::SetBus(int bus, float volume, float pitch) {
 
 bool AudioMixer::SlotFree(int slot) const {
     const SlotState& s = _slots[static_cast<std::size_t>(slot)];
-    return s.released >= s.issued || _finished[static_cast<std::size_t>(slot)].load(std::memory_order_acquire) >= s.issued;
+    return s.released >= s.issued ||
+           _finished[static_cast<std::size_t>(slot)].load(std::memory_order_acquire) >= s.issued;
 }
 
 bool AudioMixer::SlotConfirmedFree(int slot) const {
-    return _finished[static_cast<std::size_t>(slot)].load(std::memory_order_acquire) >= _slots[static_cast<std::size_t>(slot)].issued;
+    return _finished[static_cast<std::size_t>(slot)].load(std::memory_order_acquire) >=
+           _slots[static_cast<std::size_t>(slot)].issued;
 }
 
 int AudioMixer::ChooseSlot() const {
@@ -96,7 +102,8 @@ int AudioMixer::ChooseSlot() const {
         if (stopped < 0 && SlotFree(slot)) {
             stopped = slot;
         }
-        if (!s.loop && (oldestOneShot < 0 || s.startOrder < _slots[static_cast<std::size_t>(oldestOneShot)].startOrder)) {
+        if (!s.loop && (oldestOneShot < 0 ||
+                        s.startOrder < _slots[static_cast<std::size_t>(oldestOneShot)].startOrder)) {
             oldestOneShot = slot;
         }
         if (s.startOrder < _slots[static_cast<std::size_t>(oldest)].startOrder) {
@@ -185,13 +192,16 @@ int AudioMixer::PlayingVoiceCount() const {
     return count;
 }
 
-void AudioMixer::SetMasterVolume(float volume) { _masterVolume.store(Sane(volume, 0.0f, 1.0f), std::memory_order_relaxed); }
+void AudioMixer::SetMasterVolume(float volume) {
+    _masterVolume.store(Sane(volume, 0.0f, 1.0f), std::memory_order_relaxed);
+}
 
 void AudioMixer::ForgetClip(const AudioClip* clip) {
     std::lock_guard lock(_mixMutex);
     ApplyCommands();
     for (int slot = 0; slot < MaxVoices; ++slot) {
-        if (_voices[static_cast<std::size_t>(slot)].active && _voices[static_cast<std::size_t>(slot)].clip == clip) {
+        if (_voices[static_cast<std::size_t>(slot)].active &&
+            _voices[static_cast<std::size_t>(slot)].clip == clip) {
             Finish(slot);
         }
     }
@@ -263,7 +273,8 @@ void AudioMixer::MixVoice(int slot, float* out, int frames) {
     const bool stereo = clip.channels() == 2;
     if (!v.stopping) {
         // A stopping voice keeps the rate it had: its bus may already belong to another player.
-        v.step = static_cast<double>(_busPitch[static_cast<std::size_t>(v.bus)]) * clip.frequency() / _outputRate;
+        v.step =
+            static_cast<double>(_busPitch[static_cast<std::size_t>(v.bus)]) * clip.frequency() / _outputRate;
     }
     const float target = v.stopping ? 0.0f : v.volumeScale * _busVolume[static_cast<std::size_t>(v.bus)];
     const float rampStep = std::max(_rampStep * std::max(v.volumeScale, 1.0f), 1e-6f);
@@ -328,7 +339,8 @@ void AudioMixer::Limit(float* out, int frames) {
     float g = _limiterGain;
     for (int i = 0; i < frames; ++i) {
         if (applied != master) {
-            applied = applied < master ? std::min(applied + masterStep, master) : std::max(applied - masterStep, master);
+            applied = applied < master ? std::min(applied + masterStep, master)
+                                       : std::max(applied - masterStep, master);
         }
         const float l = out[2 * i] * applied;
         const float r = out[2 * i + 1] * applied;

@@ -28,7 +28,7 @@ struct AudioVoiceId {
 };
 
 class AudioMixer {
-public:
+  public:
     static constexpr int MaxVoices = 64;
     static constexpr int MaxBuses = 1024;
     // Output peaks are held at -1 dBFS; anything quieter passes bit for bit.
@@ -69,7 +69,7 @@ public:
     // Audio thread: overwrites `out` with `frames` interleaved stereo frames.
     void Mix(float* out, int frames);
 
-private:
+  private:
     enum class CommandType : std::uint8_t { SetBus, Play, Stop, StopBus };
     struct Command {
         CommandType type = CommandType::SetBus;

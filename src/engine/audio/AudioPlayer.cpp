@@ -20,7 +20,9 @@ float Clamp(float v, float lo, float hi) {
 
 } // namespace
 
-AudioPlayer::AudioPlayer(AudioSystem* system) { Bind(system ? system : &AudioSystem::Current()); }
+AudioPlayer::AudioPlayer(AudioSystem* system) {
+    Bind(system ? system : &AudioSystem::Current());
+}
 
 AudioPlayer::AudioPlayer(const AudioPlayer& other)
     : _clip(other._clip), _volume(other._volume), _pitch(other._pitch), _loop(other._loop) {
@@ -39,7 +41,9 @@ AudioPlayer& AudioPlayer::operator=(const AudioPlayer& other) {
     return *this;
 }
 
-AudioPlayer::~AudioPlayer() { Unbind(); }
+AudioPlayer::~AudioPlayer() {
+    Unbind();
+}
 
 void AudioPlayer::Bind(AudioSystem* system) {
     _system = system;
@@ -84,9 +88,13 @@ void AudioPlayer::SetPitch(float pitch) {
     }
 }
 
-void AudioPlayer::SetLoop(bool loop) { _loop = loop; }
+void AudioPlayer::SetLoop(bool loop) {
+    _loop = loop;
+}
 
-void AudioPlayer::SetClip(const AudioClip* clip) { _clip = clip; }
+void AudioPlayer::SetClip(const AudioClip* clip) {
+    _clip = clip;
+}
 
 void AudioPlayer::Play() {
     if (!_system || _bus < 0 || !_clip) {
@@ -114,8 +122,12 @@ void AudioPlayer::PlayOneShot(const AudioClip* clip, float volumeScale) {
     _system->RecordPlay(*clip, _volume * scale, _pitch, false, true);
 }
 
-bool AudioPlayer::isPlaying() const { return _system && _bus >= 0 && _system->mixer().IsBusPlaying(_bus); }
+bool AudioPlayer::isPlaying() const {
+    return _system && _bus >= 0 && _system->mixer().IsBusPlaying(_bus);
+}
 
-bool AudioPlayer::isPlayingClip() const { return _system && _system->mixer().IsPlaying(_clipVoice); }
+bool AudioPlayer::isPlayingClip() const {
+    return _system && _system->mixer().IsPlaying(_clipVoice);
+}
 
 } // namespace engine

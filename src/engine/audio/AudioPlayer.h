@@ -11,7 +11,7 @@ class AudioClip;
 class AudioSystem;
 
 class AudioPlayer {
-public:
+  public:
     // Plays through `system`, or through AudioSystem::Current() when none is given.
     explicit AudioPlayer(AudioSystem* system = nullptr);
     // A copy has the same settings and plays nothing.
@@ -41,7 +41,7 @@ public:
 
     AudioSystem* system() const { return _system; }
 
-private:
+  private:
     friend class AudioSystem;
     void Bind(AudioSystem* system);
     void Unbind();

@@ -9,6 +9,8 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { _player.Stop(); }
+void AudioSource::OnDisable() {
+    _player.Stop();
+}
 
 } // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& other) = default;
 
@@ -31,7 +31,9 @@ public:
 
     void Play() { _player.Play(); }
     void Stop() { _player.Stop(); }
-    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f) { _player.PlayOneShot(clip, volumeScale); }
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f) {
+        _player.PlayOneShot(clip, volumeScale);
+    }
     bool isPlaying() const { return _player.isPlaying(); }
     bool isPlayingClip() const { return _player.isPlayingClip(); }
 
@@ -40,7 +42,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     AudioPlayer _player;
 };
 

@@ -55,7 +55,8 @@ bool AudioSystem::OpenDevice(const Options& options) {
     want.userdata = this;
     SDL_AudioSpec have{};
     // SDL converts format and channels for us; only the rate may change, and the mixer follows it.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
         Log::Warning(std::string("No audio device (") + SDL_GetError() + "); sound stays silent");
         if (_ownsAudioSubsystem) {

@@ -30,7 +30,7 @@ struct AudioPlayRecord {
 };
 
 class AudioSystem {
-public:
+  public:
     enum class Output { Device, Null };
     struct Options {
         Output output = Output::Device;
@@ -71,14 +71,17 @@ public:
     void RecordPlay(const AudioClip& clip, float volume, float pitch, bool loop, bool oneShot);
 
     // Null device only: keeps every mixed stereo frame from now on (for tests that listen).
-    void StartCapture() { _capturing = true; _captured.clear(); }
+    void StartCapture() {
+        _capturing = true;
+        _captured.clear();
+    }
     void StopCapture() { _capturing = false; }
     const std::vector<float>& captured() const { return _captured; }
 
     // Called by ~AudioClip: every live mixer drops the clip's voices.
     static void ForgetClipEverywhere(const AudioClip* clip);
 
-private:
+  private:
     friend class AudioPlayer;
     AudioSystem() = default;
     bool OpenDevice(const Options& options);

@@ -8,9 +8,8 @@
 
 namespace engine {
 
-template <class T>
-class SpscQueue {
-public:
+template <class T> class SpscQueue {
+  public:
     // Holds up to capacity - 1 items.
     explicit SpscQueue(std::size_t capacity) : _items(capacity < 2 ? 2 : capacity) {}
 
@@ -37,7 +36,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::size_t Next(std::size_t i) const { return i + 1 == _items.size() ? 0 : i + 1; }
 
     std::vector<T> _items;

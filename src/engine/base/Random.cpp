@@ -12,7 +12,9 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 Random::State SeededState(int seed) {
     uint64_t x = static_cast<uint64_t>(static_cast<int64_t>(seed));
@@ -27,7 +29,9 @@ Random::State SeededState(int seed) {
 // An unseeded game still gets a fixed, valid (non-zero) state.
 Random::State Random::_state = SeededState(0);
 
-void Random::InitState(int seed) { _state = SeededState(seed); }
+void Random::InitState(int seed) {
+    _state = SeededState(seed);
+}
 
 uint32_t Random::NextUInt() {
     State& s = _state;
@@ -52,14 +56,20 @@ int Random::Range(int minInclusive, int maxExclusive) {
                             static_cast<uint32_t>((static_cast<uint64_t>(x) * span) >> 32));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f); }
+float Random::value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-Random::State Random::GetState() { return _state; }
+Random::State Random::GetState() {
+    return _state;
+}
 
-void Random::SetState(const State& state) { _state = state; }
+void Random::SetState(const State& state) {
+    _state = state;
+}
 
 } // namespace engine

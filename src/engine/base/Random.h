@@ -16,7 +16,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     using State = std::array<uint32_t, 4>;
 
     static void InitState(int seed);
@@ -30,20 +30,20 @@ public:
     static State GetState();
     static void SetState(const State& state);
 
-private:
+  private:
     static State _state;
 };
 
 // Saves the global generator's state and puts it back on destruction: for code that must draw
 // privately without disturbing the game's sequence of draws.
 class RandomStateScope {
-public:
+  public:
     RandomStateScope() : _saved(Random::GetState()) {}
     ~RandomStateScope() { Random::SetState(_saved); }
     RandomStateScope(const RandomStateScope&) = delete;
     RandomStateScope& operator=(const RandomStateScope&) = delete;
 
-private:
+  private:
     Random::State _saved;
 };
 

@@ -8,8 +8,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/GraphicsContext.h"
-#include "engine/scene/FrameRate.h"
 #include "engine/resources/Texture.h"
+#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 
 #include <SDL2/SDL.h>
@@ -24,7 +24,9 @@ namespace {
 Engine* g_engine = nullptr;
 } // namespace
 
-Engine* Engine::Current() { return g_engine; }
+Engine* Engine::Current() {
+    return g_engine;
+}
 
 std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     if (g_engine != nullptr) {
@@ -38,8 +40,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     }
     std::unique_ptr<Engine> engine(new Engine());
     engine->_headlessDensity = options.pixelDensity > 0 ? options.pixelDensity : 1;
-    const bool ready = options.headless ? engine->InitOffscreen(options.width, options.height)
-                                        : engine->InitWindow(options);
+    const bool ready =
+        options.headless ? engine->InitOffscreen(options.width, options.height) : engine->InitWindow(options);
     if (!ready) {
         return nullptr;
     }
@@ -50,8 +52,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     Input::Reset();
     Application::ResetQuit();
     AudioSystem::Options audio;
-    audio.output = (options.headless || !options.audioDevice) ? AudioSystem::Output::Null
-                                                               : AudioSystem::Output::Device;
+    audio.output =
+        (options.headless || !options.audioDevice) ? AudioSystem::Output::Null : AudioSystem::Output::Device;
     engine->_audio = AudioSystem::Create(audio);
     engine->_scene = std::make_unique<Scene>();
     return engine;
@@ -117,8 +119,8 @@ bool Engine::InitWindow(const EngineOptions& options) {
     }
     _windowedWidth = options.width;
     _windowedHeight = options.height;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (_window == nullptr) {
         Log::Error(std::string("No display found: could not open a window (") + SDL_GetError() +
                    "). Run with --headless to render offscreen instead.");
@@ -174,7 +176,9 @@ void Engine::RefreshSize() {
     Screen::SetSize(_pixelWidth, _pixelHeight, _pixelDensity);
 }
 
-bool Engine::quitRequested() const { return _windowClosed || Application::quitRequested(); }
+bool Engine::quitRequested() const {
+    return _windowClosed || Application::quitRequested();
+}
 
 void Engine::SetPaused(bool paused) {
     if (paused == _paused) {
@@ -259,7 +263,8 @@ void Engine::Step(float deltaTime) {
 }
 
 bool Engine::minimised() const {
-    return _window != nullptr && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return _window != nullptr &&
+           (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Engine::Run() {
@@ -284,7 +289,9 @@ void Engine::Run() {
     NotifyQuit();
 }
 
-void Engine::Render() { _renderPass.Draw(*_scene, _renderer, _pixelWidth, _pixelHeight, _pixelDensity); }
+void Engine::Render() {
+    _renderPass.Draw(*_scene, _renderer, _pixelWidth, _pixelHeight, _pixelDensity);
+}
 
 bool Engine::SaveScreenshot(const std::string& path) {
     SDL_Surface* pixels = nullptr;
@@ -297,8 +304,8 @@ bool Engine::SaveScreenshot(const std::string& path) {
         Render();
         pixels = SDL_CreateRGBSurfaceWithFormat(0, _pixelWidth, _pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         owned = true;
-        if (pixels == nullptr ||
-            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+        if (pixels == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      pixels->pixels, pixels->pitch) != 0) {
             Log::Error("Could not read the frame for the screenshot " + path + ": " + SDL_GetError());
             SDL_FreeSurface(pixels);
             return false;
@@ -333,8 +340,10 @@ std::vector<Resolution> Engine::resolutions() const {
     }
     // Smallest first, as settings lists read.
     std::sort(list.begin(), list.end(), [](const Resolution& a, const Resolution& b) {
-        if (a.width != b.width) return a.width < b.width;
-        if (a.height != b.height) return a.height < b.height;
+        if (a.width != b.width)
+            return a.width < b.width;
+        if (a.height != b.height)
+            return a.height < b.height;
         return a.refreshRate < b.refreshRate;
     });
     return list;

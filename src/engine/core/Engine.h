@@ -29,7 +29,7 @@ class AudioSystem;
 class ScriptedInput;
 
 class Engine : private ScreenBackend {
-public:
+  public:
     // nullptr (with a logged reason) when no window or renderer could be made.
     static std::unique_ptr<Engine> Create(const EngineOptions& options);
     ~Engine() override;
@@ -70,7 +70,7 @@ public:
 
     const RenderPass& renderPass() const { return _renderPass; }
 
-private:
+  private:
     Engine() = default;
     bool InitWindow(const EngineOptions& options);
     bool InitOffscreen(int width, int height);

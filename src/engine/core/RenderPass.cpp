@@ -16,17 +16,20 @@ namespace engine {
 
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-template <class T>
-bool DrawsBefore(const T* a, const T* b) {
+template <class T> bool DrawsBefore(const T* a, const T* b) {
     if (a->sortingOrder != b->sortingOrder) {
         return a->sortingOrder < b->sortingOrder;
     }
     return a->registrationOrder() < b->registrationOrder();
 }
 
-bool Visible(const Component* c) { return c->isActiveAndEnabled() && !c->IsBeingDestroyed(); }
+bool Visible(const Component* c) {
+    return c->isActiveAndEnabled() && !c->IsBeingDestroyed();
+}
 
 } // namespace
 

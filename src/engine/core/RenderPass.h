@@ -15,13 +15,13 @@ class Renderer;
 class Scene;
 
 class RenderPass {
-public:
+  public:
     void Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, float pixelDensity);
 
     // Renderers drawn by the last Draw (for tests and statistics).
     int lastDrawCount() const { return _lastDrawCount; }
 
-private:
+  private:
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<Overlay*> _overlays;

@@ -9,7 +9,7 @@ union SDL_Event;
 namespace engine {
 
 class SdlInput {
-public:
+  public:
     // Feeds one event; `pixelDensity` converts window points to pixels, `pixelWidth/Height` is the
     // drawable size.
     static void Feed(const SDL_Event& event, float pixelDensity, int pixelWidth, int pixelHeight);

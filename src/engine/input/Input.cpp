@@ -44,9 +44,15 @@ InputState& State() {
     return state;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButtons; }
-int KeyIndex(KeyCode key) { return static_cast<int>(key); }
-bool ValidKey(KeyCode key) { return KeyIndex(key) > 0 && KeyIndex(key) < kKeyCount; }
+bool ValidButton(int button) {
+    return button >= 0 && button < Input::kMouseButtons;
+}
+int KeyIndex(KeyCode key) {
+    return static_cast<int>(key);
+}
+bool ValidKey(KeyCode key) {
+    return KeyIndex(key) > 0 && KeyIndex(key) < kKeyCount;
+}
 
 // A tracked finger reports where it went since the last frame and how long its last step took.
 void MoveTrackedTouch(TrackedTouch& tracked, Vector2 position, float now) {
@@ -68,16 +74,28 @@ TrackedTouch* FindTouch(int fingerId) {
 
 } // namespace
 
-Vector3 Input::mousePosition() { return Vector3(State().mouse); }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && State().down[button]; }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && State().held[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && State().up[button]; }
+Vector3 Input::mousePosition() {
+    return Vector3(State().mouse);
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && State().down[button];
+}
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && State().held[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && State().up[button];
+}
 Vector2 Input::mouseButtonDownPosition(int button) {
     return ValidButton(button) ? State().pressedAt[button] : Vector2{};
 }
-Vector2 Input::mouseScrollDelta() { return State().wheel; }
+Vector2 Input::mouseScrollDelta() {
+    return State().wheel;
+}
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = State().touches;
@@ -87,11 +105,19 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)].touch;
 }
 
-bool Input::touchSupported() { return State().handheld; }
+bool Input::touchSupported() {
+    return State().handheld;
+}
 
-bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && State().keyDown[KeyIndex(key)]; }
-bool Input::GetKey(KeyCode key) { return ValidKey(key) && State().keyHeld[KeyIndex(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && State().keyUp[KeyIndex(key)]; }
+bool Input::GetKeyDown(KeyCode key) {
+    return ValidKey(key) && State().keyDown[KeyIndex(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return ValidKey(key) && State().keyHeld[KeyIndex(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return ValidKey(key) && State().keyUp[KeyIndex(key)];
+}
 
 bool Input::anyKeyDown() {
     const InputState& s = State();
@@ -99,8 +125,12 @@ bool Input::anyKeyDown() {
            std::find(s.down.begin(), s.down.end(), true) != s.down.end();
 }
 
-bool Input::isHandheld() { return State().handheld; }
-void Input::SetHandheld(bool handheld) { State().handheld = handheld; }
+bool Input::isHandheld() {
+    return State().handheld;
+}
+void Input::SetHandheld(bool handheld) {
+    State().handheld = handheld;
+}
 
 void Input::Reset() {
     InputState& s = State();
@@ -192,7 +222,9 @@ void Input::OnMouseButton(int button, bool pressed) {
     }
 }
 
-void Input::OnMouseWheel(Vector2 delta) { State().wheel += delta; }
+void Input::OnMouseWheel(Vector2 delta) {
+    State().wheel += delta;
+}
 
 void Input::OnKey(KeyCode key, bool pressed) {
     InputState& s = State();

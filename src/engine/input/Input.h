@@ -16,7 +16,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     static constexpr int kMouseButtons = 5;
     // Handheld on a desktop: the left mouse button acts as this finger, so the game can be tried
     // with a mouse (the other buttons, the wheel and the pointer keep working as a mouse).

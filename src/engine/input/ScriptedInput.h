@@ -14,7 +14,7 @@
 namespace engine {
 
 class ScriptedInput {
-public:
+  public:
     void MoveMouse(int frame, Vector2 position);
     void PressMouse(int frame, int button = 0);
     void ReleaseMouse(int frame, int button = 0);
@@ -32,7 +32,7 @@ public:
     bool empty() const { return _events.empty(); }
     void Clear() { _events.clear(); }
 
-private:
+  private:
     enum class Kind { MouseMove, MouseButton, Wheel, Touch, Key };
     struct Event {
         int frame;

@@ -69,7 +69,8 @@ const std::string& Application::identifier() {
 }
 
 bool Application::IsValidIdentifier(const std::string& identifier) {
-    if (identifier.empty() || identifier.size() > 255 || identifier.front() == '.' || identifier.back() == '.') {
+    if (identifier.empty() || identifier.size() > 255 || identifier.front() == '.' ||
+        identifier.back() == '.') {
         return false;
     }
     for (unsigned char c : identifier) {
@@ -98,7 +99,9 @@ SystemLanguage Application::systemLanguage() {
     return SystemLanguage::Unknown;
 }
 
-const std::filesystem::path& Application::persistentDataPath() { return DataFolder::Path(); }
+const std::filesystem::path& Application::persistentDataPath() {
+    return DataFolder::Path();
+}
 
 bool Application::IsOpenableUrl(const std::string& url) {
     std::string scheme;
@@ -138,10 +141,18 @@ bool Application::OpenURL(const std::string& url) {
     return opened;
 }
 
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { State().opener = std::move(opener); }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    State().opener = std::move(opener);
+}
 
-void Application::Quit() { State().quit = true; }
-bool Application::quitRequested() { return State().quit; }
-void Application::ResetQuit() { State().quit = false; }
+void Application::Quit() {
+    State().quit = true;
+}
+bool Application::quitRequested() {
+    return State().quit;
+}
+void Application::ResetQuit() {
+    State().quit = false;
+}
 
 } // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     // The identifier is a setting: the store's "APPLICATION_IDENTIFIER", else the desktop edition's
     // default. A stored value that is no package name (letters, digits, '.', '_', '-') is ignored.
     static constexpr const char* kIdentifierKey = "APPLICATION_IDENTIFIER";

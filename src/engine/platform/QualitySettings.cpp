@@ -10,10 +10,16 @@ int g_textureLimit = 0;
 int g_antiAliasing = 4;
 } // namespace
 
-int QualitySettings::masterTextureLimit() { return g_textureLimit; }
-void QualitySettings::SetMasterTextureLimit(int reduction) { g_textureLimit = std::clamp(reduction, 0, 2); }
+int QualitySettings::masterTextureLimit() {
+    return g_textureLimit;
+}
+void QualitySettings::SetMasterTextureLimit(int reduction) {
+    g_textureLimit = std::clamp(reduction, 0, 2);
+}
 
-int QualitySettings::antiAliasing() { return g_antiAliasing; }
+int QualitySettings::antiAliasing() {
+    return g_antiAliasing;
+}
 
 void QualitySettings::SetAntiAliasing(int samples) {
     if (samples <= 1) {

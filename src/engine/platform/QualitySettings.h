@@ -5,7 +5,7 @@
 namespace engine {
 
 class QualitySettings {
-public:
+  public:
     static int masterTextureLimit();
     // Clamped to 0..2.
     static void SetMasterTextureLimit(int reduction);

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 constexpr int kProbeSize = 16;
-uint64_t Key(int face, int size) { return (static_cast<uint64_t>(face) << 32) | static_cast<uint32_t>(size); }
+uint64_t Key(int face, int size) {
+    return (static_cast<uint64_t>(face) << 32) | static_cast<uint32_t>(size);
+}
 } // namespace
 
 Font::Font(std::string name, std::vector<FontFace> faces) : _name(std::move(name)), _faces(std::move(faces)) {
@@ -16,11 +18,14 @@ Font::Font(std::string name, std::vector<FontFace> faces) : _name(std::move(name
     _ascii.fill(-2);
 }
 
-Font::~Font() { CloseFaces(); }
+Font::~Font() {
+    CloseFaces();
+}
 
 void Font::CloseFaces() {
     if (TTF_WasInit()) {
-        for (auto& [key, face] : _open) TTF_CloseFont(face);
+        for (auto& [key, face] : _open)
+            TTF_CloseFont(face);
     }
     _open.clear();
 }
@@ -30,17 +35,22 @@ void Font::AddFace(FontFace face) {
     _broken.push_back(false);
     // Code points nobody drew before may be drawable now.
     for (auto& v : _ascii) {
-        if (v == -1) v = -2;
+        if (v == -1)
+            v = -2;
     }
     std::erase_if(_other, [](const auto& entry) { return entry.second == -1; });
 }
 
 TTF_Font* Font::Face(int faceIndex, int pixelSize) {
-    if (faceIndex < 0 || faceIndex >= faceCount() || _broken[static_cast<size_t>(faceIndex)]) return nullptr;
-    if (pixelSize < 1) pixelSize = 1;
+    if (faceIndex < 0 || faceIndex >= faceCount() || _broken[static_cast<size_t>(faceIndex)])
+        return nullptr;
+    if (pixelSize < 1)
+        pixelSize = 1;
     const uint64_t key = Key(faceIndex, pixelSize);
-    if (auto it = _open.find(key); it != _open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    if (auto it = _open.find(key); it != _open.end())
+        return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return nullptr;
     const FontFace& f = _faces[static_cast<size_t>(faceIndex)];
     TTF_Font* face = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
     if (!face) {
@@ -52,27 +62,33 @@ TTF_Font* Font::Face(int faceIndex, int pixelSize) {
     return face;
 }
 
-TTF_Font* Font::Probe(int faceIndex) { return Face(faceIndex, kProbeSize); }
+TTF_Font* Font::Probe(int faceIndex) {
+    return Face(faceIndex, kProbeSize);
+}
 
 int Font::SearchFace(uint32_t cp) {
     for (int i = 0; i < faceCount(); ++i) {
         TTF_Font* face = Probe(i);
-        if (face && TTF_GlyphIsProvided32(face, cp)) return i;
+        if (face && TTF_GlyphIsProvided32(face, cp))
+            return i;
     }
     return -1;
 }
 
 int Font::FaceFor(uint32_t cp) {
     int8_t* asciiSlot = cp < 128 ? &_ascii[cp] : nullptr;
-    if (asciiSlot && *asciiSlot != -2) return *asciiSlot;
+    if (asciiSlot && *asciiSlot != -2)
+        return *asciiSlot;
     if (!asciiSlot) {
-        if (auto it = _other.find(cp); it != _other.end()) return it->second;
+        if (auto it = _other.find(cp); it != _other.end())
+            return it->second;
     }
     int found = SearchFace(cp);
     if (found < 0 && cp > 32) {
         if (auto extra = FontManager::FindCovering(cp)) {
             bool known = false;
-            for (const auto& f : _faces) known = known || (f.path == extra->path && f.index == extra->index);
+            for (const auto& f : _faces)
+                known = known || (f.path == extra->path && f.index == extra->index);
             if (!known) {
                 AddFace(*extra);
                 found = SearchFace(cp);

@@ -18,7 +18,7 @@ struct FontFace {
 };
 
 class Font {
-public:
+  public:
     Font(std::string name, std::vector<FontFace> faces);
     ~Font();
     Font(const Font&) = delete;
@@ -37,7 +37,7 @@ public:
     // Closes the open faces; they reopen on next use.
     void CloseFaces();
 
-private:
+  private:
     TTF_Font* Probe(int faceIndex);
     int SearchFace(uint32_t cp);
 

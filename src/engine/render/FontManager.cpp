@@ -17,14 +17,16 @@ namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 std::optional<FontFace> FaceOf(FcPattern* match) {
     FcChar8* file = nullptr;
     int index = 0;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file)
+        return std::nullopt;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     return FontFace{reinterpret_cast<const char*>(file), index};
 }
@@ -38,7 +40,8 @@ template <class Accept> std::optional<FontFace> MatchFace(FcPattern* pattern, Ac
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     std::optional<FontFace> face;
     if (match) {
-        if (accept(match)) face = FaceOf(match);
+        if (accept(match))
+            face = FaceOf(match);
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
@@ -47,8 +50,9 @@ template <class Accept> std::optional<FontFace> MatchFace(FcPattern* pattern, Ac
 
 // The rounded faces first; a wide Latin/Cyrillic/Greek face; then Korean (the CJK fallback lacks
 // most Hangul syllables) and CJK.
-constexpr std::string_view kChain[] = {"Comfortaa",   "Quicksand",        "DejaVu Sans",        "NanumSquareRound",
-                                       "NanumGothic", "Noto Sans CJK JP", "Droid Sans Fallback"};
+constexpr std::string_view kChain[] = {"Comfortaa",          "Quicksand",   "DejaVu Sans",
+                                       "NanumSquareRound",   "NanumGothic", "Noto Sans CJK JP",
+                                       "Droid Sans Fallback"};
 
 } // namespace
 
@@ -59,17 +63,22 @@ FontManager& FontManager::Instance() {
 
 FontManager::FontManager() {
     _ttfReady = TTF_WasInit() || TTF_Init() == 0;
-    if (!_ttfReady) Log::Error(std::string("Failed to start the font library: ") + TTF_GetError());
+    if (!_ttfReady)
+        Log::Error(std::string("Failed to start the font library: ") + TTF_GetError());
 }
 
-FontManager::~FontManager() { CloseAll(); }
+FontManager::~FontManager() {
+    CloseAll();
+}
 
 void FontManager::CloseAll() {
-    for (auto& font : _fonts) font->CloseFaces();
+    for (auto& font : _fonts)
+        font->CloseFaces();
 }
 
 std::optional<FontFace> FontManager::FindFamily(std::string_view family) {
-    if (!FcInit()) return std::nullopt;
+    if (!FcInit())
+        return std::nullopt;
     const std::string name(family);
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(""));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -79,14 +88,16 @@ std::optional<FontFace> FontManager::FindFamily(std::string_view family) {
         // Only the family asked for counts.
         FcChar8* got = nullptr;
         for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch; ++i) {
-            if (SameName(reinterpret_cast<const char*>(got), family)) return true;
+            if (SameName(reinterpret_cast<const char*>(got), family))
+                return true;
         }
         return false;
     });
 }
 
 std::optional<FontFace> FontManager::FindCovering(uint32_t cp) {
-    if (!FcInit()) return std::nullopt;
+    if (!FcInit())
+        return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* set = FcCharSetCreate();
     FcCharSetAddChar(set, cp);
@@ -95,22 +106,26 @@ std::optional<FontFace> FontManager::FindCovering(uint32_t cp) {
     FcCharSetDestroy(set); // the pattern holds its own copy
     return MatchFace(pattern, [cp](FcPattern* match) {
         FcCharSet* has = nullptr;
-        return FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && has && FcCharSetHasChar(has, cp);
+        return FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && has &&
+               FcCharSetHasChar(has, cp);
     });
 }
 
 std::vector<FontFace> FontManager::FallbackChain() {
     std::vector<FontFace> chain;
     for (std::string_view family : kChain) {
-        if (auto face = FindFamily(family)) chain.push_back(*face);
+        if (auto face = FindFamily(family))
+            chain.push_back(*face);
     }
     return chain;
 }
 
 Font* FontManager::GetFont(std::string_view name) {
-    const std::string key = (name.empty() || SameName(name, "Default")) ? std::string("Default") : std::string(name);
+    const std::string key =
+        (name.empty() || SameName(name, "Default")) ? std::string("Default") : std::string(name);
     for (auto& font : _fonts) {
-        if (font->name() == key) return font.get();
+        if (font->name() == key)
+            return font.get();
     }
     std::vector<FontFace> faces;
     if (key != "Default") {
@@ -128,11 +143,14 @@ Font* FontManager::GetFont(std::string_view name) {
         }
     }
     for (FontFace& face : FallbackChain()) {
-        const bool dup = std::any_of(faces.begin(), faces.end(),
-                                     [&](const FontFace& f) { return f.path == face.path && f.index == face.index; });
-        if (!dup) faces.push_back(std::move(face));
+        const bool dup = std::any_of(faces.begin(), faces.end(), [&](const FontFace& f) {
+            return f.path == face.path && f.index == face.index;
+        });
+        if (!dup)
+            faces.push_back(std::move(face));
     }
-    if (faces.empty()) Log::Error("No font found on this machine; text will not be drawn");
+    if (faces.empty())
+        Log::Error("No font found on this machine; text will not be drawn");
     _fonts.push_back(std::make_unique<Font>(key, std::move(faces)));
     return _fonts.back().get();
 }

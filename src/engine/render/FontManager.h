@@ -14,7 +14,7 @@
 namespace engine {
 
 class FontManager {
-public:
+  public:
     static FontManager& Instance();
     ~FontManager();
 
@@ -32,7 +32,7 @@ public:
     // Closes every face (before TTF_Quit; fonts reopen lazily if used again).
     void CloseAll();
 
-private:
+  private:
     FontManager();
     std::vector<FontFace> FallbackChain();
 

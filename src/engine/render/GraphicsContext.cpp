@@ -21,7 +21,8 @@ std::vector<std::unique_ptr<GraphicsContext>>& Contexts() {
 GraphicsContext& GraphicsContext::For(SDL_Renderer* renderer) {
     auto& all = Contexts();
     for (auto& c : all) {
-        if (c->_renderer == renderer) return *c;
+        if (c->_renderer == renderer)
+            return *c;
     }
     all.push_back(std::make_unique<GraphicsContext>(renderer));
     return *all.back();
@@ -43,19 +44,22 @@ void GraphicsContext::SetDirectTarget(SDL_Renderer* renderer, SDL_Surface* surfa
 
 void GraphicsContext::Release(SDL_Renderer* renderer) {
     auto& all = Contexts();
-    std::erase_if(all, [renderer](const std::unique_ptr<GraphicsContext>& c) { return c->_renderer == renderer; });
+    std::erase_if(all,
+                  [renderer](const std::unique_ptr<GraphicsContext>& c) { return c->_renderer == renderer; });
 }
 
 GraphicsContext::~GraphicsContext() {
     for (auto& [source, uploaded] : _uploads) {
-        if (uploaded != nullptr) SDL_DestroyTexture(uploaded);
+        if (uploaded != nullptr)
+            SDL_DestroyTexture(uploaded);
     }
 }
 
 SDL_Texture* GraphicsContext::Upload(const Texture& texture) {
     if (_uploadGeneration != ResourceCache::Generation()) {
         for (auto& [source, uploaded] : _uploads) {
-            if (uploaded != nullptr) SDL_DestroyTexture(uploaded);
+            if (uploaded != nullptr)
+                SDL_DestroyTexture(uploaded);
         }
         _uploads.clear();
         _uploadGeneration = ResourceCache::Generation();
@@ -63,7 +67,8 @@ SDL_Texture* GraphicsContext::Upload(const Texture& texture) {
     auto [it, added] = _uploads.try_emplace(&texture, nullptr);
     if (added) {
         it->second = SDL_CreateTextureFromSurface(_renderer, texture.surface());
-        if (it->second != nullptr) SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+        if (it->second != nullptr)
+            SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
     }
     return it->second;
 }

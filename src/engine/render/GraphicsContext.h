@@ -21,7 +21,7 @@ struct DrawContext;
 class Texture;
 
 class GraphicsContext {
-public:
+  public:
     // The services of context.renderer, made on first use; the painter is begun for this frame
     // (feather from the context's anti-aliasing setting) the first time per frame.
     static GraphicsContext& For(const DrawContext& context);
@@ -47,7 +47,7 @@ public:
     // Starts the painter on this renderer (and the cache's frame clock when frameNumber moved on).
     Painter& BeginDraw(int frameNumber, int antiAliasingSamples);
 
-private:
+  private:
     SDL_Renderer* _renderer;
     SDL_Surface* _direct = nullptr;
     Painter _painter;

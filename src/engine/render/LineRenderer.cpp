@@ -7,10 +7,13 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
+void LineRenderer::SetPositionCount(int count) {
+    _positions.resize(static_cast<size_t>(count < 0 ? 0 : count));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
-    if (index >= 0 && index < positionCount()) _positions[static_cast<size_t>(index)] = position;
+    if (index >= 0 && index < positionCount())
+        _positions[static_cast<size_t>(index)] = position;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
@@ -19,9 +22,11 @@ Vector3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::Draw(DrawContext& context) {
     const int n = positionCount();
-    if (n < 2) return;
+    if (n < 2)
+        return;
     Painter& painter = GraphicsContext::For(context).painter();
-    painter.SetTransform(useWorldSpace ? context.worldToPixel : context.worldToPixel * transform().localToWorldMatrix());
+    painter.SetTransform(useWorldSpace ? context.worldToPixel
+                                       : context.worldToPixel * transform().localToWorldMatrix());
     if (n == 2 && startWidth == endWidth) {
         painter.Line(_positions[0].xy(), _positions[1].xy(), startWidth, startColor, endColor, roundCaps);
         return;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class LineRenderer : public Cloneable<LineRenderer, Renderer> {
-public:
+  public:
     Color startColor = Color::White();
     Color endColor = Color::White();
     float startWidth = 0.1f;
@@ -21,7 +21,10 @@ public:
     LineRenderer() : _positions(2) {}
 
     void SetWidth(float width) { startWidth = endWidth = width; }
-    void SetColors(Color start, Color end) { startColor = start; endColor = end; }
+    void SetColors(Color start, Color end) {
+        startColor = start;
+        endColor = end;
+    }
     int positionCount() const { return static_cast<int>(_positions.size()); }
     void SetPositionCount(int count);
     void SetPosition(int index, Vector3 position);
@@ -29,7 +32,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     std::vector<Vector3> _positions;
     std::vector<Vector2> _points;
     std::vector<float> _widths;

@@ -20,7 +20,7 @@ namespace engine {
 class Mesh;
 
 class Material {
-public:
+  public:
     enum class Shader { Solid = 0, Gradient2 = 1, Gradient4 = 2 };
 
     Material() = default;
@@ -37,7 +37,9 @@ public:
     Color GetColor(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
 
-    Color color() const { return _mainSlot >= 0 ? _colors[static_cast<size_t>(_mainSlot)].second : Color::White(); }
+    Color color() const {
+        return _mainSlot >= 0 ? _colors[static_cast<size_t>(_mainSlot)].second : Color::White();
+    }
     void SetColor(Color c) { SetColor("_Color", c); }
 
     // The gradient colour at (u, v) in [0, 1]² of the shape's bounds (v up), times "_Color".
@@ -48,7 +50,7 @@ public:
     // The shared material at a resource path (cached for the run); nullptr when missing or malformed.
     static const Material* Load(std::string_view path);
 
-private:
+  private:
     std::vector<std::pair<std::string, Color>> _colors;
     // Where "_Color" sits in _colors (-1: not set): renderers read it every frame, by name it costs
     // a string compare each time. Entries are never removed, so the slot stays valid.

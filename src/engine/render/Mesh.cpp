@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 #include "engine/base/Log.h"
 #include "engine/base/ResourceCache.h"
 #include "engine/base/Resources.h"
@@ -13,29 +12,35 @@ namespace engine {
 
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
 std::vector<int> EarClip(const std::vector<Vector2>& pts) {
     std::vector<int> out;
     const int n = static_cast<int>(pts.size());
-    if (n < 3) return out;
+    if (n < 3)
+        return out;
     float area = 0;
-    for (int i = 0; i < n; ++i) area += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
+    for (int i = 0; i < n; ++i)
+        area += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
     std::vector<int> idx(n);
-    for (int i = 0; i < n; ++i) idx[i] = area >= 0 ? i : n - 1 - i;
+    for (int i = 0; i < n; ++i)
+        idx[i] = area >= 0 ? i : n - 1 - i;
     int guard = n * n;
     while (idx.size() > 3 && guard-- > 0) {
         bool clipped = false;
         const int m = static_cast<int>(idx.size());
         for (int k = 0; k < m; ++k) {
             const int a = idx[(k + m - 1) % m], b = idx[k], c = idx[(k + 1) % m];
-            if (Cross(pts[a], pts[b], pts[c]) <= 0) continue;
+            if (Cross(pts[a], pts[b], pts[c]) <= 0)
+                continue;
             bool inside = false;
             for (int q : idx) {
                 if (q != a && q != b && q != c && InTriangle(pts[q], pts[a], pts[b], pts[c])) {
@@ -43,15 +48,18 @@ std::vector<int> EarClip(const std::vector<Vector2>& pts) {
                     break;
                 }
             }
-            if (inside) continue;
+            if (inside)
+                continue;
             out.insert(out.end(), {a, b, c});
             idx.erase(idx.begin() + k);
             clipped = true;
             break;
         }
-        if (!clipped) break; // not a simple polygon: keep what was cut
+        if (!clipped)
+            break; // not a simple polygon: keep what was cut
     }
-    if (idx.size() == 3) out.insert(out.end(), {idx[0], idx[1], idx[2]});
+    if (idx.size() == 3)
+        out.insert(out.end(), {idx[0], idx[1], idx[2]});
     return out;
 }
 
@@ -76,25 +84,31 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view name)
         const nlohmann::json j = nlohmann::json::parse(text);
         Mesh mesh;
         for (const auto& v : j.at("vertices")) {
-            if (!v.is_array() || v.size() < 2) throw std::runtime_error("a vertex is not [x, y]");
+            if (!v.is_array() || v.size() < 2)
+                throw std::runtime_error("a vertex is not [x, y]");
             mesh.vertices.push_back({v[0].get<float>(), v[1].get<float>()});
         }
-        if (mesh.vertices.size() < 3) throw std::runtime_error("fewer than three vertices");
+        if (mesh.vertices.size() < 3)
+            throw std::runtime_error("fewer than three vertices");
         if (j.contains("colors")) {
             for (const auto& c : j["colors"]) {
                 auto color = ColorFromJson(c);
-                if (!color) throw std::runtime_error("a colour is not [r, g, b, a] or \"#RRGGBBAA\"");
+                if (!color)
+                    throw std::runtime_error("a colour is not [r, g, b, a] or \"#RRGGBBAA\"");
                 mesh.colors.push_back(*color);
             }
-            if (mesh.colors.size() != mesh.vertices.size()) throw std::runtime_error("colour count differs from vertex count");
+            if (mesh.colors.size() != mesh.vertices.size())
+                throw std::runtime_error("colour count differs from vertex count");
         }
         if (j.contains("triangles")) {
             for (const auto& t : j["triangles"]) {
                 const int i = t.get<int>();
-                if (i < 0 || i >= static_cast<int>(mesh.vertices.size())) throw std::runtime_error("triangle index out of range");
+                if (i < 0 || i >= static_cast<int>(mesh.vertices.size()))
+                    throw std::runtime_error("triangle index out of range");
                 mesh.triangles.push_back(i);
             }
-            if (mesh.triangles.size() % 3 != 0 || mesh.triangles.empty()) throw std::runtime_error("triangle list is not whole triangles");
+            if (mesh.triangles.size() % 3 != 0 || mesh.triangles.empty())
+                throw std::runtime_error("triangle list is not whole triangles");
             mesh.Finish();
         } else {
             std::vector<Color> colors = std::move(mesh.colors);
@@ -112,7 +126,8 @@ const Mesh* Mesh::Load(std::string_view path) {
     return ResourceCache::GetOrLoad<Mesh>(path, [path] {
         std::unique_ptr<Mesh> loaded;
         if (auto text = Resources::ReadText(path, {".json"})) {
-            if (auto mesh = FromJson(*text, path)) loaded = std::make_unique<Mesh>(std::move(*mesh));
+            if (auto mesh = FromJson(*text, path))
+                loaded = std::make_unique<Mesh>(std::move(*mesh));
         }
         return loaded;
     });

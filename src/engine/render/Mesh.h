@@ -16,7 +16,7 @@
 namespace engine {
 
 class Mesh {
-public:
+  public:
     std::vector<Vector2> vertices;
     std::vector<Color> colors; // empty or one per vertex
     std::vector<int> triangles;

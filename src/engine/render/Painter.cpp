@@ -37,30 +37,42 @@ bool IsConvexOutline(const Vector2* p, int n) {
         const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         const int s = cross > 1e-3f ? 1 : (cross < -1e-3f ? -1 : 0);
         if (s != 0) {
-            if (turn != 0 && s != turn) return false;
+            if (turn != 0 && s != turn)
+                return false;
             turn = s;
         }
         const float dy = b.y - a.y;
         const int ys = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
         if (ys != 0) {
-            if (firstYSign == 0) firstYSign = ys;
-            if (ySign != 0 && ys != ySign) ++yFlips;
+            if (firstYSign == 0)
+                firstYSign = ys;
+            if (ySign != 0 && ys != ySign)
+                ++yFlips;
             ySign = ys;
         }
     }
-    if (ySign != 0 && ySign != firstYSign) ++yFlips; // closing the loop
+    if (ySign != 0 && ySign != firstYSign)
+        ++yFlips; // closing the loop
     return yFlips <= 2;
 }
 
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 } // namespace
 
-float MeanScale(const Affine2D& m) { return std::sqrt(std::fabs(m.Determinant())); }
+float MeanScale(const Affine2D& m) {
+    return std::sqrt(std::fabs(m.Determinant()));
+}
 
-bool IsAxisAligned(const Affine2D& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
+bool IsAxisAligned(const Affine2D& m) {
+    return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+}
 
 bool IsSimilarity(const Affine2D& m) {
     const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -68,7 +80,9 @@ bool IsSimilarity(const Affine2D& m) {
     return sx > 0 && std::fabs(sx - sy) <= tolerance && std::fabs(m.a * m.c + m.b * m.d) <= tolerance * sx;
 }
 
-SDL_Color ToSDLColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSDLColor(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 int Painter::CircleSegments(float radiusPixels, float arcRadians) {
     const float r = std::max(radiusPixels, 0.5f);
@@ -87,7 +101,8 @@ void Painter::Begin(SDL_Renderer* renderer, SDL_Surface* directTarget) {
 }
 
 void Painter::End() {
-    if (_direct && _sdlPending && _renderer) SDL_RenderFlush(_renderer);
+    if (_direct && _sdlPending && _renderer)
+        SDL_RenderFlush(_renderer);
     _sdlPending = false;
     if (!_clips.empty()) {
         _clips.clear();
@@ -99,7 +114,8 @@ void Painter::PushClip(const SDL_Rect& pixels) {
     SDL_Rect r = pixels;
     if (!_clips.empty()) {
         SDL_Rect out;
-        if (!SDL_IntersectRect(&_clips.back(), &pixels, &out)) out = {pixels.x, pixels.y, 0, 0};
+        if (!SDL_IntersectRect(&_clips.back(), &pixels, &out))
+            out = {pixels.x, pixels.y, 0, 0};
         r = out;
     }
     _clips.push_back(r);
@@ -107,7 +123,8 @@ void Painter::PushClip(const SDL_Rect& pixels) {
 }
 
 void Painter::PopClip() {
-    if (_clips.empty()) return;
+    if (_clips.empty())
+        return;
     _clips.pop_back();
     ApplyClip();
 }
@@ -125,11 +142,13 @@ void Painter::ApplyClip() {
         }
         _sdlPending = true;
     }
-    if (_direct) _raster.SetClip(clip);
+    if (_direct)
+        _raster.SetClip(clip);
 }
 
 void Painter::SyncBeforeDirect() {
-    if (_sdlPending && _renderer) SDL_RenderFlush(_renderer);
+    if (_sdlPending && _renderer)
+        SDL_RenderFlush(_renderer);
     _sdlPending = false;
 }
 
@@ -146,7 +165,8 @@ void Painter::AddPixelVertex(Vector2 p, SDL_Color c) {
 }
 
 void Painter::EmitConvexPixels(int firstVertex, int count) {
-    if (count < 3) return;
+    if (count < 3)
+        return;
     const float side = SignedArea(_px.data() + firstVertex, count) >= 0 ? 1.0f : -1.0f;
     for (int i = 1; i + 1 < count; ++i) {
         _tri.push_back(firstVertex);
@@ -161,9 +181,11 @@ void Painter::EmitConvexPixels(int firstVertex, int count) {
 }
 
 bool Painter::FillConvexDirect(SDL_Color color) {
-    if (!_direct) return false;
+    if (!_direct)
+        return false;
     const int count = static_cast<int>(_px.size());
-    if (!IsConvexOutline(_px.data(), count)) return false;
+    if (!IsConvexOutline(_px.data(), count))
+        return false;
     SyncBeforeDirect();
     _raster.FillConvex(_px.data(), count, color, _feather);
     return true;
@@ -182,10 +204,12 @@ void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, in
     for (int e = 0; e < boundaryCount; ++e) {
         const BoundaryEdge& be = boundary[e];
         const Vector2 d = Normalized(_px[be.j] - _px[be.i]);
-        if (d.x == 0 && d.y == 0) continue;
+        if (d.x == 0 && d.y == 0)
+            continue;
         const Vector2 nrm = Vector2{d.y, -d.x} * (be.side * flipSign);
         for (int v : {be.i, be.j}) {
-            if (_firstNormal[v].x == 0 && _firstNormal[v].y == 0) _firstNormal[v] = nrm;
+            if (_firstNormal[v].x == 0 && _firstNormal[v].y == 0)
+                _firstNormal[v] = nrm;
             _normalSum[v] += nrm;
         }
     }
@@ -194,7 +218,8 @@ void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, in
         const Vector2 first = _firstNormal[v];
         if (hw > 0 && (first.x != 0 || first.y != 0)) {
             Vector2 m = Normalized(_normalSum[v]);
-            if (m.x == 0 && m.y == 0) m = first;
+            if (m.x == 0 && m.y == 0)
+                m = first;
             const float k = std::max(m.Dot(first), 0.25f);
             const Vector2 off = m * (hw / k);
             _outer[v] = 0; // has an outer twin; its index is set below
@@ -206,7 +231,8 @@ void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, in
         }
     }
     for (int v = 0; v < n; ++v) {
-        if (_outer[v] == -1) continue;
+        if (_outer[v] == -1)
+            continue;
         const Vector2 off = _normalSum[v];
         SDL_Color c = _pxColors[v];
         c.a = 0;
@@ -218,7 +244,8 @@ void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, in
         for (int e = 0; e < boundaryCount; ++e) {
             const BoundaryEdge& be = boundary[e];
             const int oi = _outer[be.i], oj = _outer[be.j];
-            if (oi < 0 || oj < 0) continue;
+            if (oi < 0 || oj < 0)
+                continue;
             _indices.insert(_indices.end(), {be.i, be.j, oj, be.i, oj, oi});
         }
     }
@@ -226,44 +253,55 @@ void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, in
 }
 
 void Painter::Submit() {
-    if (_indices.empty()) return;
+    if (_indices.empty())
+        return;
     if (_direct) {
         SyncBeforeDirect();
         _raster.FillTriangles(_verts.data(), _indices.data(), static_cast<int>(_indices.size()));
         return;
     }
-    if (!_renderer) return;
+    if (!_renderer)
+        return;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, nullptr, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
 }
 
 void Painter::FillPolygon(const Vector2* points, int count, Color color) {
-    if (count < 3) return;
+    if (count < 3)
+        return;
     BeginPixels();
     const SDL_Color c = ToSDLColor(color);
-    for (int i = 0; i < count; ++i) AddPixelVertex(_m.Apply(points[i]), c);
-    if (FillConvexDirect(c)) return;
+    for (int i = 0; i < count; ++i)
+        AddPixelVertex(_m.Apply(points[i]), c);
+    if (FillConvexDirect(c))
+        return;
     EmitConvexPixels(0, count);
 }
 
 void Painter::FillPolygon(const Vector2* points, const Color* colors, int count) {
-    if (count < 3) return;
+    if (count < 3)
+        return;
     BeginPixels();
-    for (int i = 0; i < count; ++i) AddPixelVertex(_m.Apply(points[i]), ToSDLColor(colors[i]));
+    for (int i = 0; i < count; ++i)
+        AddPixelVertex(_m.Apply(points[i]), ToSDLColor(colors[i]));
     const bool uniform = std::all_of(_pxColors.begin(), _pxColors.end(),
                                      [&](SDL_Color c) { return SameColor(c, _pxColors[0]); });
-    if (uniform && FillConvexDirect(_pxColors[0])) return;
+    if (uniform && FillConvexDirect(_pxColors[0]))
+        return;
     EmitConvexPixels(0, count);
 }
 
-void Painter::FillMesh(const Vector2* points, const Color* colors, Color tint, int count, const int* triangles,
-                       int indexCount, const BoundaryEdge* boundary, int boundaryCount) {
-    if (count < 3 || indexCount < 3) return;
+void Painter::FillMesh(const Vector2* points, const Color* colors, Color tint, int count,
+                       const int* triangles, int indexCount, const BoundaryEdge* boundary,
+                       int boundaryCount) {
+    if (count < 3 || indexCount < 3)
+        return;
     BeginPixels();
     for (int i = 0; i < count; ++i) {
         Color c = tint;
-        if (colors) c = {colors[i].r * tint.r, colors[i].g * tint.g, colors[i].b * tint.b, colors[i].a * tint.a};
+        if (colors)
+            c = {colors[i].r * tint.r, colors[i].g * tint.g, colors[i].b * tint.b, colors[i].a * tint.a};
         AddPixelVertex(_m.Apply(points[i]), ToSDLColor(c));
     }
     EmitFeathered(0, count, triangles, indexCount, boundary, boundaryCount, _m.Determinant() < 0);
@@ -307,10 +345,14 @@ void Painter::FillGradientRect(float x, float y, float w, float h, Color bottomL
         }
     }
     // Outline counter-clockwise in the local y-up frame: filled side on the left.
-    for (int col = 0; col < cells; ++col) _edges.push_back({col, col + 1, 1});
-    for (int row = 0; row < cells; ++row) _edges.push_back({row * stride + cells, (row + 1) * stride + cells, 1});
-    for (int col = cells; col > 0; --col) _edges.push_back({cells * stride + col, cells * stride + col - 1, 1});
-    for (int row = cells; row > 0; --row) _edges.push_back({row * stride, (row - 1) * stride, 1});
+    for (int col = 0; col < cells; ++col)
+        _edges.push_back({col, col + 1, 1});
+    for (int row = 0; row < cells; ++row)
+        _edges.push_back({row * stride + cells, (row + 1) * stride + cells, 1});
+    for (int col = cells; col > 0; --col)
+        _edges.push_back({cells * stride + col, cells * stride + col - 1, 1});
+    for (int row = cells; row > 0; --row)
+        _edges.push_back({row * stride, (row - 1) * stride, 1});
     EmitFeathered(0, static_cast<int>(_px.size()), _tri.data(), static_cast<int>(_tri.size()), _edges.data(),
                   static_cast<int>(_edges.size()), _m.Determinant() < 0);
 }
@@ -326,11 +368,14 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, 
     FillPolygon(_local.data(), static_cast<int>(_local.size()), color);
 }
 
-void Painter::FillCircle(Vector2 center, float radius, Color color) { FillEllipse(center, radius, radius, color); }
+void Painter::FillCircle(Vector2 center, float radius, Color color) {
+    FillEllipse(center, radius, radius, color);
+}
 
 void Painter::FillEllipse(Vector2 center, float radiusX, float radiusY, Color color) {
     const float pixelRadius = std::max(std::fabs(radiusX), std::fabs(radiusY)) * MeanScale(_m);
-    if (pixelRadius <= 0) return;
+    if (pixelRadius <= 0)
+        return;
     // Below the feather width a disc would invert its inner rim: draw it at that size, fainter.
     if (pixelRadius * 2 < _feather) {
         const float grow = _feather / (pixelRadius * 2);
@@ -379,7 +424,8 @@ void Painter::FillRing(Vector2 center, float radius, float thickness, Color colo
 void Painter::Line(Vector2 a, Vector2 b, float width, Color colorA, Color colorB, bool roundCaps) {
     const Vector2 pa = _m.Apply(a), pb = _m.Apply(b);
     float hw = width * MeanScale(_m) * 0.5f;
-    if (hw <= 0) return;
+    if (hw <= 0)
+        return;
     if (hw * 2 < _feather) {
         const float fade = hw * 2 / _feather;
         colorA.a *= fade;
@@ -387,7 +433,8 @@ void Painter::Line(Vector2 a, Vector2 b, float width, Color colorA, Color colorB
         hw = _feather * 0.5f;
     }
     Vector2 dir = Normalized(pb - pa);
-    if (dir.x == 0 && dir.y == 0) dir = {1, 0};
+    if (dir.x == 0 && dir.y == 0)
+        dir = {1, 0};
     const Vector2 nrm{-dir.y, dir.x};
     const float len = (pb - pa).Length();
     const SDL_Color ca = ToSDLColor(colorA), cb = ToSDLColor(colorB);
@@ -416,20 +463,24 @@ void Painter::Line(Vector2 a, Vector2 b, float width, Color colorA, Color colorB
         AddPixelVertex(pb + nrm * hw, cb);
         AddPixelVertex(pa + nrm * hw, ca);
     }
-    if (SameColor(ca, cb) && FillConvexDirect(ca)) return;
+    if (SameColor(ca, cb) && FillConvexDirect(ca))
+        return;
     EmitConvexPixels(0, static_cast<int>(_px.size()));
 }
 
 void Painter::Polyline(const Vector2* points, const float* widths, const Color* colors, int count) {
-    if (count < 2) return;
+    if (count < 2)
+        return;
     BeginPixels();
     const float scale = MeanScale(_m);
     _local.clear();
-    for (int i = 0; i < count; ++i) _local.push_back(_m.Apply(points[i]));
+    for (int i = 0; i < count; ++i)
+        _local.push_back(_m.Apply(points[i]));
     for (int i = 0; i < count; ++i) {
         const Vector2 prev = _local[std::max(i - 1, 0)], next = _local[std::min(i + 1, count - 1)];
         Vector2 tangent = Normalized(next - prev);
-        if (tangent.x == 0 && tangent.y == 0) tangent = {1, 0};
+        if (tangent.x == 0 && tangent.y == 0)
+            tangent = {1, 0};
         Vector2 nrm{-tangent.y, tangent.x};
         float miter = 1;
         if (i > 0 && i + 1 < count) {
@@ -466,7 +517,8 @@ void Painter::Polyline(const Vector2* points, const float* widths, const Color* 
 
 void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float h, Color tint,
                           const SDL_Rect* source) {
-    if (!texture || !_renderer || tint.a <= 0) return;
+    if (!texture || !_renderer || tint.a <= 0)
+        return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src = source ? *source : SDL_Rect{0, 0, tw, th};
@@ -481,13 +533,17 @@ void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float
         const float left = std::min(tl.x, br.x), top = std::min(tl.y, br.y);
         const SDL_FRect dst{left, top, std::fabs(br.x - tl.x), std::fabs(br.y - tl.y)};
         int flip = SDL_FLIP_NONE;
-        if (tl.x > br.x) flip |= SDL_FLIP_HORIZONTAL;
-        if (tl.y > br.y) flip |= SDL_FLIP_VERTICAL;
-        if (flip == SDL_FLIP_NONE && DrawTextDirect(texture, src, dst, c)) return;
+        if (tl.x > br.x)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (tl.y > br.y)
+            flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE && DrawTextDirect(texture, src, dst, c))
+            return;
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(_renderer, texture, &src, &dst);
         } else {
-            SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
     } else {
         const float u0 = static_cast<float>(src.x) / tw, v0 = static_cast<float>(src.y) / th;
@@ -503,16 +559,20 @@ void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float
     _sdlPending = true;
 }
 
-bool Painter::DrawTextDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, SDL_Color tint) {
-    if (!_direct || !_textSource) return false;
+bool Painter::DrawTextDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst,
+                             SDL_Color tint) {
+    if (!_direct || !_textSource)
+        return false;
     const TextCoverage* coverage = _textSource->CoverageOf(texture);
-    if (!coverage || source.x != 0 || source.y != 0 || source.w != coverage->width || source.h != coverage->height) {
+    if (!coverage || source.x != 0 || source.y != 0 || source.w != coverage->width ||
+        source.h != coverage->height) {
         return false;
     }
     // SDL's software renderer truncates the destination to whole pixels and copies texel for pixel
     // when the sizes then match; anything scaled stays with SDL.
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
-    if (static_cast<int>(dst.w) != source.w || static_cast<int>(dst.h) != source.h) return false;
+    if (static_cast<int>(dst.w) != source.w || static_cast<int>(dst.h) != source.h)
+        return false;
     SyncBeforeDirect();
     return _raster.BlendCoverage(coverage->pixels, coverage->width, coverage->height, x, y, tint);
 }
@@ -523,13 +583,15 @@ namespace {
 constexpr int kCachedSegments = 256;
 
 template <typename Fill>
-const std::vector<Vector2>& CachedDirections(std::vector<std::vector<Vector2>>& cache, std::vector<Vector2>& scratch,
-                                             int seg, Fill fill) {
+const std::vector<Vector2>& CachedDirections(std::vector<std::vector<Vector2>>& cache,
+                                             std::vector<Vector2>& scratch, int seg, Fill fill) {
     std::vector<Vector2>* out = &scratch;
     if (seg <= kCachedSegments) {
-        if (cache.empty()) cache.resize(kCachedSegments + 1);
+        if (cache.empty())
+            cache.resize(kCachedSegments + 1);
         out = &cache[static_cast<size_t>(seg)];
-        if (!out->empty()) return *out;
+        if (!out->empty())
+            return *out;
     }
     out->clear();
     fill(*out);
@@ -566,26 +628,34 @@ void Painter::RoundedRectOutline(std::vector<Vector2>& out, float x, float y, fl
                                  int seg) {
     radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
     seg = std::max(seg, 1);
-    const Vector2 centers[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                                {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const Vector2 centers[4] = {{x + w - radius, y + radius},
+                                {x + w - radius, y + h - radius},
+                                {x + radius, y + h - radius},
+                                {x + radius, y + radius}};
     const std::vector<Vector2>& directions = CornerDirections(seg);
     for (int corner = 0; corner < 4; ++corner) {
         const Vector2* d = directions.data() + corner * (seg + 1);
         for (int s = 0; s <= seg; ++s) {
-            if (radius <= 0 && s > 0) break;
+            if (radius <= 0 && s > 0)
+                break;
             out.push_back(centers[corner] + d[s] * radius);
         }
     }
 }
 
-void Painter::EllipseOutline(std::vector<Vector2>& out, Vector2 center, float radiusX, float radiusY, int seg) {
-    if (seg <= 0) return;
-    for (const Vector2& d : TurnDirections(seg)) out.push_back(center + Vector2{d.x * radiusX, d.y * radiusY});
+void Painter::EllipseOutline(std::vector<Vector2>& out, Vector2 center, float radiusX, float radiusY,
+                             int seg) {
+    if (seg <= 0)
+        return;
+    for (const Vector2& d : TurnDirections(seg))
+        out.push_back(center + Vector2{d.x * radiusX, d.y * radiusY});
 }
 
 bool Painter::IsVisible(float x, float y, float w, float h) const {
-    if (_targetW <= 0 || _targetH <= 0) return true;
-    const Vector2 c[4] = {_m.Apply({x, y}), _m.Apply({x + w, y}), _m.Apply({x, y + h}), _m.Apply({x + w, y + h})};
+    if (_targetW <= 0 || _targetH <= 0)
+        return true;
+    const Vector2 c[4] = {_m.Apply({x, y}), _m.Apply({x + w, y}), _m.Apply({x, y + h}),
+                          _m.Apply({x + w, y + h})};
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (const Vector2& p : c) {
         minX = std::min(minX, p.x);
@@ -603,8 +673,10 @@ std::vector<BoundaryEdge> Painter::MeshBoundary(const Vector2* points, int count
     std::map<std::pair<int, int>, std::pair<int, int>> directed;
     for (int t = 0; t + 2 < indexCount; t += 3) {
         for (int k = 0; k < 3; ++k) {
-            const int i = triangles[t + k], j = triangles[t + (k + 1) % 3], third = triangles[t + (k + 2) % 3];
-            if (i < 0 || j < 0 || i >= count || j >= count) continue;
+            const int i = triangles[t + k], j = triangles[t + (k + 1) % 3],
+                      third = triangles[t + (k + 2) % 3];
+            if (i < 0 || j < 0 || i >= count || j >= count)
+                continue;
             const auto key = std::minmax(i, j);
             auto& u = uses[key];
             ++u.first;
@@ -614,7 +686,8 @@ std::vector<BoundaryEdge> Painter::MeshBoundary(const Vector2* points, int count
     }
     std::vector<BoundaryEdge> edges;
     for (const auto& [key, use] : uses) {
-        if (use.first != 1) continue;
+        if (use.first != 1)
+            continue;
         const auto [i, j] = directed[key];
         const Vector2 d = points[j] - points[i], toThird = points[use.second] - points[i];
         const float cross = d.x * toThird.y - d.y * toThird.x;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/base/Vector.h"
-#include "engine/scene/Affine2D.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/scene/Affine2D.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct BoundaryEdge {
 };
 
 class Painter {
-public:
+  public:
     // surface: the offscreen target behind a software renderer; when given, untextured geometry is
     // rasterised into it directly (textures still go through SDL, kept in order).
     void Begin(SDL_Renderer* renderer, SDL_Surface* directTarget = nullptr);
@@ -44,15 +44,15 @@ public:
     void PushClip(const SDL_Rect& pixels);
     void PopClip();
 
-    void FillPolygon(const Vector2* points, int count, Color color);        // convex
+    void FillPolygon(const Vector2* points, int count, Color color);         // convex
     void FillPolygon(const Vector2* points, const Color* colors, int count); // convex, per-vertex colour
     // Any triangle mesh; boundary lists its outline edges (see MeshBoundary to compute them).
     void FillMesh(const Vector2* points, const Color* colors, Color tint, int count, const int* triangles,
                   int indexCount, const BoundaryEdge* boundary, int boundaryCount);
     void FillRect(float x, float y, float w, float h, Color color);
     // Bilinear four-corner gradient over a rectangle (corners in local orientation).
-    void FillGradientRect(float x, float y, float w, float h, Color bottomLeft, Color bottomRight, Color topLeft,
-                          Color topRight);
+    void FillGradientRect(float x, float y, float w, float h, Color bottomLeft, Color bottomRight,
+                          Color topLeft, Color topRight);
     void FillRoundedRect(float x, float y, float w, float h, float radius, Color color);
     void FillCircle(Vector2 center, float radius, Color color);
     void FillEllipse(Vector2 center, float radiusX, float radiusY, Color color);
@@ -69,19 +69,23 @@ public:
     static std::vector<BoundaryEdge> MeshBoundary(const Vector2* points, int count, const int* triangles,
                                                   int indexCount);
     // Outlines in local units, counter-clockwise with y up; segments per quarter / whole turn.
-    static void RoundedRectOutline(std::vector<Vector2>& out, float x, float y, float w, float h, float radius,
-                                   int segmentsPerCorner);
-    static void EllipseOutline(std::vector<Vector2>& out, Vector2 center, float radiusX, float radiusY, int segments);
+    static void RoundedRectOutline(std::vector<Vector2>& out, float x, float y, float w, float h,
+                                   float radius, int segmentsPerCorner);
+    static void EllipseOutline(std::vector<Vector2>& out, Vector2 center, float radiusX, float radiusY,
+                               int segments);
     // Whether a local rectangle lands on the target at all under the current transform.
     bool IsVisible(float x, float y, float w, float h) const;
-    void SetTargetSize(int width, int height) { _targetW = width; _targetH = height; }
+    void SetTargetSize(int width, int height) {
+        _targetW = width;
+        _targetH = height;
+    }
     // The cache whose text textures DrawTexture may blend straight into a direct target.
     void SetTextSource(const TextCache* cache) { _textSource = cache; }
 
     // How many segments keep a circle of this pixel radius within a quarter pixel.
     static int CircleSegments(float radiusPixels, float arcRadians);
 
-private:
+  private:
     void BeginPixels();
     void AddPixelVertex(Vector2 p, SDL_Color c);
     void EmitConvexPixels(int firstVertex, int count);
@@ -90,8 +94,8 @@ private:
     bool FillConvexDirect(SDL_Color color);
     // A text texture copied 1:1 onto the direct target, blended here; false when SDL must draw it.
     bool DrawTextDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst, SDL_Color tint);
-    void EmitFeathered(int firstVertex, int count, const int* triangles, int indexCount, const BoundaryEdge* boundary,
-                       int boundaryCount, bool flip);
+    void EmitFeathered(int firstVertex, int count, const int* triangles, int indexCount,
+                       const BoundaryEdge* boundary, int boundaryCount, bool flip);
     void Submit();
     void SyncBeforeDirect();
     void ApplyClip();

@@ -27,7 +27,10 @@ void ParticleEffect::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < kMaxParticles; ++i) {
         const float angle = Random::Range(0.0f, 6.2831853f);
         const float speed = startSpeed * scale * Random::Range(0.5f, 1.0f);
-        _particles.push_back({origin, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, startLifetime,
+        _particles.push_back({origin,
+                              {std::cos(angle) * speed, std::sin(angle) * speed},
+                              0,
+                              startLifetime,
                               startSize * scale});
     }
     _random = Random::GetState();
@@ -42,11 +45,13 @@ void ParticleEffect::Update() {
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     // Flying particles are an animation: keep the frame loop at full rate while any live.
-    if (!_particles.empty()) FrameRate::RequestFullRate();
+    if (!_particles.empty())
+        FrameRate::RequestFullRate();
 }
 
 void ParticleEffect::Draw(DrawContext& context) {
-    if (_particles.empty()) return;
+    if (_particles.empty())
+        return;
     Painter& painter = GraphicsContext::For(context).painter();
     painter.SetTransform(context.worldToPixel);
     for (const Particle& p : _particles) {

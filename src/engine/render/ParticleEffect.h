@@ -12,7 +12,7 @@
 namespace engine {
 
 class ParticleEffect : public Cloneable<ParticleEffect, Renderer> {
-public:
+  public:
     float startSpeed = 2;
     float startSize = 0.2f;
     float startLifetime = 1;
@@ -33,7 +33,7 @@ public:
     void Update() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Particle {
         Vector2 position, velocity;
         float age, lifetime, size;

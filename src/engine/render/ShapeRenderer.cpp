@@ -11,7 +11,8 @@
 namespace engine {
 
 void ShapeRenderer::SetMaterial(const Material* shared) {
-    if (shared) _material = *shared;
+    if (shared)
+        _material = *shared;
 }
 
 void ShapeRenderer::FillOutline(Painter& painter, float minX, float minY, float w, float h) {
@@ -22,34 +23,40 @@ void ShapeRenderer::FillOutline(Painter& painter, float minX, float minY, float 
     }
     _scratchColors.clear();
     for (const Vector2& p : _scratch) {
-        _scratchColors.push_back(_material.Evaluate(w > 0 ? (p.x - minX) / w : 0, h > 0 ? (p.y - minY) / h : 0));
+        _scratchColors.push_back(
+            _material.Evaluate(w > 0 ? (p.x - minX) / w : 0, h > 0 ? (p.y - minY) / h : 0));
     }
     painter.FillPolygon(_scratch.data(), _scratchColors.data(), n);
 }
 
 void ShapeRenderer::Draw(DrawContext& context) {
-    if (_material.color().a <= 0 && !_material.IsGradient()) return;
+    if (_material.color().a <= 0 && !_material.IsGradient())
+        return;
     Painter& painter = GraphicsContext::For(context).painter();
     painter.SetTransform(context.worldToPixel * transform().localToWorldMatrix());
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     const engine::Mesh* m = mesh ? mesh : _material.mesh;
     Shape kind = shape;
-    if (kind == Shape::Quad && m && !mesh) kind = Shape::Mesh; // a material that brings a shape
-    if (kind != Shape::Mesh && kind != Shape::Polygon && !painter.IsVisible(-hx, -hy, size.x, size.y)) return;
+    if (kind == Shape::Quad && m && !mesh)
+        kind = Shape::Mesh; // a material that brings a shape
+    if (kind != Shape::Mesh && kind != Shape::Polygon && !painter.IsVisible(-hx, -hy, size.x, size.y))
+        return;
 
     switch (kind) {
     case Shape::Quad:
         if (_material.IsGradient()) {
-            painter.FillGradientRect(-hx, -hy, size.x, size.y, _material.Evaluate(0, 0), _material.Evaluate(1, 0),
-                                     _material.Evaluate(0, 1), _material.Evaluate(1, 1));
+            painter.FillGradientRect(-hx, -hy, size.x, size.y, _material.Evaluate(0, 0),
+                                     _material.Evaluate(1, 0), _material.Evaluate(0, 1),
+                                     _material.Evaluate(1, 1));
         } else {
             painter.FillRect(-hx, -hy, size.x, size.y, _material.color());
         }
         break;
     case Shape::RoundedRect:
         _scratch.clear();
-        Painter::RoundedRectOutline(_scratch, -hx, -hy, size.x, size.y, cornerRadius,
-                                    Painter::CircleSegments(cornerRadius * MeanScale(painter.transform()), 1.5708f));
+        Painter::RoundedRectOutline(
+            _scratch, -hx, -hy, size.x, size.y, cornerRadius,
+            Painter::CircleSegments(cornerRadius * MeanScale(painter.transform()), 1.5708f));
         FillOutline(painter, -hx, -hy, size.x, size.y);
         break;
     case Shape::Circle: {
@@ -67,7 +74,8 @@ void ShapeRenderer::Draw(DrawContext& context) {
         painter.FillRing({0, 0}, std::max(hx, hy) - ringThickness * 0.5f, ringThickness, _material.color());
         break;
     case Shape::Polygon: {
-        if (points.size() < 3) break;
+        if (points.size() < 3)
+            break;
         float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
         for (const Vector2& p : points) {
             minX = std::min(minX, p.x);
@@ -75,13 +83,15 @@ void ShapeRenderer::Draw(DrawContext& context) {
             minY = std::min(minY, p.y);
             maxY = std::max(maxY, p.y);
         }
-        if (!painter.IsVisible(minX, minY, maxX - minX, maxY - minY)) break;
+        if (!painter.IsVisible(minX, minY, maxX - minX, maxY - minY))
+            break;
         _scratch.assign(points.begin(), points.end());
         FillOutline(painter, minX, minY, maxX - minX, maxY - minY);
         break;
     }
     case Shape::Mesh: {
-        if (!m || !m->IsValid()) break;
+        if (!m || !m->IsValid())
+            break;
         const int n = static_cast<int>(m->vertices.size());
         const Color* colors = m->colors.empty() ? nullptr : m->colors.data();
         if (_material.IsGradient()) {
@@ -97,11 +107,12 @@ void ShapeRenderer::Draw(DrawContext& context) {
                 const Vector2 p = m->vertices[static_cast<size_t>(i)];
                 Color c = _material.Evaluate(maxX > minX ? (p.x - minX) / (maxX - minX) : 0,
                                              maxY > minY ? (p.y - minY) / (maxY - minY) : 0);
-                if (colors) c = {c.r * colors[i].r, c.g * colors[i].g, c.b * colors[i].b, c.a * colors[i].a};
+                if (colors)
+                    c = {c.r * colors[i].r, c.g * colors[i].g, c.b * colors[i].b, c.a * colors[i].a};
                 _scratchColors.push_back(c);
             }
-            painter.FillMesh(m->vertices.data(), _scratchColors.data(), Color::White(), n, m->triangles.data(),
-                             static_cast<int>(m->triangles.size()), m->boundary.data(),
+            painter.FillMesh(m->vertices.data(), _scratchColors.data(), Color::White(), n,
+                             m->triangles.data(), static_cast<int>(m->triangles.size()), m->boundary.data(),
                              static_cast<int>(m->boundary.size()));
         } else {
             painter.FillMesh(m->vertices.data(), colors, _material.color(), n, m->triangles.data(),

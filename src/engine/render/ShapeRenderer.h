@@ -14,7 +14,7 @@ namespace engine {
 class Mesh;
 
 class ShapeRenderer : public Cloneable<ShapeRenderer, Renderer> {
-public:
+  public:
     enum class Shape { Quad = 0, RoundedRect = 1, Circle = 2, Ring = 3, Polygon = 4, Mesh = 5 };
 
     Shape shape = Shape::Quad;
@@ -41,7 +41,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     void FillOutline(class Painter& painter, float minX, float minY, float w, float h);
 
     Material _material;

@@ -18,7 +18,9 @@ namespace engine {
 
 namespace {
 
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
 
 constexpr uint32_t kLanes = 0x00FF00FFu;
 constexpr int kPrefetchRows = 2;
@@ -67,7 +69,8 @@ void BlendRun(uint32_t* dst, int n, uint32_t preLo, uint32_t preHi, uint32_t inv
 #ifdef __SSE2__
     const __m128i lanes = _mm_set1_epi32(static_cast<int>(kLanes));
     const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
-    const __m128i vlo = _mm_set1_epi32(static_cast<int>(preLo)), vhi = _mm_set1_epi32(static_cast<int>(preHi));
+    const __m128i vlo = _mm_set1_epi32(static_cast<int>(preLo)),
+                  vhi = _mm_set1_epi32(static_cast<int>(preHi));
     const __m128i one = _mm_set1_epi16(1), vkeep = _mm_set1_epi32(static_cast<int>(keep));
     for (; x + 4 <= n; x += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
@@ -79,7 +82,8 @@ void BlendRun(uint32_t* dst, int n, uint32_t preLo, uint32_t preHi, uint32_t inv
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_and_si128(out, vkeep));
     }
 #endif
-    for (; x < n; ++x) dst[x] = BlendLanesPremultiplied(dst[x], preLo, preHi, inv) & keep;
+    for (; x < n; ++x)
+        dst[x] = BlendLanesPremultiplied(dst[x], preLo, preHi, inv) & keep;
 }
 
 // One opaque colour over a run of pixels, four at a time where SSE2 is there; a run of four or
@@ -89,12 +93,15 @@ inline void FillRun(uint32_t* dst, int n, uint32_t packed) {
 #ifdef __SSE2__
     if (n >= 4) {
         const __m128i v = _mm_set1_epi32(static_cast<int>(packed));
-        for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), v);
-        if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 4), v);
+        for (; x + 4 <= n; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), v);
+        if (x < n)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + n - 4), v);
         return;
     }
 #endif
-    for (; x < n; ++x) dst[x] = packed;
+    for (; x < n; ++x)
+        dst[x] = packed;
 }
 
 #ifdef __SSE2__
@@ -110,7 +117,8 @@ inline __m128i Div255Floor16(__m128i x) {
 int BlendTintedGroups(uint32_t* line, const uint8_t* src, int from, int to, uint32_t tintBytes, uint32_t ta,
                       uint32_t keep) {
     const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
-    const __m128i vta = _mm_set1_epi16(static_cast<short>(ta)), vkeep = _mm_set1_epi32(static_cast<int>(keep));
+    const __m128i vta = _mm_set1_epi16(static_cast<short>(ta)),
+                  vkeep = _mm_set1_epi32(static_cast<int>(keep));
     const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tintBytes)), zero);
     auto blend = [&](__m128i dst, __m128i sa) {
         return _mm_add_epi16(Div255Floor16(_mm_mullo_epi16(tint, sa)),
@@ -120,7 +128,8 @@ int BlendTintedGroups(uint32_t* line, const uint8_t* src, int from, int to, uint
     for (; x + 4 <= to; x += 4, src += 4) {
         uint32_t four;
         std::memcpy(&four, src, sizeof four);
-        if (four == 0) continue;
+        if (four == 0)
+            continue;
         const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
         const __m128i sa = Div255Floor16(_mm_mullo_epi16(c, vta)); // one per pixel, lanes 0-3
         const __m128i pairs = _mm_unpacklo_epi16(sa, sa);
@@ -142,22 +151,26 @@ int BlendTintedGroups(uint32_t* line, const uint8_t* src, int from, int to, uint
 int BlendPlainGroups(uint32_t* line, const uint8_t* src, int from, int to, bool swizzled, uint32_t white,
                      uint32_t keep) {
     const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
-    const __m128i vwhite = _mm_set1_epi32(static_cast<int>(white)), vkeep = _mm_set1_epi32(static_cast<int>(keep));
+    const __m128i vwhite = _mm_set1_epi32(static_cast<int>(white)),
+                  vkeep = _mm_set1_epi32(static_cast<int>(keep));
     const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     auto blend = [&](__m128i d, __m128i c) {
         const __m128i inv = _mm_sub_epi16(c255, c);
         if (swizzled) {
-            const __m128i colour = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(c255, d), c), 8), d);
+            const __m128i colour =
+                _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(c255, d), c), 8), d);
             const __m128i alpha = _mm_add_epi16(c, _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
             return _mm_or_si128(_mm_and_si128(alphaLanes, alpha), _mm_andnot_si128(alphaLanes, colour));
         }
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(c255, c), 8), _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(c255, c), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
     };
     int x = from;
     for (; x + 4 <= to; x += 4, src += 4) {
         uint32_t four;
         std::memcpy(&four, src, sizeof four);
-        if (four == 0) continue;
+        if (four == 0)
+            continue;
         const __m128i c8 = _mm_cvtsi32_si128(static_cast<int>(four));
         const __m128i c = _mm_unpacklo_epi8(c8, zero);
         const __m128i pairs = _mm_unpacklo_epi16(c, c);
@@ -180,10 +193,12 @@ int BlendPlainGroups(uint32_t* line, const uint8_t* src, int from, int to, bool 
 
 bool SoftwareRasterizer::SetTarget(SDL_Surface* surface) {
     _surface = nullptr;
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (!surface || surface->format->BytesPerPixel != 4)
+        return false;
     const SDL_PixelFormat* f = surface->format;
     auto eightBits = [](uint32_t mask) { return mask == 0 || (mask >> __builtin_ctz(mask)) == 0xFF; };
-    if (!eightBits(f->Rmask) || !eightBits(f->Gmask) || !eightBits(f->Bmask) || !eightBits(f->Amask)) return false;
+    if (!eightBits(f->Rmask) || !eightBits(f->Gmask) || !eightBits(f->Bmask) || !eightBits(f->Amask))
+        return false;
     _surface = surface;
     _rShift = f->Rshift;
     _gShift = f->Gshift;
@@ -196,7 +211,8 @@ bool SoftwareRasterizer::SetTarget(SDL_Surface* surface) {
 }
 
 void SoftwareRasterizer::SetClip(const SDL_Rect* clip) {
-    if (!_surface) return;
+    if (!_surface)
+        return;
     const SDL_Rect full{0, 0, _surface->w, _surface->h};
     if (!clip) {
         _clip = full;
@@ -206,25 +222,30 @@ void SoftwareRasterizer::SetClip(const SDL_Rect* clip) {
 }
 
 void SoftwareRasterizer::FillTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount) {
-    if (!_surface || _clip.w <= 0 || _clip.h <= 0) return;
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0)
+        return;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         FillTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     }
 }
 
 void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc) {
-    if (va.color.a == 0 && vb.color.a == 0 && vc.color.a == 0) return;
+    if (va.color.a == 0 && vb.color.a == 0 && vc.color.a == 0)
+        return;
     const SDL_Vertex* v[3] = {&va, &vb, &vc};
-    std::sort(v, v + 3, [](const SDL_Vertex* p, const SDL_Vertex* q) { return p->position.y < q->position.y; });
+    std::sort(v, v + 3,
+              [](const SDL_Vertex* p, const SDL_Vertex* q) { return p->position.y < q->position.y; });
     const float x0 = v[0]->position.x, y0 = v[0]->position.y;
     const float x1 = v[1]->position.x, y1 = v[1]->position.y;
     const float x2 = v[2]->position.x, y2 = v[2]->position.y;
     const float det = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
-    if (std::fabs(det) < 1e-6f) return;
+    if (std::fabs(det) < 1e-6f)
+        return;
 
     int rowBegin = std::max(static_cast<int>(std::ceil(y0 - 0.5f)), _clip.y);
     int rowEnd = std::min(static_cast<int>(std::ceil(y2 - 0.5f)), _clip.y + _clip.h);
-    if (rowBegin >= rowEnd) return;
+    if (rowBegin >= rowEnd)
+        return;
 
     // Colour planes: value(x, y) = c0 + dx * (x - x0) + dy * (y - y0), in 16.16 fixed point.
     const SDL_Color c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
@@ -250,7 +271,8 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
     const float slopeLong = (x2 - x0) / (y2 - y0);
     const float slopeTop = (y1 - y0) > 0 ? (x1 - x0) / (y1 - y0) : 0;
     const float slopeBottom = (y2 - y1) > 0 ? (x2 - x1) / (y2 - y1) : 0;
-    const bool rgbUniform = c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b && c0.b == c2.b;
+    const bool rgbUniform =
+        c0.r == c1.r && c0.r == c2.r && c0.g == c1.g && c0.g == c2.g && c0.b == c1.b && c0.b == c2.b;
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float yc = row + 0.5f;
         const float xl0 = x0 + slopeLong * (yc - y0);
@@ -258,7 +280,8 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
         const float left = std::min(xl0, xs), right = std::max(xl0, xs);
         const int colBegin = std::max(static_cast<int>(std::ceil(left - 0.5f)), clipLeft);
         const int colEnd = std::min(static_cast<int>(std::ceil(right - 0.5f)), clipRight);
-        if (colBegin >= colEnd) continue;
+        if (colBegin >= colEnd)
+            continue;
         auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
 
         if (uniform) {
@@ -277,7 +300,8 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
                 const uint32_t g = Div255(sg + ((d >> _gShift) & 0xFF) * inv);
                 const uint32_t b = Div255(sb + ((d >> _bShift) & 0xFF) * inv);
                 uint32_t out = (r << _rShift) | (g << _gShift) | (b << _bShift);
-                if (_hasAlpha) out |= Div255(sa + ((d >> _aShift) & 0xFF) * inv) << _aShift;
+                if (_hasAlpha)
+                    out |= Div255(sa + ((d >> _aShift) & 0xFF) * inv) << _aShift;
                 line[x] = out;
             }
             continue;
@@ -291,14 +315,16 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
             const uint32_t cr = c0.r, cg = c0.g, cb = c0.b;
             for (int x = colBegin; x < colEnd; ++x, av += as) {
                 const uint32_t a = static_cast<uint32_t>(std::clamp(av >> 16, 0, 255));
-                if (a == 0) continue;
+                if (a == 0)
+                    continue;
                 const uint32_t d = line[x];
                 const uint32_t inv = 255 - a;
                 const uint32_t r = Div255(cr * a + ((d >> _rShift) & 0xFF) * inv);
                 const uint32_t g = Div255(cg * a + ((d >> _gShift) & 0xFF) * inv);
                 const uint32_t b = Div255(cb * a + ((d >> _bShift) & 0xFF) * inv);
                 uint32_t out = (r << _rShift) | (g << _gShift) | (b << _bShift);
-                if (_hasAlpha) out |= Div255(a * 255 + ((d >> _aShift) & 0xFF) * inv) << _aShift;
+                if (_hasAlpha)
+                    out |= Div255(a * 255 + ((d >> _aShift) & 0xFF) * inv) << _aShift;
                 line[x] = out;
             }
             continue;
@@ -313,8 +339,10 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
             const uint32_t sg = static_cast<uint32_t>(std::clamp(val[1] >> 16, 0, 255));
             const uint32_t sb = static_cast<uint32_t>(std::clamp(val[2] >> 16, 0, 255));
             const uint32_t a = static_cast<uint32_t>(std::clamp(val[3] >> 16, 0, 255));
-            for (int k = 0; k < 4; ++k) val[k] += step[k];
-            if (a == 0) continue;
+            for (int k = 0; k < 4; ++k)
+                val[k] += step[k];
+            if (a == 0)
+                continue;
             if (a == 255) {
                 line[x] = (sr << _rShift) | (sg << _gShift) | (sb << _bShift) | aMask;
                 continue;
@@ -325,7 +353,8 @@ void SoftwareRasterizer::FillTriangle(const SDL_Vertex& va, const SDL_Vertex& vb
             const uint32_t g = Div255(sg * a + ((d >> _gShift) & 0xFF) * inv);
             const uint32_t b = Div255(sb * a + ((d >> _bShift) & 0xFF) * inv);
             uint32_t out = (r << _rShift) | (g << _gShift) | (b << _bShift);
-            if (_hasAlpha) out |= Div255(a * 255 + ((d >> _aShift) & 0xFF) * inv) << _aShift;
+            if (_hasAlpha)
+                out |= Div255(a * 255 + ((d >> _aShift) & 0xFF) * inv) << _aShift;
             line[x] = out;
         }
     }
@@ -352,7 +381,8 @@ struct SoftwareRasterizer::SolidPaint {
         const __m128 half = _mm_set1_ps(0.5f), vhw = _mm_set1_ps(hw), vinvF = _mm_set1_ps(invFeather);
         const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), scale = _mm_set1_ps(alphaScale);
         const __m128i lanes = _mm_set1_epi32(static_cast<int>(kLanes)), c255 = _mm_set1_epi16(255);
-        const __m128i vlo = _mm_set1_epi32(static_cast<int>(srcLo)), vhi = _mm_set1_epi32(static_cast<int>(srcHi));
+        const __m128i vlo = _mm_set1_epi32(static_cast<int>(srcLo)),
+                      vhi = _mm_set1_epi32(static_cast<int>(srcHi));
         const __m128i unit = _mm_set1_epi16(1), vkeep = _mm_set1_epi32(static_cast<int>(keep));
         const __m128i ramp = _mm_setr_epi32(0, 1, 2, 3);
         for (; x < to && x + 4 <= limit; x += 4) {
@@ -360,7 +390,8 @@ struct SoftwareRasterizer::SolidPaint {
             const __m128 xc = _mm_add_ps(_mm_cvtepi32_ps(cols), half);
             __m128 d = vhw;
             for (int k = 0; k < count; ++k) {
-                const __m128 dk = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(rims[k].a), xc), _mm_set1_ps(rims[k].base));
+                const __m128 dk =
+                    _mm_add_ps(_mm_mul_ps(_mm_set1_ps(rims[k].a), xc), _mm_set1_ps(rims[k].base));
                 d = _mm_min_ps(dk, d);
             }
             const __m128 t = _mm_max_ps(_mm_min_ps(_mm_add_ps(half, _mm_mul_ps(d, vinvF)), one), zero);
@@ -368,7 +399,8 @@ struct SoftwareRasterizer::SolidPaint {
             a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
             const __m128i rest = _mm_sub_epi16(c255, a);
             const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
-            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(dst, lanes), rest), _mm_mullo_epi16(vlo, a));
+            __m128i lo =
+                _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(dst, lanes), rest), _mm_mullo_epi16(vlo, a));
             __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(dst, 8), lanes), rest),
                                        _mm_mullo_epi16(vhi, a));
             lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, unit), _mm_srli_epi16(lo, 8)), 8);
@@ -386,7 +418,8 @@ struct SoftwareRasterizer::SolidPaint {
         for (; x < to; ++x) {
             const float xc = x + 0.5f;
             float d = hw;
-            for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
+            for (int k = 0; k < count; ++k)
+                d = std::min(d, rims[k].a * xc + rims[k].base);
             Rim(line, x, row, std::clamp(0.5f + d * invFeather, 0.0f, 1.0f));
         }
     }
@@ -424,7 +457,8 @@ struct SoftwareRasterizer::GradientPaint {
         for (int x = from; x < to; ++x) {
             const float xc = x + 0.5f;
             float d = hw;
-            for (int k = 0; k < count; ++k) d = std::min(d, rims[k].a * xc + rims[k].base);
+            for (int k = 0; k < count; ++k)
+                d = std::min(d, rims[k].a * xc + rims[k].base);
             Rim(line, x, row, std::clamp(0.5f + d * invFeather, 0.0f, 1.0f));
         }
     }
@@ -432,7 +466,8 @@ struct SoftwareRasterizer::GradientPaint {
         uint32_t alpha = 0;
         const uint32_t packed = At(x, row, alpha);
         const uint32_t a = static_cast<uint32_t>(static_cast<float>(alpha) * t);
-        if (a != 0) line[x] = BlendLanes(line[x], packed & kLanes, (packed >> 8) & kLanes, a) & keep;
+        if (a != 0)
+            line[x] = BlendLanes(line[x], packed & kLanes, (packed >> 8) & kLanes, a) & keep;
     }
     // Along a row the mix is a quadratic in x (linear when the gradient runs along the row or
     // across it): stepped by forward differences with 32 fraction bits, so drift stays far below
@@ -468,7 +503,8 @@ struct SoftwareRasterizer::GradientPaint {
 };
 
 void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color color, float feather) {
-    if (!_surface || _clip.w <= 0 || _clip.h <= 0 || count < 3 || color.a == 0) return;
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0 || count < 3 || color.a == 0)
+        return;
     SolidPaint paint;
     paint.packed = ((uint32_t(color.r) << _rShift) | (uint32_t(color.g) << _gShift) |
                     (uint32_t(color.b) << _bShift) | (_hasAlpha ? (0xFFu << _aShift) : 0));
@@ -484,11 +520,14 @@ void SoftwareRasterizer::FillConvex(const Vector2* points, int count, SDL_Color 
 }
 
 void SoftwareRasterizer::FillGradient(const Vector2 corners[4], const SDL_Color colors[4], float feather) {
-    if (!_surface || _clip.w <= 0 || _clip.h <= 0) return;
-    if (colors[0].a == 0 && colors[1].a == 0 && colors[2].a == 0 && colors[3].a == 0) return;
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0)
+        return;
+    if (colors[0].a == 0 && colors[1].a == 0 && colors[2].a == 0 && colors[3].a == 0)
+        return;
     const Vector2 o = corners[0], u = corners[1] - corners[0], v = corners[3] - corners[0];
     const float det = u.x * v.y - u.y * v.x;
-    if (!(std::fabs(det) > 1e-6f)) return;
+    if (!(std::fabs(det) > 1e-6f))
+        return;
     GradientPaint paint;
     paint.ux = v.y / det;
     paint.uy = -v.x / det;
@@ -528,7 +567,8 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    if (!(std::fabs(area) > 1e-6f)) return; // also refuses NaN outlines
+    if (!(std::fabs(area) > 1e-6f))
+        return; // also refuses NaN outlines
     // Sharp corners reach past the outline by hw / sin(angle / 2); four half-widths bound them,
     // as the triangle path's mitre limit does.
     const float reach = 4 * hw;
@@ -536,19 +576,22 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
     const float left = std::max(minX - reach, clipLeft), right = std::min(maxX + reach, clipRight);
     const int rowBegin = std::max(static_cast<int>(std::ceil(minY - reach - 0.5f)), _clip.y);
     const int rowEnd = std::min(static_cast<int>(std::ceil(maxY + reach - 0.5f)), _clip.y + _clip.h);
-    if (rowBegin >= rowEnd || left >= right) return;
+    if (rowBegin >= rowEnd || left >= right)
+        return;
 
     // Lines sorted by the side they bound: rising distance to the right (left side of the shape),
     // falling (right side), or flat. For a sloped line, distance 0 on row y lies at x0 + slope * y.
     // Grown, never shrunk: the scratch holds at least `count` lines without clearing each time.
-    if (_lines.size() < static_cast<size_t>(count)) _lines.resize(static_cast<size_t>(count));
+    if (_lines.size() < static_cast<size_t>(count))
+        _lines.resize(static_cast<size_t>(count));
     EdgeLine* const edges = _lines.data();
     int n = 0;
     const float inward = area > 0 ? 1.0f : -1.0f;
     for (int i = 0; i < count; ++i) {
         const Vector2 p = points[i], q = points[i + 1 < count ? i + 1 : 0];
         const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
-        if (len < 1e-6f) continue;
+        if (len < 1e-6f)
+            continue;
         EdgeLine l;
         const float scale = inward / len;
         l.a = -dy * scale;
@@ -566,7 +609,8 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
         l.length = len;
         edges[n++] = l;
     }
-    if (n < 3) return;
+    if (n < 3)
+        return;
     // Where every corner is blunt enough and every edge long enough for its ramp, a line shapes
     // only the rows of its own band: the stretch of the rim between the bisectors of its two
     // corners, each reaching hw / cos(turn / 2) to either side of the corner. So each row looks at
@@ -592,7 +636,8 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
         m.yMin = std::min(m.yMin, cornerY - bisectorY);
         m.yMax = std::max(m.yMax, cornerY + bisectorY);
     }
-    for (int i = 0; i < n; ++i) local = local && edges[i].cutStart + edges[i].cutEnd <= edges[i].length;
+    for (int i = 0; i < n; ++i)
+        local = local && edges[i].cutStart + edges[i].cutEnd <= edges[i].length;
     int firstRow = rowBegin, lastRow = rowEnd;
     if (local) {
         // No pixel above or below every band is touched.
@@ -619,7 +664,8 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
     const int leftCount = static_cast<int>(rightFirst - edges);
     const int rightCount = static_cast<int>(flatFirst - rightFirst);
     const int lineCount = n;
-    if (_rimLines.size() < static_cast<size_t>(n)) _rimLines.resize(static_cast<size_t>(n));
+    if (_rimLines.size() < static_cast<size_t>(n))
+        _rimLines.resize(static_cast<size_t>(n));
     // Without a feather the ramp is a step at the outline (pixel centres decide).
     const float invFeather = feather > 0 ? 1.0f / feather : 1e6f;
 
@@ -642,10 +688,14 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
             __builtin_prefetch(ahead + firstByte, 1);
             __builtin_prefetch(ahead + lastByte, 1);
         }
-        while (leftEnd < leftCount && lines[leftEnd].yMin <= yc) ++leftEnd;
-        while (leftBegin < leftEnd && lines[leftBegin].yMax < yc) ++leftBegin;
-        while (rightEnd < rightLimit && lines[rightEnd].yMin <= yc) ++rightEnd;
-        while (rightBegin < rightEnd && lines[rightBegin].yMax < yc) ++rightBegin;
+        while (leftEnd < leftCount && lines[leftEnd].yMin <= yc)
+            ++leftEnd;
+        while (leftBegin < leftEnd && lines[leftBegin].yMax < yc)
+            ++leftBegin;
+        while (rightEnd < rightLimit && lines[rightEnd].yMin <= yc)
+            ++rightEnd;
+        while (rightBegin < rightEnd && lines[rightBegin].yMax < yc)
+            ++rightBegin;
         // A row between bands of one side (never seen on a convex outline, but rounding may make
         // one) takes every line of that side rather than none.
         const bool leftNone = leftBegin == leftEnd && leftCount > 0;
@@ -671,16 +721,18 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
             empty |= d <= -hw;
             innerEmpty |= d < hw;
         }
-        if (empty || !(lo < hi)) continue;
+        if (empty || !(lo < hi))
+            continue;
         const int colBegin = std::max(CeilToInt(lo - 0.5f), clipX);
         const int colEnd = std::min(CeilToInt(hi - 0.5f), clipEnd);
-        if (colBegin >= colEnd) continue;
+        if (colBegin >= colEnd)
+            continue;
         int fullBegin = colEnd, fullEnd = colEnd;
         if (!innerEmpty) {
-            fullBegin = std::clamp(CeilToInt(std::clamp(innerLo, clipLeft, clipRight) - 0.5f),
-                                   colBegin, colEnd);
-            fullEnd = std::clamp(FloorToInt(std::clamp(innerHi, clipLeft, clipRight) - 0.5f) + 1,
-                                 fullBegin, colEnd);
+            fullBegin =
+                std::clamp(CeilToInt(std::clamp(innerLo, clipLeft, clipRight) - 0.5f), colBegin, colEnd);
+            fullEnd = std::clamp(FloorToInt(std::clamp(innerHi, clipLeft, clipRight) - 0.5f) + 1, fullBegin,
+                                 colEnd);
         }
 
         auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
@@ -690,20 +742,24 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
         int rimCount = 0;
         auto take = [&](int from, int to) {
             int k = rimCount;
-            for (int e = from; e < to; ++e, ++k) rimLines[k] = {lines[e].a, lines[e].b * yc + lines[e].c};
+            for (int e = from; e < to; ++e, ++k)
+                rimLines[k] = {lines[e].a, lines[e].b * yc + lines[e].c};
             rimCount = k;
         };
         auto rim = [&](int from, int to) {
-            if (from < to) paint.RimSpan(line, from, to, row, rimLines, rimCount, hw, invFeather, clipEnd);
+            if (from < to)
+                paint.RimSpan(line, from, to, row, rimLines, rimCount, hw, invFeather, clipEnd);
         };
         const bool split = fullBegin < fullEnd;
         if (colBegin < fullBegin) {
             take(lb, le);
             take(rightLimit, lineCount);
-            if (!split) take(rb, re);
+            if (!split)
+                take(rb, re);
         }
         rim(colBegin, fullBegin);
-        if (fullBegin < fullEnd) paint.Run(line, fullBegin, fullEnd, row);
+        if (fullBegin < fullEnd)
+            paint.Run(line, fullBegin, fullEnd, row);
         if (fullEnd < colEnd && split) {
             rimCount = 0;
             take(rb, re);
@@ -715,21 +771,24 @@ void SoftwareRasterizer::FillConvexWith(const Vector2* points, int count, float 
 
 void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float innerRadius, SDL_Color color,
                                   float feather) {
-    if (!_surface || _clip.w <= 0 || _clip.h <= 0 || color.a == 0) return;
-    if (!(outerRadius > innerRadius) || !(innerRadius > 0) || !std::isfinite(center.x) || !std::isfinite(center.y)) {
+    if (!_surface || _clip.w <= 0 || _clip.h <= 0 || color.a == 0)
+        return;
+    if (!(outerRadius > innerRadius) || !(innerRadius > 0) || !std::isfinite(center.x) ||
+        !std::isfinite(center.y)) {
         return;
     }
     feather = std::max(feather, 0.0f);
     const float hw = feather * 0.5f;
     const float invFeather = feather > 0 ? 1.0f / feather : 1e6f;
-    const float touch = outerRadius + hw;     // pixel centres nearer than this are touched
-    const float full = outerRadius - hw;      // ... nearer than this, inside the outer ramp
+    const float touch = outerRadius + hw;      // pixel centres nearer than this are touched
+    const float full = outerRadius - hw;       // ... nearer than this, inside the outer ramp
     const float innerTouch = innerRadius + hw; // ... nearer than this, on the inner ramp or in the hole
-    const float hole = innerRadius - hw;      // ... nearer than this, in the hole
+    const float hole = innerRadius - hw;       // ... nearer than this, in the hole
     const int rowBegin = std::max(CeilToInt(center.y - touch - 0.5f), _clip.y);
     const int rowEnd = std::min(CeilToInt(center.y + touch - 0.5f), _clip.y + _clip.h);
     const int clipLeft = _clip.x, clipRight = _clip.x + _clip.w;
-    if (rowBegin >= rowEnd || center.x + touch < clipLeft || center.x - touch > clipRight) return;
+    if (rowBegin >= rowEnd || center.x + touch < clipLeft || center.x - touch > clipRight)
+        return;
 
     const uint32_t packed = ((uint32_t(color.r) << _rShift) | (uint32_t(color.g) << _gShift) |
                              (uint32_t(color.b) << _bShift) | (_hasAlpha ? (0xFFu << _aShift) : 0));
@@ -747,7 +806,8 @@ void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float inner
     };
     for (int row = rowBegin; row < rowEnd; ++row) {
         const float dy = row + 0.5f - center.y, dy2 = dy * dy;
-        if (dy2 >= touch * touch) continue;
+        if (dy2 >= touch * touch)
+            continue;
         auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
         auto ramp = [&](int from, int to) {
             for (int x = from; x < to; ++x) {
@@ -756,11 +816,13 @@ void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float inner
                 const float d = std::min(outerRadius - r, r - innerRadius);
                 const float t = std::clamp(0.5f + d * invFeather, 0.0f, 1.0f);
                 const uint32_t a = static_cast<uint32_t>(alphaScale * t);
-                if (a != 0) line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
+                if (a != 0)
+                    line[x] = BlendLanes(line[x], srcLo, srcHi, a) & keep;
             }
         };
         auto solid = [&](int from, int to) {
-            if (from >= to) return;
+            if (from >= to)
+                return;
             if (ca == 255) {
                 FillRun(line + from, to - from, packed);
             } else {
@@ -777,16 +839,21 @@ void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float inner
         };
         int colBegin, colEnd;
         within(std::sqrt(touch * touch - dy2), colBegin, colEnd);
-        if (colBegin >= colEnd) continue;
+        if (colBegin >= colEnd)
+            continue;
         int fullBegin = colEnd, fullEnd = colEnd; // inside the outer ramp
-        if (full > 0 && dy2 < full * full) within(std::sqrt(full * full - dy2), fullBegin, fullEnd);
+        if (full > 0 && dy2 < full * full)
+            within(std::sqrt(full * full - dy2), fullBegin, fullEnd);
         int innerBegin = colEnd, innerEnd = colEnd; // on the inner ramp or in the hole
-        if (dy2 < innerTouch * innerTouch) within(std::sqrt(innerTouch * innerTouch - dy2), innerBegin, innerEnd);
+        if (dy2 < innerTouch * innerTouch)
+            within(std::sqrt(innerTouch * innerTouch - dy2), innerBegin, innerEnd);
         int holeBegin = colEnd, holeEnd = colEnd; // untouched middle
-        if (hole > 0 && dy2 < hole * hole) within(std::sqrt(hole * hole - dy2), holeBegin, holeEnd);
+        if (hole > 0 && dy2 < hole * hole)
+            within(std::sqrt(hole * hole - dy2), holeBegin, holeEnd);
         if (fullBegin >= fullEnd) {
             ramp(colBegin, holeBegin < holeEnd ? holeBegin : colEnd);
-            if (holeBegin < holeEnd) ramp(holeEnd, colEnd);
+            if (holeBegin < holeEnd)
+                ramp(holeEnd, colEnd);
             continue;
         }
         if (innerBegin >= innerEnd) {
@@ -807,7 +874,8 @@ void SoftwareRasterizer::FillRing(Vector2 center, float outerRadius, float inner
 
 bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int height, int x, int y,
                                        SDL_Color tint) {
-    if (!_surface) return false;
+    if (!_surface)
+        return false;
     // SDL takes three routes: a tinted blit through its generic blitter (exact divisions by 255),
     // and for untinted glyphs one of two shift-by-8 blitters, picked by the target's layout.
     enum class Route { Tinted, PlainSwizzled, PlainSameLayout };
@@ -821,10 +889,12 @@ bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
             return false;
         }
     }
-    if (!coverage || width <= 0 || height <= 0 || tint.a == 0) return true;
+    if (!coverage || width <= 0 || height <= 0 || tint.a == 0)
+        return true;
     const int colBegin = std::max(x, _clip.x), colEnd = std::min(x + width, _clip.x + _clip.w);
     const int rowBegin = std::max(y, _clip.y), rowEnd = std::min(y + height, _clip.y + _clip.h);
-    if (colBegin >= colEnd || rowBegin >= rowEnd) return true;
+    if (colBegin >= colEnd || rowBegin >= rowEnd)
+        return true;
 
     auto* pixels = static_cast<uint8_t*>(_surface->pixels);
     const int pitch = _surface->pitch;
@@ -834,7 +904,8 @@ bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
     const uint32_t white = ((0xFFu << rs) | (0xFFu << gs) | (0xFFu << bs) | alphaBits) & keep;
     [[maybe_unused]] const uint32_t tintBytes = (tr << rs) | (tg << gs) | (tb << bs) | alphaBits;
     for (int row = rowBegin; row < rowEnd; ++row) {
-        const uint8_t* src = coverage + static_cast<size_t>(row - y) * static_cast<size_t>(width) + (colBegin - x);
+        const uint8_t* src =
+            coverage + static_cast<size_t>(row - y) * static_cast<size_t>(width) + (colBegin - x);
         auto* line = reinterpret_cast<uint32_t*>(pixels + row * pitch);
         int col = colBegin;
 #ifdef __SSE2__
@@ -857,14 +928,16 @@ bool SoftwareRasterizer::BlendCoverage(const uint8_t* coverage, int width, int h
                 }
             }
             const uint32_t c = *src++;
-            if (c == 0) continue;
+            if (c == 0)
+                continue;
             const uint32_t d = line[col];
             const uint32_t dr = (d >> rs) & 0xFF, dg = (d >> gs) & 0xFF, db = (d >> bs) & 0xFF;
             const uint32_t da = (d >> as) & 0xFF;
             uint32_t r, g, b, a;
             if (route == Route::Tinted) {
                 const uint32_t sa = c * ta / 255;
-                if (sa == 0) continue;
+                if (sa == 0)
+                    continue;
                 uint32_t sr = tr, sg = tg, sb = tb;
                 if (sa < 255) {
                     sr = sr * sa / 255;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class SoftwareRasterizer {
-public:
+  public:
     // The surface must hold 32-bit pixels with 8-bit channels; anything else leaves it unset.
     bool SetTarget(SDL_Surface* surface);
     SDL_Surface* target() const { return _surface; }
@@ -43,16 +43,16 @@ public:
     // False (nothing drawn) for an untinted blit onto a layout whose SDL rounding it does not know.
     bool BlendCoverage(const uint8_t* coverage, int width, int height, int x, int y, SDL_Color tint);
 
-private:
+  private:
     // One outline edge as a line with an inward unit normal: distance(x, y) = a x + b y + c.
     // For sloped lines also where distance 0 falls on row y (x0 + slope * y) and the ramp's half
     // width measured along the row.
     struct EdgeLine {
         float a = 0, b = 0, c = 0;
         float x0 = 0, slope = 0, halfWidth = 0;
-        float yMin = 0, yMax = 0;    // the rows whose rim it can shape
-        float endY = 0;              // of its edge's end, the corner it shares with the next line
-        float length = 0;            // of its edge
+        float yMin = 0, yMax = 0;       // the rows whose rim it can shape
+        float endY = 0;                 // of its edge's end, the corner it shares with the next line
+        float length = 0;               // of its edge
         float cutStart = 0, cutEnd = 0; // how much of the edge the corners' ramps take
     };
     // A line's distance along one row: a x + base.

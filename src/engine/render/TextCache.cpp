@@ -6,27 +6,34 @@
 namespace engine {
 
 namespace {
-uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2)); }
+uint64_t Mix(uint64_t h, uint64_t v) {
+    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
 } // namespace
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 void TextCache::Clear() {
     for (auto& [key, e] : _entries) {
-        if (e.value.texture) SDL_DestroyTexture(e.value.texture);
+        if (e.value.texture)
+            SDL_DestroyTexture(e.value.texture);
     }
     _entries.clear();
     _coverageByTexture.clear();
 }
 
 void TextCache::Forget(const Entry& e) {
-    if (!e.value.texture) return;
+    if (!e.value.texture)
+        return;
     _coverageByTexture.erase(e.value.texture);
     SDL_DestroyTexture(e.value.texture);
 }
 
 const TextCoverage* TextCache::CoverageOf(SDL_Texture* texture) const {
-    if (!texture || _coverageByTexture.empty()) return nullptr;
+    if (!texture || _coverageByTexture.empty())
+        return nullptr;
     const auto it = _coverageByTexture.find(texture);
     return it == _coverageByTexture.end() ? nullptr : it->second;
 }
@@ -41,12 +48,14 @@ const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSi
     auto [first, last] = _entries.equal_range(h);
     for (auto it = first; it != last; ++it) {
         Entry& e = it->second;
-        if (e.font == font && e.size == pixelSize && e.wrap == wrapWidth && e.align == align && e.text == text) {
+        if (e.font == font && e.size == pixelSize && e.wrap == wrapWidth && e.align == align &&
+            e.text == text) {
             e.lastUsed = _frame;
             return e.value;
         }
     }
-    if (static_cast<int>(_entries.size()) >= kBudget) Evict();
+    if (static_cast<int>(_entries.size()) >= kBudget)
+        Evict();
     Entry e{std::string(text), font, pixelSize, wrapWidth, align, {}, _frame, {}, {}};
     _layout.Build(text, font, pixelSize, wrapWidth);
     e.value.width = _layout.width();
@@ -64,10 +73,12 @@ const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSi
             // The layout draws white glyphs: their alpha is the whole of the text.
             e.coverageBytes.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
             for (int y = 0; y < surface->h; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                    y * surface->pitch);
-                uint8_t* out = e.coverageBytes.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w);
-                for (int x = 0; x < surface->w; ++x) out[x] = static_cast<uint8_t>(row[x] >> 24);
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+                uint8_t* out =
+                    e.coverageBytes.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w);
+                for (int x = 0; x < surface->w; ++x)
+                    out[x] = static_cast<uint8_t>(row[x] >> 24);
             }
         }
         SDL_FreeSurface(surface);
@@ -80,7 +91,9 @@ const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSi
     return stored.value;
 }
 
-void TextCache::NextFrame() { ++_frame; }
+void TextCache::NextFrame() {
+    ++_frame;
+}
 
 void TextCache::Evict() {
     for (auto it = _entries.begin(); it != _entries.end();) {

@@ -32,7 +32,7 @@ struct TextCoverage {
 };
 
 class TextCache {
-public:
+  public:
     explicit TextCache(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -57,7 +57,7 @@ public:
     static constexpr int kBudget = 768;
     static constexpr int kKeepFrames = 120;
 
-private:
+  private:
     struct Entry {
         std::string text;
         Font* font;

@@ -18,19 +18,29 @@ enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
 
 // Where text sits in its box (or around its point, for world text).
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
 };
-inline HorizontalAlign HorizontalOf(TextAnchor a) { return static_cast<HorizontalAlign>(static_cast<int>(a) % 3); }
-inline VerticalAlign VerticalOf(TextAnchor a) { return static_cast<VerticalAlign>(static_cast<int>(a) / 3); }
+inline HorizontalAlign HorizontalOf(TextAnchor a) {
+    return static_cast<HorizontalAlign>(static_cast<int>(a) % 3);
+}
+inline VerticalAlign VerticalOf(TextAnchor a) {
+    return static_cast<VerticalAlign>(static_cast<int>(a) / 3);
+}
 
 // Text drawn at any pixel size would make a new texture on every frame of a zoom; sizes above a
 // few dozen pixels are rounded to steps of about 6 % and the texture scaled by the rest.
 int QuantizeTextSize(float pixels);
 
 class TextLayout {
-public:
+  public:
     struct Run {
         int face = 0;
         size_t begin = 0, end = 0; // bytes of the text
@@ -54,7 +64,7 @@ public:
     // White glyphs with coverage in alpha (ARGB8888); the caller frees it. nullptr for empty text.
     SDL_Surface* Render(HorizontalAlign align) const;
 
-private:
+  private:
     int MeasureRange(size_t begin, size_t end);
     void AddLine(size_t begin, size_t end);
     int RunWidth(int face, size_t begin, size_t end);

@@ -13,7 +13,7 @@ namespace engine {
 class Font;
 
 class TextMesh : public Cloneable<TextMesh, Renderer> {
-public:
+  public:
     std::string text;
     // nullptr: the default font.
     Font* font = nullptr;

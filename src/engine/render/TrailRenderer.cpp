@@ -23,10 +23,13 @@ void TrailRenderer::Update() {
         --_count;
     }
     // A ribbon on screen fades as it ages, so it is animating until the last sample has dropped off.
-    if (_count > 0) FrameRate::RequestFullRate();
-    if (!emitting) return;
+    if (_count > 0)
+        FrameRate::RequestFullRate();
+    if (!emitting)
+        return;
     const Vector2 head = transform().position().xy();
-    if (_count > 0 && (At(_count - 1).position - head).Length() < minVertexDistance) return;
+    if (_count > 0 && (At(_count - 1).position - head).Length() < minVertexDistance)
+        return;
     if (_count == kMaxPoints) {
         _first = (_first + 1) % kMaxPoints;
         --_count;
@@ -36,7 +39,8 @@ void TrailRenderer::Update() {
 }
 
 void TrailRenderer::Draw(DrawContext& context) {
-    if (_count == 0 || time <= 0) return;
+    if (_count == 0 || time <= 0)
+        return;
     const float now = Time::time();
     const Vector2 head = transform().position().xy();
     _points.clear();
@@ -55,7 +59,8 @@ void TrailRenderer::Draw(DrawContext& context) {
         _widths.push_back(startWidth);
         _colors.push_back(startColor);
     }
-    if (_points.size() < 2) return;
+    if (_points.size() < 2)
+        return;
     Painter& painter = GraphicsContext::For(context).painter();
     painter.SetTransform(context.worldToPixel);
     painter.Polyline(_points.data(), _widths.data(), _colors.data(), static_cast<int>(_points.size()));

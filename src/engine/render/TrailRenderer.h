@@ -11,7 +11,7 @@
 namespace engine {
 
 class TrailRenderer : public Cloneable<TrailRenderer, Renderer> {
-public:
+  public:
     float time = 1;
     float startWidth = 0.2f;
     float endWidth = 0;
@@ -33,7 +33,7 @@ public:
     void Update() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Sample {
         Vector2 position;
         float time;

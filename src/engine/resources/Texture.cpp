@@ -17,7 +17,6 @@ namespace engine {
 
 namespace {
 
-
 // Area-averages `count` groups of 4 floats (spaced `stride` floats apart) into `outCount` groups:
 // each output covers an equal share of the input, partly covered inputs weigh by their overlap.
 void ResampleLine(const float* in, int count, int stride, float* out, int outCount, int outStride) {
@@ -124,15 +123,16 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& file, std::string 
 const Texture* Texture::Load(std::string_view path, Use use) {
     const int reduction = use == Use::DisplayOnly ? QualitySettings::masterTextureLimit() : 0;
     // One entry per use and reduction level; "|" never appears in a resource path.
-    const std::string key = std::string(path) + "|" + std::to_string(static_cast<int>(use)) + "|" +
-                            std::to_string(reduction);
+    const std::string key =
+        std::string(path) + "|" + std::to_string(static_cast<int>(use)) + "|" + std::to_string(reduction);
     // A missing texture is remembered too, so repeated asks do not touch the disk again.
     return ResourceCache::GetOrLoad<Texture>(key, [&]() -> std::unique_ptr<Texture> {
         const auto file = Resources::ResolvePath(path, {".png"});
-        if (!file) return nullptr;
+        if (!file)
+            return nullptr;
         const size_t slash = path.find_last_of('/');
-        return FromFile(file->string(), std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)),
-                        use);
+        return FromFile(file->string(),
+                        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), use);
     });
 }
 

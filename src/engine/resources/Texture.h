@@ -15,7 +15,7 @@ struct SDL_Surface;
 namespace engine {
 
 class Texture {
-public:
+  public:
     // Readable: pixels exactly as stored, for code that reads them. DisplayOnly: halved once per
     // level of QualitySettings::masterTextureLimit() at load time, with an area filter.
     enum class Use { Readable = 0, DisplayOnly = 1 };
@@ -29,9 +29,11 @@ public:
     // A later change of the reduction applies to later loads of display-only textures.
     static const Texture* Load(std::string_view path, Use use = Use::Readable);
     // From an image file anywhere; nullptr on failure.
-    static std::unique_ptr<Texture> FromFile(const std::string& file, std::string name, Use use = Use::Readable);
+    static std::unique_ptr<Texture> FromFile(const std::string& file, std::string name,
+                                             Use use = Use::Readable);
     // Takes ownership of `surface` (converted to RGBA32). Display-only surfaces are reduced.
-    static std::unique_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name, Use use = Use::Readable);
+    static std::unique_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name,
+                                                Use use = Use::Readable);
     // The size after `reduction` halvings (never below 1 pixel).
     static int ReducedExtent(int extent, int reduction);
 
@@ -45,7 +47,7 @@ public:
     // RGBA32, rows top to bottom as SDL keeps them.
     SDL_Surface* surface() const { return _surface; }
 
-private:
+  private:
     Texture(SDL_Surface* surface, std::string name, Use use)
         : _surface(surface), _name(std::move(name)), _use(use) {}
 

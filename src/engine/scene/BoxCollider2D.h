@@ -7,10 +7,10 @@
 namespace engine {
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider> {
-public:
+  public:
     Vector2 size{1, 1};
 
-protected:
+  protected:
     bool ContainsWorldPoint(Vector2 worldPoint) const override;
 };
 

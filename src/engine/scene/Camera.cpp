@@ -6,8 +6,12 @@
 
 namespace engine {
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 float Camera::aspect() const {
     if (aspectOverride > 0) {
@@ -16,7 +20,9 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
-float Camera::worldUnitsPerPixel() const { return 2.0f * orthographicSize / static_cast<float>(pixelHeight()); }
+float Camera::worldUnitsPerPixel() const {
+    return 2.0f * orthographicSize / static_cast<float>(pixelHeight());
+}
 
 Affine2D Camera::WorldToScreenMatrix() const {
     // Screen = centre + (R^-1 (world - camera)) / unitsPerPixel, with the camera's world rotation R.

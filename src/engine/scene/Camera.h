@@ -14,7 +14,7 @@
 namespace engine {
 
 class Camera : public Cloneable<Camera> {
-public:
+  public:
     enum class ClearFlags { SolidColor, Nothing };
 
     float orthographicSize = 5;

@@ -8,10 +8,10 @@
 namespace engine {
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider> {
-public:
+  public:
     float radius = 0.5f;
 
-protected:
+  protected:
     bool ContainsWorldPoint(Vector2 worldPoint) const override;
 };
 

@@ -10,9 +10,8 @@
 
 namespace engine {
 
-template <class Derived, class Base = Component>
-class Cloneable : public Base {
-public:
+template <class Derived, class Base = Component> class Cloneable : public Base {
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

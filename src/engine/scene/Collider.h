@@ -8,13 +8,13 @@
 namespace engine {
 
 class Collider : public Component {
-public:
+  public:
     Vector2 offset;
 
     // The distance along `ray` at which it enters this collider, if it does within `maxDistance`.
     bool Raycast(const Ray& ray, float maxDistance, float& distance) const;
 
-protected:
+  protected:
     // Whether the world point (in the collider's plane) lies inside the shape.
     virtual bool ContainsWorldPoint(Vector2 worldPoint) const = 0;
 };

@@ -15,7 +15,9 @@ std::unique_ptr<Component> Component::Clone() const {
     return nullptr;
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
@@ -47,7 +49,8 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     }
     if (_gameObject == nullptr || !_gameObject->activeInHierarchy()) {
         Log::Error("A sequence of " + TypeName() + " could not start: its object " +
-                   (_gameObject != nullptr ? "\"" + _gameObject->name + "\" is inactive" : std::string("is missing")));
+                   (_gameObject != nullptr ? "\"" + _gameObject->name + "\" is inactive"
+                                           : std::string("is missing")));
         return {};
     }
     return _gameObject->scene()->sequences().Start(this, std::move(sequence));
@@ -59,6 +62,8 @@ void Component::StopAllSequences() {
     }
 }
 
-std::string Component::TypeName() const { return ReadableTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ReadableTypeName(typeid(*this));
+}
 
 } // namespace engine

@@ -24,7 +24,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy keeps the settings (enabled flag, fields) but none of the life state: it is unattached,
     // not awake, not started.
@@ -53,8 +53,7 @@ public:
 
     GameObject* gameObject() const { return _gameObject; }
     Transform& transform() const;
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Runs `sequence` at once up to its first wait, then once per frame after the Update hooks.
     // Refused (logged, empty handle) when this component's object is inactive.
@@ -66,7 +65,7 @@ public:
     // Readable class name (demangled, without namespaces), for logs.
     std::string TypeName() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class SequenceScheduler;
@@ -88,8 +87,7 @@ private:
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return _gameObject != nullptr ? _gameObject->GetComponent<T>() : nullptr;
 }
 } // namespace engine

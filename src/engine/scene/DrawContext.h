@@ -30,7 +30,9 @@ struct DrawContext {
     Vector2 WorldToPixel(Vector2 world) const { return worldToPixel.Apply(world); }
     Vector2 WorldToPixel(Vector3 world) const { return worldToPixel.Apply(world.xy()); }
     // Screen space (bottom-left origin, y up) to target pixels.
-    Vector2 ScreenToPixel(Vector2 screen) const { return {screen.x, static_cast<float>(targetHeight) - screen.y}; }
+    Vector2 ScreenToPixel(Vector2 screen) const {
+        return {screen.x, static_cast<float>(targetHeight) - screen.y};
+    }
 };
 
 } // namespace engine

@@ -85,7 +85,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         _transform.SetPosition(worldPosition);
         _transform.SetRotation(worldRotation);
-        const Vector3 parentScale = newParent != nullptr ? newParent->_transform.lossyScale() : Vector3{1, 1, 1};
+        const Vector3 parentScale =
+            newParent != nullptr ? newParent->_transform.lossyScale() : Vector3{1, 1, 1};
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
         _transform.localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                                  divide(worldScale.z, parentScale.z)};

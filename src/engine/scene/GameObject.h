@@ -17,7 +17,7 @@ class Component;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     std::string name;
     std::string tag;
     // 0..31; cameras draw the objects whose layer bit is in their culling mask.
@@ -52,32 +52,26 @@ public:
     // The first direct child with this name, or nullptr.
     GameObject* FindChild(const std::string& childName) const;
 
-    template <class T, class... A>
-    T* AddComponent(A&&... args);
+    template <class T, class... A> T* AddComponent(A&&... args);
     // Attaches an existing component (used by template copies).
     Component* AddComponent(std::unique_ptr<Component> component);
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
     // On this object or below, depth first; inactive objects only with `includeInactive`.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
     int componentCount() const { return static_cast<int>(_components.size()); }
     Component* component(int index) const { return _components[static_cast<size_t>(index)].get(); }
 
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
 
-private:
+  private:
     friend class Scene;
 
     void RefreshActiveInHierarchy();
-    template <class T>
-    void CollectComponents(std::vector<T*>& out, bool includeInactive) const;
+    template <class T> void CollectComponents(std::vector<T*>& out, bool includeInactive) const;
 
     Scene* _scene;
     GameObject* _parent = nullptr;
@@ -92,10 +86,10 @@ private:
 };
 
 class GameObject::ChildRange {
-public:
+  public:
     using Owners = std::vector<std::unique_ptr<GameObject>>;
     class Iterator {
-    public:
+      public:
         explicit Iterator(Owners::const_iterator it) : _it(it) {}
         GameObject* operator*() const { return _it->get(); }
         Iterator& operator++() {
@@ -104,7 +98,7 @@ public:
         }
         bool operator!=(const Iterator& o) const { return _it != o._it; }
 
-    private:
+      private:
         Owners::const_iterator _it;
     };
     explicit ChildRange(const Owners& owners) : _owners(owners) {}
@@ -112,11 +106,13 @@ public:
     Iterator end() const { return Iterator(_owners.end()); }
     size_t size() const { return _owners.size(); }
 
-private:
+  private:
     const Owners& _owners;
 };
 
-inline GameObject::ChildRange GameObject::children() const { return ChildRange(_children); }
+inline GameObject::ChildRange GameObject::children() const {
+    return ChildRange(_children);
+}
 
 } // namespace engine
 
@@ -124,16 +120,14 @@ inline GameObject::ChildRange GameObject::children() const { return ChildRange(_
 
 namespace engine {
 
-template <class T, class... A>
-T* GameObject::AddComponent(A&&... args) {
+template <class T, class... A> T* GameObject::AddComponent(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
     AddComponent(std::unique_ptr<Component>(std::move(component)));
     return raw;
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
         if (auto* typed = dynamic_cast<T*>(component.get())) {
             return typed;
@@ -142,8 +136,7 @@ T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) {
         return nullptr;
     }
@@ -158,8 +151,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::CollectComponents(std::vector<T*>& out, bool includeInactive) const {
+template <class T> void GameObject::CollectComponents(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) {
         return;
     }
@@ -173,8 +165,7 @@ void GameObject::CollectComponents(std::vector<T*>& out, bool includeInactive) c
     }
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectComponents(out, includeInactive);
     return out;

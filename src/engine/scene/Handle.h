@@ -8,9 +8,8 @@
 
 namespace engine {
 
-template <class T>
-class Handle {
-public:
+template <class T> class Handle {
+  public:
     Handle() = default;
     Handle(T* target) {
         if (target != nullptr) {
@@ -37,7 +36,7 @@ public:
         return _slot == other._slot && _generation == other._generation;
     }
 
-private:
+  private:
     uint32_t _slot = 0;
     uint32_t _generation = 0;
 };

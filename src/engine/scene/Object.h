@@ -8,7 +8,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     // A copy is a new object with its own identity: handles to the original never reach the copy.
     Object(const Object&);
@@ -21,7 +21,7 @@ public:
     // The live object behind (slot, generation), or nullptr once it is gone.
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
-private:
+  private:
     uint32_t _slot;
     uint32_t _generation;
 };

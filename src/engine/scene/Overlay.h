@@ -10,14 +10,14 @@ namespace engine {
 struct DrawContext;
 
 class Overlay : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     virtual void DrawOverlay(DrawContext& context) = 0;
 
     int registrationOrder() const { return _registrationOrder; }
 
-private:
+  private:
     friend class Scene;
     int _registrationOrder = 0;
 };

@@ -11,12 +11,13 @@
 namespace engine {
 
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity);
     // The same into a caller-owned buffer (cleared first), for per-frame use without allocation.
-    static int RaycastAllNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = kInfinity);
+    static int RaycastAllNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits,
+                                  float maxDistance = kInfinity);
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 struct DrawContext;
 
 class Renderer : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     virtual void Draw(DrawContext& context) = 0;
@@ -19,7 +19,7 @@ public:
     // Creation order in the scene; breaks ties between equal sorting orders.
     int registrationOrder() const { return _registrationOrder; }
 
-private:
+  private:
     friend class Scene;
     int _registrationOrder = 0;
 };

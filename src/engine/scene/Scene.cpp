@@ -17,7 +17,9 @@ namespace {
 Scene* g_current = nullptr;
 }
 
-Scene::Scene() : _previous(g_current) { g_current = this; }
+Scene::Scene() : _previous(g_current) {
+    g_current = this;
+}
 
 Scene::~Scene() {
     // OnDestroy hooks may create objects; they go in the next round.
@@ -34,7 +36,9 @@ Scene::~Scene() {
     }
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() {
+    return g_current;
+}
 
 std::vector<std::unique_ptr<GameObject>>& Scene::SiblingsOf(GameObject* object) {
     return object->_parent != nullptr ? object->_parent->_children : _roots;
@@ -128,7 +132,8 @@ GameObject* Scene::Instantiate(const GameObject& templ, GameObject* parent) {
     return raw;
 }
 
-GameObject* Scene::Instantiate(const GameObject& templ, GameObject* parent, Vector3 position, float rotationDegrees) {
+GameObject* Scene::Instantiate(const GameObject& templ, GameObject* parent, Vector3 position,
+                               float rotationDegrees) {
     CloneMap map;
     std::unique_ptr<GameObject> copy = Copy(templ, map);
     GameObject* raw = copy.get();
@@ -213,7 +218,9 @@ void Scene::RunUpdates() {
     }
 }
 
-void Scene::RunSequences() { _sequences.RunFrame(Time::frameCount(), Time::deltaTime()); }
+void Scene::RunSequences() {
+    _sequences.RunFrame(Time::frameCount(), Time::deltaTime());
+}
 
 void Scene::MarkDying(GameObject* object) {
     for (size_t i = 0; i < object->_components.size(); ++i) {
@@ -311,7 +318,8 @@ void Scene::SendApplicationPause(bool paused) {
     }
 }
 
-GameObject* Instantiate(const GameObject& templ, GameObject* parent, Vector3 position, float rotationDegrees) {
+GameObject* Instantiate(const GameObject& templ, GameObject* parent, Vector3 position,
+                        float rotationDegrees) {
     return Scene::Current()->Instantiate(templ, parent, position, rotationDegrees);
 }
 

@@ -30,7 +30,7 @@ class Overlay;
 class Renderer;
 
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -42,7 +42,8 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Deep copy of `templ` and its subtree with all components, under `parent` (nullptr: root), at
     // the world `position` and world rotation `rotationDegrees`; scale and names as the template's.
-    GameObject* Instantiate(const GameObject& templ, GameObject* parent, Vector3 position, float rotationDegrees);
+    GameObject* Instantiate(const GameObject& templ, GameObject* parent, Vector3 position,
+                            float rotationDegrees);
     // Same, keeping the template's local position, rotation and scale.
     GameObject* Instantiate(const GameObject& templ, GameObject* parent);
 
@@ -51,8 +52,7 @@ public:
     void Destroy(Component* component);
 
     // The first component of class T on an active object, depth first from the roots in order.
-    template <class T>
-    T* FindFirstActive() const;
+    template <class T> T* FindFirstActive() const;
     // The first active object with this name, depth first.
     GameObject* Find(const std::string& name) const;
 
@@ -81,7 +81,7 @@ public:
     const std::vector<Collider*>& colliders() const { return _colliders; }
     int componentCount() const { return static_cast<int>(_components.size()); }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -91,8 +91,7 @@ private:
     void MarkDying(GameObject* object);
     std::unique_ptr<GameObject> Copy(const GameObject& templ, CloneMap& map);
     void RemapSubtree(GameObject* copy, const CloneMap& map);
-    template <class T>
-    static T* FindIn(const GameObject* object);
+    template <class T> static T* FindIn(const GameObject* object);
     static GameObject* FindByName(const GameObject* object, const std::string& name);
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* object);
 
@@ -120,8 +119,7 @@ GameObject* Instantiate(const GameObject& templ, GameObject* parent = nullptr);
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 
-template <class T>
-T* Scene::FindIn(const GameObject* object) {
+template <class T> T* Scene::FindIn(const GameObject* object) {
     if (!object->activeInHierarchy()) {
         return nullptr;
     }
@@ -136,8 +134,7 @@ T* Scene::FindIn(const GameObject* object) {
     return nullptr;
 }
 
-template <class T>
-T* Scene::FindFirstActive() const {
+template <class T> T* Scene::FindFirstActive() const {
     for (const auto& root : _roots) {
         if (T* found = FindIn<T>(root.get())) {
             return found;

@@ -21,13 +21,22 @@ ScreenState& State() {
 } // namespace
 
 std::string Resolution::ToString() const {
-    return std::to_string(width) + " x " + std::to_string(height) + " @ " + std::to_string(refreshRate) + "Hz";
+    return std::to_string(width) + " x " + std::to_string(height) + " @ " + std::to_string(refreshRate) +
+           "Hz";
 }
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::pixelDensity() { return State().pixelDensity; }
-float Screen::dpi() { return 96.0f * State().pixelDensity; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
+float Screen::pixelDensity() {
+    return State().pixelDensity;
+}
+float Screen::dpi() {
+    return 96.0f * State().pixelDensity;
+}
 
 Rect Screen::safeArea() {
     const ScreenState& s = State();
@@ -37,7 +46,9 @@ Rect Screen::safeArea() {
     return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
-void Screen::SetSafeAreaOverride(std::optional<Rect> area) { State().safeAreaOverride = area; }
+void Screen::SetSafeAreaOverride(std::optional<Rect> area) {
+    State().safeAreaOverride = area;
+}
 
 std::vector<Resolution> Screen::resolutions() {
     const ScreenState& s = State();
@@ -86,6 +97,8 @@ void Screen::SetSize(int width, int height, float pixelDensity) {
     s.pixelDensity = pixelDensity > 0 ? pixelDensity : 1;
 }
 
-void Screen::SetBackend(ScreenBackend* backend) { State().backend = backend; }
+void Screen::SetBackend(ScreenBackend* backend) {
+    State().backend = backend;
+}
 
 } // namespace engine

@@ -22,7 +22,7 @@ struct Resolution {
 
 // Implemented by the engine's window (or the offscreen target).
 class ScreenBackend {
-public:
+  public:
     virtual ~ScreenBackend() = default;
     virtual std::vector<Resolution> resolutions() const = 0;
     virtual Resolution currentResolution() const = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     // Pixels per logical point of the window (2 on a typical high-DPI screen).

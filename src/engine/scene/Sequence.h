@@ -29,11 +29,13 @@ class SequenceScheduler;
 class SequenceHandle;
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, NextFrame, Seconds, Sequence };
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -62,14 +64,14 @@ public:
         return c;
     }
 
-private:
+  private:
     explicit Sequence(Coroutine coroutine) : _coroutine(coroutine) {}
     Coroutine _coroutine = nullptr;
 };
 
 // A weak reference to a started sequence. It must not outlive the scene that runs the sequence.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     SequenceHandle(SequenceScheduler* scheduler, uint32_t slot, uint32_t generation)
         : _scheduler(scheduler), _slot(slot), _generation(generation) {}
@@ -81,7 +83,7 @@ public:
     uint32_t slot() const { return _slot; }
     uint32_t generation() const { return _generation; }
 
-private:
+  private:
     SequenceScheduler* _scheduler = nullptr;
     uint32_t _slot = 0;
     uint32_t _generation = 0;
@@ -89,7 +91,9 @@ private:
 
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Coroutine c) const noexcept { c.promise().wait = Sequence::promise_type::Wait::NextFrame; }
+    void await_suspend(Sequence::Coroutine c) const noexcept {
+        c.promise().wait = Sequence::promise_type::Wait::NextFrame;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -117,9 +121,15 @@ struct WaitForAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline NextFrameAwaiter NextFrame() { return {}; }
-inline WaitSecondsAwaiter WaitSeconds(float seconds) { return {seconds}; }
+inline NextFrameAwaiter NextFrame() {
+    return {};
+}
+inline WaitSecondsAwaiter WaitSeconds(float seconds) {
+    return {seconds};
+}
 // Continues at once when the sequence has already ended.
-inline WaitForAwaiter WaitFor(SequenceHandle sequence) { return {sequence}; }
+inline WaitForAwaiter WaitFor(SequenceHandle sequence) {
+    return {sequence};
+}
 
 } // namespace engine

@@ -40,7 +40,9 @@ bool SequenceHandle::IsRunning() const {
     return _scheduler != nullptr && _scheduler->IsRunning(_slot, _generation);
 }
 
-SequenceScheduler::~SequenceScheduler() { StopAll(); }
+SequenceScheduler::~SequenceScheduler() {
+    StopAll();
+}
 
 SequenceHandle SequenceScheduler::Start(Component* owner, Sequence sequence) {
     Sequence::Coroutine coroutine = sequence.Release();
@@ -120,8 +122,8 @@ void SequenceScheduler::RunFrame(int frame, float deltaTime) {
             continue;
         }
         Component* owner = entry.owner;
-        if (owner != nullptr &&
-            (owner->IsBeingDestroyed() || owner->gameObject() == nullptr || !owner->gameObject()->activeInHierarchy())) {
+        if (owner != nullptr && (owner->IsBeingDestroyed() || owner->gameObject() == nullptr ||
+                                 !owner->gameObject()->activeInHierarchy())) {
             Stop(slot, entry.generation);
             continue;
         }
@@ -191,7 +193,8 @@ void SequenceScheduler::WakeWaiters(uint32_t slot, uint32_t generation, int fram
             continue;
         }
         const auto& promise = entry.coroutine.promise();
-        if (promise.wait == Wait::Sequence && promise.targetSlot == slot && promise.targetGeneration == generation) {
+        if (promise.wait == Wait::Sequence && promise.targetSlot == slot &&
+            promise.targetGeneration == generation) {
             Resume(other, frame);
         }
     }

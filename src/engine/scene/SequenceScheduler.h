@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 
 class SequenceScheduler {
-public:
+  public:
     SequenceScheduler() = default;
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
@@ -30,7 +30,7 @@ public:
 
     int runningCount() const { return _running; }
 
-private:
+  private:
     struct Entry {
         Sequence::Coroutine coroutine = nullptr;
         Component* owner = nullptr;

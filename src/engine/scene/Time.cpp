@@ -23,9 +23,15 @@ TimeState& State() {
 
 } // namespace
 
-float Time::deltaTime() { return State().deltaTime; }
-float Time::time() { return static_cast<float>(State().time); }
-int Time::frameCount() { return State().frameCount; }
+float Time::deltaTime() {
+    return State().deltaTime;
+}
+float Time::time() {
+    return static_cast<float>(State().time);
+}
+int Time::frameCount() {
+    return State().frameCount;
+}
 
 float Time::realtimeSinceStartup() {
     const TimeState& s = State();
@@ -35,7 +41,9 @@ float Time::realtimeSinceStartup() {
     return static_cast<float>(s.realTime);
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 float Time::Clamp(float seconds) {
     if (!(seconds > 0)) {

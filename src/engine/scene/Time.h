@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
 
     // Length of the current frame in seconds.

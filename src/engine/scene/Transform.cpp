@@ -14,9 +14,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _gameObject->SetParent(parent != nullptr ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::childCount() const { return _gameObject->childCount(); }
+int Transform::childCount() const {
+    return _gameObject->childCount();
+}
 
-Transform* Transform::GetChild(int index) const { return &_gameObject->child(index)->transform(); }
+Transform* Transform::GetChild(int index) const {
+    return &_gameObject->child(index)->transform();
+}
 
 Affine2D Transform::localToWorldMatrix() const {
     Affine2D m = localMatrix();
@@ -87,8 +91,12 @@ Vector2 Normalised(Vector2 v) {
 }
 } // namespace
 
-Vector2 Transform::right() const { return Normalised(localToWorldMatrix().ApplyVector({1, 0})); }
+Vector2 Transform::right() const {
+    return Normalised(localToWorldMatrix().ApplyVector({1, 0}));
+}
 
-Vector2 Transform::up() const { return Normalised(localToWorldMatrix().ApplyVector({0, 1})); }
+Vector2 Transform::up() const {
+    return Normalised(localToWorldMatrix().ApplyVector({0, 1}));
+}
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     Vector3 localPosition;
     float localRotation = 0;
     Vector3 localScale{1, 1, 1};
@@ -46,7 +46,7 @@ public:
     Vector2 right() const;
     Vector2 up() const;
 
-private:
+  private:
     float worldZ() const;
 
     GameObject* _gameObject;

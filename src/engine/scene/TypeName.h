@@ -8,8 +8,7 @@ namespace engine {
 
 std::string ReadableTypeName(const std::type_info& type);
 
-template <class T>
-std::string ReadableTypeName() {
+template <class T> std::string ReadableTypeName() {
     return ReadableTypeName(typeid(T));
 }
 

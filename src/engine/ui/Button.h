@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler {
-public:
+  public:
     UIEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& e) override;

@@ -32,8 +32,7 @@ SDL_Rect PixelBounds(const Affine2D& m, const Rect& r) {
     return {x0, y0, static_cast<int>(std::round(maxX)) - x0, static_cast<int>(std::round(maxY)) - y0};
 }
 
-template <class T>
-T* EnabledComponent(GameObject* o) {
+template <class T> T* EnabledComponent(GameObject* o) {
     T* c = o->GetComponent<T>();
     return c && c->IsEnabled() ? c : nullptr;
 }
@@ -41,7 +40,8 @@ T* EnabledComponent(GameObject* o) {
 } // namespace
 
 void Canvas::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    if (!GetComponent<RectTransform>())
+        gameObject()->AddComponent<RectTransform>();
     RefreshScale();
 }
 
@@ -57,7 +57,8 @@ void Canvas::SetScreenSize(int width, int height) {
 
 bool Canvas::IsRoot() {
     for (GameObject* o = gameObject()->parent(); o; o = o->parent()) {
-        if (o->GetComponent<Canvas>()) return false;
+        if (o->GetComponent<Canvas>())
+            return false;
     }
     return true;
 }
@@ -65,20 +66,23 @@ bool Canvas::IsRoot() {
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* o = gameObject()->parent(); o; o = o->parent()) {
-        if (auto* c = o->GetComponent<Canvas>()) root = c;
+        if (auto* c = o->GetComponent<Canvas>())
+            root = c;
     }
     return root;
 }
 
 void Canvas::RefreshScale() {
-    if (!_screenSet) _screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (!_screenSet)
+        _screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     if (!IsRoot()) {
         _scale = rootCanvas()->scaleFactor();
         return;
     }
-    if (scaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
-        _screen.x > 0 && _screen.y > 0) {
-        const float lw = std::log2(_screen.x / referenceResolution.x), lh = std::log2(_screen.y / referenceResolution.y);
+    if (scaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 &&
+        referenceResolution.y > 0 && _screen.x > 0 && _screen.y > 0) {
+        const float lw = std::log2(_screen.x / referenceResolution.x),
+                    lh = std::log2(_screen.y / referenceResolution.y);
         _scale = std::exp2(lw + (lh - lw) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
     } else if (!_scaleSet) {
         _scale = 1;
@@ -98,11 +102,14 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::LayoutTree(GameObject* object) {
-    if (!object->activeSelf()) return;
-    if (auto* group = EnabledComponent<LayoutGroup>(object)) group->ArrangeChildren();
+    if (!object->activeSelf())
+        return;
+    if (auto* group = EnabledComponent<LayoutGroup>(object))
+        group->ArrangeChildren();
     for (GameObject* child : object->children()) {
         if (auto* rt = child->GetComponent<RectTransform>()) {
-            if (child->activeSelf()) FitSelf(child, *rt);
+            if (child->activeSelf())
+                FitSelf(child, *rt);
             rt->ApplyToTransform();
         }
         LayoutTree(child);
@@ -112,18 +119,22 @@ void Canvas::LayoutTree(GameObject* object) {
 void Canvas::FitSelf(GameObject* object, RectTransform& rect) {
     for (int i = 0; i < object->componentCount(); ++i) {
         Component* c = object->component(i);
-        if (!c->IsEnabled()) continue;
-        if (auto* fitter = dynamic_cast<LayoutSelfController*>(c)) fitter->FitRect(rect);
+        if (!c->IsEnabled())
+            continue;
+        if (auto* fitter = dynamic_cast<LayoutSelfController*>(c))
+            fitter->FitRect(rect);
     }
 }
 
 void Canvas::DrawOverlay(DrawContext& context) {
-    if (!IsRoot()) return; // drawn as part of its root canvas
+    if (!IsRoot())
+        return; // drawn as part of its root canvas
     if (!_screenSet) {
         _screen = {static_cast<float>(context.targetWidth), static_cast<float>(context.targetHeight)};
     }
     UpdateLayout();
-    if (!_screenSet) _screen = {0, 0};
+    if (!_screenSet)
+        _screen = {0, 0};
     GraphicsContext& g = GraphicsContext::For(context);
     Painter& painter = g.painter();
     const Affine2D canvasToPixel{_scale, 0, 0, -_scale, 0, static_cast<float>(context.targetHeight)};
@@ -133,8 +144,10 @@ void Canvas::DrawOverlay(DrawContext& context) {
 
 void Canvas::DrawTree(GameObject* object, const Affine2D& parentToPixel, Painter& painter, GraphicsContext& g,
                       const DrawContext& context) {
-    if (!object->activeInHierarchy()) return;
-    if (auto* c = object->GetComponent<Canvas>(); c && c != this && !c->IsEnabled()) return;
+    if (!object->activeInHierarchy())
+        return;
+    if (auto* c = object->GetComponent<Canvas>(); c && c != this && !c->IsEnabled())
+        return;
     Affine2D m = parentToPixel;
     RectTransform* rt = object->GetComponent<RectTransform>();
     if (rt && object != gameObject()) {
@@ -152,31 +165,41 @@ void Canvas::DrawTree(GameObject* object, const Affine2D& parentToPixel, Painter
         }
     }
     const bool mask = rt && EnabledComponent<RectMask2D>(object);
-    if (mask) painter.PushClip(PixelBounds(m, rt->rect()));
-    for (GameObject* child : object->children()) DrawTree(child, m, painter, g, context);
-    if (mask) painter.PopClip();
+    if (mask)
+        painter.PushClip(PixelBounds(m, rt->rect()));
+    for (GameObject* child : object->children())
+        DrawTree(child, m, painter, g, context);
+    if (mask)
+        painter.PopClip();
 }
 
 Graphic* Canvas::Raycast(Vector2 screen) {
-    if (!isActiveAndEnabled()) return nullptr;
+    if (!isActiveAndEnabled())
+        return nullptr;
     return RaycastTree(gameObject(), screen / _scale);
 }
 
 Graphic* Canvas::RaycastTree(GameObject* object, Vector2 canvasPoint) {
-    if (!object->activeInHierarchy()) return nullptr;
-    if (auto* c = object->GetComponent<Canvas>(); c && c != this && !c->IsEnabled()) return nullptr;
+    if (!object->activeInHierarchy())
+        return nullptr;
+    if (auto* c = object->GetComponent<Canvas>(); c && c != this && !c->IsEnabled())
+        return nullptr;
     RectTransform* rt = object->GetComponent<RectTransform>();
     bool inside = false;
-    if (rt) inside = rt->rect().Contains(rt->canvasMatrix().Inverse().Apply(canvasPoint));
+    if (rt)
+        inside = rt->rect().Contains(rt->canvasMatrix().Inverse().Apply(canvasPoint));
     if (!(rt && EnabledComponent<RectMask2D>(object) && !inside)) {
         for (int i = object->childCount() - 1; i >= 0; --i) {
-            if (Graphic* hit = RaycastTree(object->child(i), canvasPoint)) return hit;
+            if (Graphic* hit = RaycastTree(object->child(i), canvasPoint))
+                return hit;
         }
     }
-    if (!inside) return nullptr;
+    if (!inside)
+        return nullptr;
     for (int i = object->componentCount() - 1; i >= 0; --i) {
         auto* graphic = dynamic_cast<Graphic*>(object->component(i));
-        if (graphic && graphic->IsEnabled() && graphic->raycastTarget) return graphic;
+        if (graphic && graphic->IsEnabled() && graphic->raycastTarget)
+            return graphic;
     }
     return nullptr;
 }

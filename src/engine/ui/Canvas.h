@@ -1,9 +1,9 @@
 // A screen-space layer of user-interface elements drawn over every camera. Its rectangle covers the
 // screen in canvas units: with ScaleWithScreenSize a reference resolution is scaled to the screen
 // (matching width, height or between, as a log blend); ConstantPixelSize uses scaleFactor as set.
-// Each frame it lays out its subtree (layout groups, then self-fitting elements, then pivots) and draws it depth first,
-// children over parents. A canvas below another canvas is part of that canvas's drawing; disabling
-// it hides its subtree.
+// Each frame it lays out its subtree (layout groups, then self-fitting elements, then pivots) and draws it
+// depth first, children over parents. A canvas below another canvas is part of that canvas's drawing;
+// disabling it hides its subtree.
 #pragma once
 
 #include <vector>
@@ -22,7 +22,7 @@ class GraphicsContext;
 class RectTransform;
 
 class Canvas : public Cloneable<Canvas, Overlay> {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
@@ -49,7 +49,7 @@ public:
     // nullptr. Respects rectangle masks and disabled nested canvases.
     Graphic* Raycast(Vector2 screen);
 
-private:
+  private:
     void RefreshScale();
     void LayoutTree(GameObject* object);
     static void FitSelf(GameObject* object, RectTransform& rect);

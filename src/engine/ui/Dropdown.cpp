@@ -24,16 +24,21 @@ void Dropdown::SetValue(int v, bool notify) {
     const bool changed = v != _value;
     _value = v;
     RefreshShownValue();
-    if (changed && notify) onValueChanged.Invoke(_value);
+    if (changed && notify)
+        onValueChanged.Invoke(_value);
 }
 
 void Dropdown::RefreshShownValue() {
-    if (!captionText) return;
-    captionText->text = _value >= 0 && _value < static_cast<int>(options.size()) ? options[static_cast<size_t>(_value)] : std::string();
+    if (!captionText)
+        return;
+    captionText->text = _value >= 0 && _value < static_cast<int>(options.size())
+                            ? options[static_cast<size_t>(_value)]
+                            : std::string();
 }
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     if (IsExpanded()) {
         Hide();
     } else {
@@ -42,8 +47,10 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 }
 
 void Dropdown::Hide() {
-    if (GameObject* list = _list.Get()) Destroy(list);
-    if (GameObject* blocker = _blocker.Get()) Destroy(blocker);
+    if (GameObject* list = _list.Get())
+        Destroy(list);
+    if (GameObject* blocker = _blocker.Get())
+        Destroy(blocker);
     _list.Reset();
     _blocker.Reset();
 }
@@ -52,7 +59,8 @@ void Dropdown::Show() {
     auto* rt = GetComponent<RectTransform>();
     Canvas* canvas = rt ? rt->canvas() : nullptr;
     Scene* scene = gameObject()->scene();
-    if (!canvas || !scene || options.empty()) return;
+    if (!canvas || !scene || options.empty())
+        return;
     canvas = canvas->rootCanvas();
     GameObject* root = canvas->gameObject();
 
@@ -71,7 +79,8 @@ void Dropdown::Show() {
     const int rowFont = itemFontSize > 0 ? itemFontSize : std::max(1, static_cast<int>(rowHeight * 0.5f));
     const float height = rowHeight * static_cast<float>(options.size());
     float top = lowLeft.y;
-    if (top - height < 0) top = std::min(upRight.y + height, canvas->GetComponent<RectTransform>()->size().y);
+    if (top - height < 0)
+        top = std::min(upRight.y + height, canvas->GetComponent<RectTransform>()->size().y);
 
     GameObject* list = scene->CreateObject("Dropdown List", root);
     auto* lrt = list->AddComponent<RectTransform>();
@@ -104,7 +113,8 @@ void Dropdown::Show() {
         text->fontSize = rowFont;
         text->color = itemTextColor;
         text->alignment = TextAnchor::MiddleLeft;
-        if (captionText) text->font = captionText->font;
+        if (captionText)
+            text->font = captionText->font;
     }
     _list = list->handle();
 }

@@ -16,7 +16,7 @@ class Text;
 class Font;
 
 class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHandler {
-public:
+  public:
     std::vector<std::string> options;
     Text* captionText = nullptr; // not owned
     UIEvent<int> onValueChanged;
@@ -29,7 +29,9 @@ public:
     void SetValue(int v, bool notify = true);
     void RefreshShownValue();
     void ClearOptions() { options.clear(); }
-    void AddOptions(const std::vector<std::string>& more) { options.insert(options.end(), more.begin(), more.end()); }
+    void AddOptions(const std::vector<std::string>& more) {
+        options.insert(options.end(), more.begin(), more.end());
+    }
 
     bool IsExpanded() const { return _list.IsAlive(); }
     void Show();
@@ -39,7 +41,7 @@ public:
     void OnPointerClick(const PointerEventData& e) override;
     void OnDestroy() override { Hide(); }
 
-private:
+  private:
     int _value = 0;
     Handle<GameObject> _list;
     Handle<GameObject> _blocker;

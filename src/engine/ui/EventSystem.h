@@ -16,7 +16,7 @@ namespace engine {
 class Graphic;
 
 class EventSystem : public Cloneable<EventSystem> {
-public:
+  public:
     float dragThreshold = 10; // pixels
 
     static EventSystem* current();
@@ -28,14 +28,14 @@ public:
 
     void Update() override;
 
-private:
+  private:
     struct Pointer {
         int id = -1;
         bool down = false;
         Vector2 position, pressPosition;
-        Handle<GameObject> pressed;     // element that took the press
-        Handle<GameObject> pressHit;    // object hit at the press
-        Handle<GameObject> dragging;    // drag handler's object
+        Handle<GameObject> pressed;  // element that took the press
+        Handle<GameObject> pressHit; // object hit at the press
+        Handle<GameObject> dragging; // drag handler's object
         Handle<GameObject> hovered;
         bool eligibleForClick = false;
         bool overElement = false;
@@ -51,22 +51,22 @@ private:
 };
 
 // The nearest component of the handler type on `object` or above it, and its object.
-template <class H>
-H* FindHandler(GameObject* object, GameObject** owner = nullptr);
+template <class H> H* FindHandler(GameObject* object, GameObject** owner = nullptr);
 
 } // namespace engine
 
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-template <class H>
-H* FindHandler(GameObject* object, GameObject** owner) {
+template <class H> H* FindHandler(GameObject* object, GameObject** owner) {
     for (GameObject* o = object; o; o = o->parent()) {
         for (int i = 0; i < o->componentCount(); ++i) {
             Component* c = o->component(i);
-            if (!c->IsEnabled()) continue;
+            if (!c->IsEnabled())
+                continue;
             if (auto* h = dynamic_cast<H*>(c)) {
-                if (owner) *owner = o;
+                if (owner)
+                    *owner = o;
                 return h;
             }
         }

@@ -23,12 +23,14 @@ struct GraphicDrawArgs {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     Color tint = Color::White();
 
-    Color drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+    Color drawColor() const {
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
     RectTransform* rectTransform() const;
 
     virtual void DrawGraphic(GraphicDrawArgs& args) = 0;

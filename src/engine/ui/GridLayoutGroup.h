@@ -8,7 +8,7 @@
 namespace engine {
 
 class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
-public:
+  public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 cellSize{100, 100};
@@ -20,7 +20,7 @@ public:
     // Columns the last layout used.
     int columns() const { return _columns; }
 
-private:
+  private:
     int _columns = 1;
 };
 

@@ -13,21 +13,26 @@
 namespace engine {
 
 float Image::EffectiveCornerRadius(float width, float height) const {
-    if (cornerRadiusFraction < 0) return cornerRadius;
+    if (cornerRadiusFraction < 0)
+        return cornerRadius;
     return std::min(cornerRadiusFraction, 0.5f) * std::min(std::fabs(width), std::fabs(height));
 }
 
 void Image::DrawGraphic(GraphicDrawArgs& args) {
     RectTransform* rt = rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     const Color c = drawColor();
-    if (c.a <= 0) return;
+    if (c.a <= 0)
+        return;
     Painter& p = args.painter;
     Rect r = rt->rect();
-    if (!p.IsVisible(r.x, r.y, r.width, r.height)) return;
+    if (!p.IsVisible(r.x, r.y, r.width, r.height))
+        return;
     if (IsAxisAligned(args.localToPixel) && shape == Shape::Rect) {
         // Whole-pixel edges stay crisp: snap the laid-out rectangle in target pixels.
-        const Vector2 a = args.localToPixel.Apply({r.x, r.y}), b = args.localToPixel.Apply({r.xMax(), r.yMax()});
+        const Vector2 a = args.localToPixel.Apply({r.x, r.y}),
+                      b = args.localToPixel.Apply({r.xMax(), r.yMax()});
         const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
         const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
         const Affine2D inv = args.localToPixel.Inverse();
@@ -35,7 +40,8 @@ void Image::DrawGraphic(GraphicDrawArgs& args) {
         r = {std::min(la.x, lb.x), std::min(la.y, lb.y), std::fabs(lb.x - la.x), std::fabs(lb.y - la.y)};
     }
     SDL_Texture* shown = texture;
-    if (!shown && sourceTexture) shown = args.graphics.Upload(*sourceTexture);
+    if (!shown && sourceTexture)
+        shown = args.graphics.Upload(*sourceTexture);
     if (shown) {
         p.DrawTexture(shown, r.x, r.y, r.width, r.height, c);
         return;
@@ -67,7 +73,8 @@ void Image::DrawGraphic(GraphicDrawArgs& args) {
     if (gradient) {
         _colors.clear();
         for (const Vector2& q : _outline) {
-            _colors.push_back(eval(r.width > 0 ? (q.x - r.x) / r.width : 0, r.height > 0 ? (q.y - r.y) / r.height : 0));
+            _colors.push_back(
+                eval(r.width > 0 ? (q.x - r.x) / r.width : 0, r.height > 0 ? (q.y - r.y) / r.height : 0));
         }
         p.FillPolygon(_outline.data(), _colors.data(), static_cast<int>(_outline.size()));
     } else {

@@ -15,7 +15,7 @@ class Material;
 class Texture;
 
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     enum class Shape { Rect = 0, RoundedRect = 1, Circle = 2 };
 
     Shape shape = Shape::Rect;
@@ -34,7 +34,7 @@ public:
 
     void DrawGraphic(GraphicDrawArgs& args) override;
 
-private:
+  private:
     std::vector<Vector2> _outline;
     std::vector<Color> _colors;
 };

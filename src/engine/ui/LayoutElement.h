@@ -7,7 +7,7 @@
 namespace engine {
 
 class LayoutElement : public Cloneable<LayoutElement> {
-public:
+  public:
     float preferredWidth = -1;
     float preferredHeight = -1;
     float minHeight = -1;

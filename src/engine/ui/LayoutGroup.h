@@ -14,13 +14,19 @@ struct RectOffset {
 
 // How the block of children sits in the free space (the same nine positions as text).
 enum class ChildAlignment {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
     // Grow or shrink the element's own height to hold its children (a scroll list's content).
@@ -28,7 +34,7 @@ public:
 
     virtual void ArrangeChildren() = 0;
 
-protected:
+  protected:
     // Places a child's top-left corner at (x, y below the top edge) with this size.
     static void Place(RectTransform& child, float x, float yFromTop, float width, float height);
     void FitHeight(float contentHeight);

@@ -14,14 +14,16 @@ namespace engine {
 
 namespace {
 
-template <class F>
-void ForLaidOutChildren(GameObject* object, F&& f) {
+template <class F> void ForLaidOutChildren(GameObject* object, F&& f) {
     for (GameObject* child : object->children()) {
-        if (!child->activeSelf() || child->IsBeingDestroyed()) continue;
+        if (!child->activeSelf() || child->IsBeingDestroyed())
+            continue;
         auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
+        if (!rt)
+            continue;
         auto* le = child->GetComponent<LayoutElement>();
-        if (le && le->IsEnabled() && le->ignoreLayout) continue;
+        if (le && le->IsEnabled() && le->ignoreLayout)
+            continue;
         f(*rt, le && le->IsEnabled() ? le : nullptr);
     }
 }
@@ -36,26 +38,31 @@ void LayoutGroup::Place(RectTransform& child, float x, float yFromTop, float wid
 }
 
 void LayoutGroup::FitHeight(float contentHeight) {
-    if (!fitHeightToContent) return;
+    if (!fitHeightToContent)
+        return;
     auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
+    if (!rt)
+        return;
     const float parentHeight = rt->parentRect() ? rt->parentRect()->size().y : 0;
     rt->sizeDelta.y = contentHeight - parentHeight * (rt->anchorMax.y - rt->anchorMin.y);
 }
 
 void VerticalLayoutGroup::ArrangeChildren() {
     auto* own = GetComponent<RectTransform>();
-    if (!own) return;
+    if (!own)
+        return;
     const Vector2 size = own->size();
     const float innerWidth = size.x - static_cast<float>(padding.left + padding.right);
     float y = static_cast<float>(padding.top);
     float total = 0;
     int count = 0;
     ForLaidOutChildren(gameObject(), [&](RectTransform& rt, LayoutElement* le) {
-        const float h = childControlHeight && le && le->preferredHeight >= 0 ? std::max(le->preferredHeight, le->minHeight)
-                                                                             : rt.size().y;
+        const float h = childControlHeight && le && le->preferredHeight >= 0
+                            ? std::max(le->preferredHeight, le->minHeight)
+                            : rt.size().y;
         float w = rt.size().x;
-        if (childControlWidth) w = le && le->preferredWidth >= 0 ? std::min(le->preferredWidth, innerWidth) : innerWidth;
+        if (childControlWidth)
+            w = le && le->preferredWidth >= 0 ? std::min(le->preferredWidth, innerWidth) : innerWidth;
         const int col = static_cast<int>(childAlignment) % 3;
         const float x = static_cast<float>(padding.left) + (innerWidth - w) * 0.5f * static_cast<float>(col);
         if (count > 0) {
@@ -73,13 +80,15 @@ void VerticalLayoutGroup::ArrangeChildren() {
     const int row = static_cast<int>(childAlignment) / 3;
     if (row > 0 && !fitHeightToContent) {
         const float shift = (own->size().y - content) * 0.5f * static_cast<float>(row);
-        ForLaidOutChildren(gameObject(), [&](RectTransform& rt, LayoutElement*) { rt.anchoredPosition.y -= shift; });
+        ForLaidOutChildren(gameObject(),
+                           [&](RectTransform& rt, LayoutElement*) { rt.anchoredPosition.y -= shift; });
     }
 }
 
 void GridLayoutGroup::ArrangeChildren() {
     auto* own = GetComponent<RectTransform>();
-    if (!own) return;
+    if (!own)
+        return;
     int n = 0;
     ForLaidOutChildren(gameObject(), [&](RectTransform&, LayoutElement*) { ++n; });
     const Vector2 size = own->size();
@@ -90,7 +99,8 @@ void GridLayoutGroup::ArrangeChildren() {
     } else if (constraint == Constraint::FixedRowCount) {
         cols = std::max(1, (n + std::max(constraintCount, 1) - 1) / std::max(constraintCount, 1));
     } else {
-        cols = std::max(1, static_cast<int>(std::floor((innerWidth + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        cols = std::max(
+            1, static_cast<int>(std::floor((innerWidth + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
     }
     _columns = cols;
     const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
@@ -107,18 +117,21 @@ void GridLayoutGroup::ArrangeChildren() {
     ForLaidOutChildren(gameObject(), [&](RectTransform& rt, LayoutElement*) {
         const int c = i % cols, r = i / cols;
         Place(rt, static_cast<float>(padding.left) + offsetX + c * (cellSize.x + spacing.x),
-              static_cast<float>(padding.top) + offsetY + r * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+              static_cast<float>(padding.top) + offsetY + r * (cellSize.y + spacing.y), cellSize.x,
+              cellSize.y);
         ++i;
     });
 }
 
 void BoxLayoutGroup::ArrangeChildren() {
     auto* own = GetComponent<RectTransform>();
-    if (!own) return;
+    if (!own)
+        return;
     const bool horizontal = axis == Axis::Horizontal;
     const Vector2 size = own->size();
     const float around = std::max(0.0f, inset) * std::min(size.x, size.y);
-    const float left = static_cast<float>(padding.left) + around, top = static_cast<float>(padding.top) + around;
+    const float left = static_cast<float>(padding.left) + around,
+                top = static_cast<float>(padding.top) + around;
     const float innerW = std::max(0.0f, size.x - left - static_cast<float>(padding.right) - around);
     const float innerH = std::max(0.0f, size.y - top - static_cast<float>(padding.bottom) - around);
     const float mainExtent = horizontal ? innerW : innerH, crossExtent = horizontal ? innerH : innerW;
@@ -127,7 +140,8 @@ void BoxLayoutGroup::ArrangeChildren() {
     float fixed = 0, weights = 0;
     // A child's fixed main-axis length (canvas units), or -1 when it takes a share of what is left.
     auto fixedLength = [&](LayoutElement* le) -> float {
-        if (!le) return -1;
+        if (!le)
+            return -1;
         if (le->aspectRatio > 0) {
             const float preferredCross = horizontal ? le->preferredHeight : le->preferredWidth;
             const float cross = preferredCross >= 0 ? std::min(preferredCross, crossExtent) : crossExtent;
@@ -144,7 +158,8 @@ void BoxLayoutGroup::ArrangeChildren() {
         }
         ++count;
     });
-    if (count == 0) return;
+    if (count == 0)
+        return;
     const float between = std::max(0.0f, gap) * mainExtent;
     const float free = std::max(0.0f, mainExtent - fixed - between * static_cast<float>(count - 1));
     // Without flexible children the block sits by the alignment along the main axis too.

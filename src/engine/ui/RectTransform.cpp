@@ -15,7 +15,8 @@ RectTransform* RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
     Vector2 parentSize{0, 0};
-    if (const RectTransform* p = parentRect()) parentSize = p->size();
+    if (const RectTransform* p = parentRect())
+        parentSize = p->size();
     const float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     const float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
@@ -23,7 +24,8 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::PivotInParent() const {
     const RectTransform* p = parentRect();
-    if (!p) return anchoredPosition;
+    if (!p)
+        return anchoredPosition;
     const Rect pr = p->rect();
     const float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     const float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
@@ -39,7 +41,8 @@ Affine2D RectTransform::canvasMatrix() const {
 
 Canvas* RectTransform::canvas() const {
     for (GameObject* o = gameObject(); o; o = o->parent()) {
-        if (auto* c = o->GetComponent<Canvas>()) return c;
+        if (auto* c = o->GetComponent<Canvas>())
+            return c;
     }
     return nullptr;
 }
@@ -70,7 +73,8 @@ Rect RectTransform::PixelAdjustedRect() const {
     const Vector2 lo = m.Apply({r.x, r.y}) * scale, hi = m.Apply({r.x + r.width, r.y + r.height}) * scale;
     const float x0 = std::round(std::min(lo.x, hi.x)), x1 = std::round(std::max(lo.x, hi.x));
     const float y0 = std::round(std::min(lo.y, hi.y)), y1 = std::round(std::max(lo.y, hi.y));
-    const float sx = std::fabs(m.a) > 1e-6f ? std::fabs(m.a) : 1.0f, sy = std::fabs(m.d) > 1e-6f ? std::fabs(m.d) : 1.0f;
+    const float sx = std::fabs(m.a) > 1e-6f ? std::fabs(m.a) : 1.0f,
+                sy = std::fabs(m.d) > 1e-6f ? std::fabs(m.d) : 1.0f;
     const Affine2D inv = m.Inverse();
     const Vector2 localLo = inv.Apply({std::min(x0, x1) / scale, std::min(y0, y1) / scale});
     return {localLo.x, localLo.y, (x1 - x0) / scale / sx, (y1 - y0) / scale / sy};
@@ -82,6 +86,8 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screen) const {
     return canvasMatrix().Inverse().Apply(screen / scale);
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) const { return rect().Contains(ScreenToLocal(screen)); }
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    return rect().Contains(ScreenToLocal(screen));
+}
 
 } // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Canvas;
 
 class RectTransform : public Cloneable<RectTransform> {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -22,7 +22,10 @@ public:
 
     // Own rectangle relative to the pivot (x, y: its lower-left corner).
     Rect rect() const;
-    Vector2 size() const { const Rect r = rect(); return {r.width, r.height}; }
+    Vector2 size() const {
+        const Rect r = rect();
+        return {r.width, r.height};
+    }
     // The parent's rectangle transform (the canvas root has none).
     RectTransform* parentRect() const;
     // Where the pivot sits in the parent's frame (whose origin is the parent's pivot).

@@ -26,12 +26,14 @@ float ScrollRect::ScaleOf() const {
 
 float ScrollRect::MaxOffset() const {
     const RectTransform* view = viewport ? viewport : GetComponent<RectTransform>();
-    if (!content || !view) return 0;
+    if (!content || !view)
+        return 0;
     return std::max(0.0f, content->size().y - view->size().y);
 }
 
 void ScrollRect::SetOffset(float y) {
-    if (!content) return;
+    if (!content)
+        return;
     content->anchoredPosition.y = std::clamp(y, 0.0f, MaxOffset());
 }
 
@@ -40,7 +42,9 @@ float ScrollRect::verticalNormalizedPosition() const {
     return content && max > 0 ? 1.0f - content->anchoredPosition.y / max : 1.0f;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetOffset((1.0f - std::clamp(value, 0.0f, 1.0f)) * MaxOffset()); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetOffset((1.0f - std::clamp(value, 0.0f, 1.0f)) * MaxOffset());
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     _dragging = true;
@@ -49,7 +53,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData&) {
 }
 
 void ScrollRect::OnDrag(const PointerEventData& e) {
-    if (!vertical || !content) return;
+    if (!vertical || !content)
+        return;
     const float dy = e.delta.y / ScaleOf();
     SetOffset(content->anchoredPosition.y + dy);
     const float dt = std::max(Time::deltaTime(), 1e-4f);
@@ -62,21 +67,24 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
 }
 
 void ScrollRect::OnScroll(const PointerEventData& e) {
-    if (!vertical || !content) return;
+    if (!vertical || !content)
+        return;
     _velocity = 0;
     // Wheel away from the user shows what is above.
     SetOffset(content->anchoredPosition.y - e.scrollDelta.y * scrollSensitivity);
 }
 
 void ScrollRect::Update() {
-    if (_dragging || _velocity == 0 || !content) return;
+    if (_dragging || _velocity == 0 || !content)
+        return;
     // A list gliding after a flick is an animation: full frame rate until it stops.
     FrameRate::RequestFullRate();
     const float dt = Time::deltaTime();
     SetOffset(content->anchoredPosition.y + _velocity * dt);
     const float y = content->anchoredPosition.y;
     _velocity *= std::pow(decelerationRate, dt);
-    if (std::fabs(_velocity) < 1 || y <= 0 || y >= MaxOffset()) _velocity = 0;
+    if (std::fabs(_velocity) < 1 || y <= 0 || y >= MaxOffset())
+        _velocity = 0;
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class RectTransform;
 
 class ScrollRect : public Cloneable<ScrollRect>, public IDragHandler, public IScrollHandler {
-public:
+  public:
     RectTransform* content = nullptr;  // not owned
     RectTransform* viewport = nullptr; // not owned; nullptr: this element
     bool vertical = true;
@@ -33,7 +33,7 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
     void OnScroll(const PointerEventData& e) override;
 
-private:
+  private:
     float MaxOffset() const;
     void SetOffset(float y);
     float ScaleOf() const;

@@ -16,8 +16,11 @@ struct ColorBlock {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerEnterExitHandler {
-public:
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterExitHandler {
+  public:
     bool interactable = true;
     // Not owned; nullptr: the graphic on the same object, if any.
     Graphic* targetGraphic = nullptr;
@@ -34,7 +37,7 @@ public:
     void OnPointerEnter(const PointerEventData& e) override;
     void OnPointerExit(const PointerEventData& e) override;
 
-protected:
+  protected:
     void ApplyTint();
 
     bool _pressed = false;

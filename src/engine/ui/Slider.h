@@ -11,7 +11,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Cloneable<Slider, Selectable>, public IDragHandler {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -30,7 +30,7 @@ public:
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData&) override {}
 
-private:
+  private:
     void SetFromPointer(Vector2 screen);
     void UpdateVisuals();
     float _value = 0;

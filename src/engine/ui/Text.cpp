@@ -11,9 +11,9 @@
 namespace engine {
 
 Text::Text(const Text& other)
-    : Cloneable(other), text(other.text), font(other.font), fontSize(other.fontSize), alignment(other.alignment),
-      wrap(other.wrap), bestFit(other.bestFit), minSize(other.minSize), maxSize(other.maxSize),
-      _textId(other._textId), _replacements(other._replacements) {}
+    : Cloneable(other), text(other.text), font(other.font), fontSize(other.fontSize),
+      alignment(other.alignment), wrap(other.wrap), bestFit(other.bestFit), minSize(other.minSize),
+      maxSize(other.maxSize), _textId(other._textId), _replacements(other._replacements) {}
 
 void Text::SetTextId(std::string identifier, std::vector<TextReplacement> replacements) {
     _textId = std::move(identifier);
@@ -29,11 +29,13 @@ void Text::SetLiteral(std::string literal) {
 }
 
 void Text::SyncText() {
-    if (_textId.empty() || _resolvedGeneration == TextResolverGeneration()) return;
+    if (_textId.empty() || _resolvedGeneration == TextResolverGeneration())
+        return;
     _resolvedGeneration = TextResolverGeneration();
     std::string resolved = ResolveText(_textId);
     for (const auto& [placeholder, value] : _replacements) {
-        if (placeholder.empty()) continue;
+        if (placeholder.empty())
+            continue;
         for (size_t at = resolved.find(placeholder); at != std::string::npos;
              at = resolved.find(placeholder, at + value.size())) {
             resolved.replace(at, placeholder.size(), value);
@@ -42,22 +44,27 @@ void Text::SyncText() {
     text = std::move(resolved);
 }
 
-Font* Text::ResolvedFont() const { return font ? font : FontManager::Instance().DefaultFont(); }
+Font* Text::ResolvedFont() const {
+    return font ? font : FontManager::Instance().DefaultFont();
+}
 
 int Text::BestFitSize(float pixelsPerUnit) {
     RectTransform* rt = rectTransform();
-    if (!rt || pixelsPerUnit <= 0) return fontSize;
+    if (!rt || pixelsPerUnit <= 0)
+        return fontSize;
     SyncText();
     const Vector2 box = rt->size();
     Font* f = ResolvedFont();
-    if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f) return _fitSize;
+    if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f)
+        return _fitSize;
     int lo = std::max(1, minSize), hi = std::max(lo, maxSize), best = lo;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
         const int px = std::max(1, static_cast<int>(std::lround(mid * pixelsPerUnit)));
         const int wrapPx = wrap ? static_cast<int>(box.x * pixelsPerUnit) : 0;
         _measure.Build(text, f, px, wrapPx);
-        if (_measure.width() <= box.x * pixelsPerUnit + 0.5f && _measure.height() <= box.y * pixelsPerUnit + 0.5f) {
+        if (_measure.width() <= box.x * pixelsPerUnit + 0.5f &&
+            _measure.height() <= box.y * pixelsPerUnit + 0.5f) {
             best = mid;
             lo = mid + 1;
         } else {
@@ -82,16 +89,20 @@ void Text::DrawGraphic(GraphicDrawArgs& args) {
     SyncText();
     RectTransform* rt = rectTransform();
     const Color c = drawColor();
-    if (!rt || text.empty() || c.a <= 0 || args.pixelsPerUnit <= 0) return;
+    if (!rt || text.empty() || c.a <= 0 || args.pixelsPerUnit <= 0)
+        return;
     const Rect r = rt->rect();
     const int size = bestFit ? BestFitSize(args.pixelsPerUnit) : fontSize;
     _shownSize = size;
-    if (size <= 0) return;
+    if (size <= 0)
+        return;
     const int px = QuantizeTextSize(size * args.pixelsPerUnit);
     const float unitsPerTexel = static_cast<float>(size) / static_cast<float>(px);
     const int wrapPx = wrap ? static_cast<int>(std::floor(r.width / unitsPerTexel + 0.01f)) : 0;
-    const TextTexture& t = args.graphics.text().Get(text, ResolvedFont(), px, wrapPx, HorizontalOf(alignment));
-    if (!t.texture) return;
+    const TextTexture& t =
+        args.graphics.text().Get(text, ResolvedFont(), px, wrapPx, HorizontalOf(alignment));
+    if (!t.texture)
+        return;
     const float w = t.width * unitsPerTexel, h = t.height * unitsPerTexel;
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float x = r.x + (r.width - w) * 0.5f * static_cast<float>(col);
@@ -104,7 +115,8 @@ void Text::DrawGraphic(GraphicDrawArgs& args) {
         x = back.x;
         y = back.y - h;
     }
-    if (!args.painter.IsVisible(x, y, w, h)) return;
+    if (!args.painter.IsVisible(x, y, w, h))
+        return;
     args.painter.DrawTexture(t.texture, x, y, w, h, c);
 }
 

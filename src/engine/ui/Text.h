@@ -20,7 +20,7 @@ class Font;
 using TextReplacement = std::pair<std::string, std::string>;
 
 class Text : public Cloneable<Text, Graphic> {
-public:
+  public:
     // What is shown; kept in step with the identifier, when there is one, by SyncText.
     std::string text;
     Font* font = nullptr; // nullptr: the default font
@@ -51,7 +51,7 @@ public:
 
     void DrawGraphic(GraphicDrawArgs& args) override;
 
-private:
+  private:
     Font* ResolvedFont() const;
 
     std::string _textId;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
-public:
+  public:
     Graphic* graphic = nullptr; // not owned
     UIEvent<bool> onValueChanged;
 
@@ -20,7 +20,7 @@ public:
     void RemapReferences(const CloneMap& map) override;
     void OnPointerClick(const PointerEventData& e) override;
 
-private:
+  private:
     void ShowGraphic();
     bool _isOn = false;
 };

@@ -6,19 +6,19 @@
 
 namespace engine {
 
-template <class... Args>
-class UIEvent {
-public:
+template <class... Args> class UIEvent {
+  public:
     void AddListener(std::function<void(Args...)> listener) { _listeners.push_back(std::move(listener)); }
     void RemoveAllListeners() { _listeners.clear(); }
     int listenerCount() const { return static_cast<int>(_listeners.size()); }
     void Invoke(Args... args) {
         // A listener may add listeners; those run from the next invocation.
         const size_t n = _listeners.size();
-        for (size_t i = 0; i < n && i < _listeners.size(); ++i) _listeners[i](args...);
+        for (size_t i = 0; i < n && i < _listeners.size(); ++i)
+            _listeners[i](args...);
     }
 
-private:
+  private:
     std::vector<std::function<void(Args...)>> _listeners;
 };
 

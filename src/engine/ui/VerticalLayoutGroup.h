@@ -8,7 +8,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public Cloneable<VerticalLayoutGroup, LayoutGroup> {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = true;
     bool childControlHeight = true;

@@ -13,16 +13,22 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = GetComponent<Graphic>();
     ApplyTint();
 }
 
-void Selectable::Update() { ApplyTint(); }
+void Selectable::Update() {
+    ApplyTint();
+}
 
-void Selectable::RemapReferences(const CloneMap& map) { targetGraphic = map.Remap(targetGraphic); }
+void Selectable::RemapReferences(const CloneMap& map) {
+    targetGraphic = map.Remap(targetGraphic);
+}
 
 void Selectable::ApplyTint() {
-    if (!targetGraphic) return;
+    if (!targetGraphic)
+        return;
     Color c = colors.normalColor;
     if (!IsInteractable()) {
         c = colors.disabledColor;
@@ -55,10 +61,13 @@ void Selectable::OnPointerExit(const PointerEventData&) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable())
+        onClick.Invoke();
 }
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start() {
+    ShowGraphic();
+}
 
 void Toggle::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
@@ -66,21 +75,27 @@ void Toggle::RemapReferences(const CloneMap& map) {
 }
 
 void Toggle::ShowGraphic() {
-    if (graphic) graphic->SetEnabled(_isOn);
+    if (graphic)
+        graphic->SetEnabled(_isOn);
 }
 
 void Toggle::SetIsOn(bool on, bool notify) {
-    if (_isOn == on) return;
+    if (_isOn == on)
+        return;
     _isOn = on;
     ShowGraphic();
-    if (notify) onValueChanged.Invoke(_isOn);
+    if (notify)
+        onValueChanged.Invoke(_isOn);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!_isOn);
+    if (IsInteractable())
+        SetIsOn(!_isOn);
 }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    UpdateVisuals();
+}
 
 void Slider::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
@@ -94,11 +109,14 @@ float Slider::normalizedValue() const {
 
 void Slider::SetValue(float v, bool notify) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (wholeNumbers) v = std::round(v);
-    if (v == _value) return;
+    if (wholeNumbers)
+        v = std::round(v);
+    if (v == _value)
+        return;
     _value = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(_value);
+    if (notify)
+        onValueChanged.Invoke(_value);
 }
 
 void Slider::UpdateVisuals() {
@@ -115,9 +133,11 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(Vector2 screen) {
     auto* rt = GetComponent<RectTransform>();
-    if (!rt || !IsInteractable()) return;
+    if (!rt || !IsInteractable())
+        return;
     const Rect r = rt->rect();
-    if (r.width <= 0) return;
+    if (r.width <= 0)
+        return;
     const float t = std::clamp((rt->ScreenToLocal(screen).x - r.x) / r.width, 0.0f, 1.0f);
     SetValue(minValue + (maxValue - minValue) * t);
 }
@@ -127,8 +147,12 @@ void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position);
 }
 
-void Slider::OnBeginDrag(const PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnBeginDrag(const PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
-void Slider::OnDrag(const PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(const PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
 } // namespace engine

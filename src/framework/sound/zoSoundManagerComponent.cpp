@@ -10,8 +10,12 @@
 #include <string>
 
 namespace {
-float ClampVolume(float volume) { return zoSoundManager::ClampVolume(volume); }
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float ClampVolume(float volume) {
+    return zoSoundManager::ClampVolume(volume);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 } // namespace
 
 void zoSoundManagerComponent::Awake() {
@@ -22,9 +26,13 @@ void zoSoundManagerComponent::Awake() {
     zoSoundManager::AttachPlayer(this);
 }
 
-void zoSoundManagerComponent::Start() { CrossFadeInMusicTrack(); }
+void zoSoundManagerComponent::Start() {
+    CrossFadeInMusicTrack();
+}
 
-void zoSoundManagerComponent::OnDestroy() { zoSoundManager::DetachPlayer(this); }
+void zoSoundManagerComponent::OnDestroy() {
+    zoSoundManager::DetachPlayer(this);
+}
 
 void zoSoundManagerComponent::Play(Sounds sound, float delay) {
     if (delay <= 0) {
@@ -124,7 +132,8 @@ void zoSoundManagerComponent::CrossFadeInMusicTrack() {
     if (count < 2) {
         return;
     }
-    _nextAmbientTrackTime = engine::Time::time() + engine::Random::Range(MinAmbientTrackTime, MaxAmbientTrackTime);
+    _nextAmbientTrackTime =
+        engine::Time::time() + engine::Random::Range(MinAmbientTrackTime, MaxAmbientTrackTime);
     int index = _lastMusicClipIndex;
     while (index == _lastMusicClipIndex) {
         index = engine::Random::Range(0, count);
@@ -136,8 +145,10 @@ void zoSoundManagerComponent::CrossFadeInMusicTrack() {
 
 engine::Sequence zoSoundManagerComponent::CrossFade(int trackIndex, float fadeTime) {
     _volumeChanged = false;
-    const engine::Handle<engine::AudioSource> newHandle = _usingFirstMusicSource ? MusicSource_2 : MusicSource_1;
-    const engine::Handle<engine::AudioSource> oldHandle = _usingFirstMusicSource ? MusicSource_1 : MusicSource_2;
+    const engine::Handle<engine::AudioSource> newHandle =
+        _usingFirstMusicSource ? MusicSource_2 : MusicSource_1;
+    const engine::Handle<engine::AudioSource> oldHandle =
+        _usingFirstMusicSource ? MusicSource_1 : MusicSource_2;
     _usingFirstMusicSource = !_usingFirstMusicSource;
 
     float initialVolume = 0;

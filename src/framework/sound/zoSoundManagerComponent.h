@@ -13,7 +13,7 @@
 #include <vector>
 
 class zoSoundManagerComponent : public zoSingleton<zoSoundManagerComponent>, public zoSoundManager::Player {
-public:
+  public:
     static constexpr float _defaultSfxVolume = zoSoundManager::_defaultSfxVolume;
     static constexpr float _defaultMusicVolume = zoSoundManager::_defaultMusicVolume;
     static constexpr float MinAmbientTrackTime = 12.0f;
@@ -46,7 +46,7 @@ public:
     bool IsUsingFirstMusicSource() const { return _usingFirstMusicSource; }
     float GetNextAmbientTrackTime() const { return _nextAmbientTrackTime; }
 
-private:
+  private:
     void PlayNow(Sounds sound);
     void ApplySfxVolume(float volume);
     void CrossFadeInMusicTrack();

@@ -5,10 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Icon.h"
-#include "engine/ui/kit/KitIcons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/kit/Kit.h"
+#include "engine/ui/kit/KitIcons.h"
 
 namespace engine::kit {
 
