@@ -211,7 +211,7 @@ void zoLocalisationManager::AssignTablesFromResources() {
             Log::Error(std::string("Translation table not found: ") + resource);
     };
     read(GenericTableResource, Generic_TranslationXML);
-    read(SpecificTableResource, Specific_TranslationXML);
+    read(GameTableResource, Specific_TranslationXML);
 }
 
 void zoLocalisationManager::LoadLocalisedStrings() {

@@ -21,7 +21,7 @@ class zoLocalisationManager {
     static constexpr const char* MissingTranslationPrefix = "TODO - NO TRANSLATION : ";
     // The resources the tables are read from.
     static constexpr const char* GenericTableResource = "Data/Translation_Generic";
-    static constexpr const char* SpecificTableResource = "Data/Translation_Specific";
+    static constexpr const char* GameTableResource = "Data/Translation_Game";
 
     // The two tables' texts; unassigned until AssignTablesFromResources or a test sets them.
     std::optional<std::string> Generic_TranslationXML;

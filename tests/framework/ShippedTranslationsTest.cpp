@@ -45,7 +45,7 @@ std::vector<std::string> TableIdentifiers(const std::string& file) {
 
 std::vector<std::string> AllIdentifiers() {
     std::vector<std::string> ids = TableIdentifiers("Translation_Generic.txt");
-    const std::vector<std::string> specific = TableIdentifiers("Translation_Specific.txt");
+    const std::vector<std::string> specific = TableIdentifiers("Translation_Game.txt");
     ids.insert(ids.end(), specific.begin(), specific.end());
     return ids;
 }

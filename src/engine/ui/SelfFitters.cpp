@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/scene/Screen.h"
-#include "engine/ui/AspectFitter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ProportionFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
 
@@ -28,7 +28,7 @@ void SafeAreaFitter::FitRect(RectTransform& rect) {
                       std::clamp(safe.yMax() / screen.y, 0.0f, 1.0f)};
 }
 
-void AspectFitter::FitRect(RectTransform& rect) {
+void ProportionFitter::FitRect(RectTransform& rect) {
     if (aspectRatio <= 0)
         return;
     if (!_fitted || rect.sizeDelta != _written)

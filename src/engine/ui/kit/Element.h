@@ -13,8 +13,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/AspectFitter.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ProportionFitter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::kit {
@@ -62,9 +62,9 @@ template <class Self> class Element {
     }
     // Keeps width / height at this ratio inside the room it is given.
     Self& Aspect(float widthOverHeight) {
-        auto* fitter = _object->GetComponent<AspectFitter>();
+        auto* fitter = _object->GetComponent<ProportionFitter>();
         if (!fitter)
-            fitter = _object->AddComponent<AspectFitter>();
+            fitter = _object->AddComponent<ProportionFitter>();
         fitter->aspectRatio = widthOverHeight;
         layout().aspectRatio = widthOverHeight;
         return self();

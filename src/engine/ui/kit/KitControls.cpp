@@ -1,10 +1,10 @@
 // The kit's interactive builders: button, slider, toggle and drop-down.
-#include "engine/ui/AspectFitter.h"
 #include "engine/ui/BoxLayoutGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ProportionFitter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
@@ -129,8 +129,8 @@ Slider::Slider(GameObject* parent, std::string_view name) : Element(parent, name
     _fill = fill.image();
     Panel handle(object(), "Handle");
     handle.Anchors(0, 0, 0, 1).Circle().Color(CurrentTheme().handle);
-    auto* round = handle.Add<AspectFitter>();
-    round->mode = AspectFitter::Mode::WidthFollowsHeight;
+    auto* round = handle.Add<ProportionFitter>();
+    round->mode = ProportionFitter::Mode::WidthFollowsHeight;
     _handle = handle.image();
     _slider->fillRect = fill.rect();
     _slider->handleRect = handle.rect();

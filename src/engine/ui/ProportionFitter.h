@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class AspectFitter : public Cloneable<AspectFitter>, public LayoutSelfController {
+class ProportionFitter : public Cloneable<ProportionFitter>, public LayoutSelfController {
   public:
     // FitInside: as large as fits in the room. WidthFollowsHeight: the height of the room, and the
     // width from it (a slider's round handle on a zero-width anchor).
