@@ -28,6 +28,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
@@ -109,57 +110,6 @@ void WireBarServices(const MenuScene& screens, GameServicesManager* services, zo
 
 constexpr std::array<const char*, 3> kMusicTracks{"Sounds/Music/ambient_1", "Sounds/Music/ambient_2",
                                                   "Sounds/Music/ambient_3"};
-// A calm slate blue until the palette takes over.
-constexpr engine::Color kBackground{0.16f, 0.20f, 0.27f, 1};
-
-engine::Camera* AddBoardCamera(engine::Scene& scene) {
-    engine::GameObject* object = scene.CreateObject("Main Camera");
-    object->tag = "MainCamera";
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
-    camera->backgroundColor = kBackground;
-    object->transform().SetPosition({0, 0, -10});
-    return camera;
-}
-
-zoSoundManagerComponent* AddSound(engine::GameObject* parent) {
-    engine::GameObject* object = parent->scene()->CreateObject("SoundManager", parent);
-    std::array<engine::AudioSource*, GameScene::NumSfxPlayers> sfx{};
-    for (auto& source : sfx) {
-        source = object->AddComponent<engine::AudioSource>();
-    }
-    auto* music1 = object->AddComponent<engine::AudioSource>();
-    auto* music2 = object->AddComponent<engine::AudioSource>();
-    music1->SetLoop(true);
-    music2->SetLoop(true);
-    auto* sound = object->AddComponent<zoSoundManagerComponent>();
-    for (auto* source : sfx) {
-        sound->SfxSources.emplace_back(source);
-    }
-    sound->MusicSource_1 = music1;
-    sound->MusicSource_2 = music2;
-    for (const char* track : kMusicTracks) {
-        if (const engine::AudioClip* clip = engine::AudioClip::LoadResource(track)) {
-            sound->MusicClips.push_back(clip);
-        } else {
-            engine::Log::Warning(std::string("Failed to load audio file : ") + track);
-        }
-    }
-    return sound;
-}
-
-DragLineManager* AddDrags(engine::GameObject* parent) {
-    engine::GameObject* object = parent->scene()->CreateObject("DragLineManager", parent);
-    auto* drags = object->AddComponent<DragLineManager>();
-    for (int i = 0; i < GameScene::NumDragLines; ++i) {
-        auto* line = parent->scene()->CreateObject("DragLine", object)->AddComponent<engine::LineRenderer>();
-        line->SetWidth(0.14f);
-        line->roundCaps = true;
-        drags->_dragLines.emplace_back(line);
-    }
-    parent->scene()->CreateObject("DragLineEndTouchCatcher", object)->AddComponent<DragLineEndTouchCatcher>();
-    return drags;
-}
 
 } // namespace
 
@@ -170,7 +120,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->scene = &scene;
     engine::Input::SetHandheld(options.handheld);
 
-    game->boardCamera = AddBoardCamera(scene);
+    game->boardCamera = BoardSceneBuilder::AddBoardCamera(scene);
     // The board's look: templates, containers, colours, frame, background, board creator, trail.
     const BoardScene board = BoardSceneBuilder::Create(scene, game->boardCamera);
     game->boardBuilder = board.Creator;
@@ -224,8 +174,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     ITutorialListener::Register(tutorial);
     IAchievementListener::Register(services);
     IAnalyticsListener::Register(analytics);
-    game->sound = AddSound(root);
-    game->drags = AddDrags(root);
+    game->sound = AddSoundPlayers(root, NumSfxPlayers, kMusicTracks);
+    game->drags = BoardSceneBuilder::AddDragLines(root, NumDragLines);
 
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
     game->cameraController = cameraObject->AddComponent<CameraController>();

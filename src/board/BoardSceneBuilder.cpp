@@ -6,12 +6,15 @@
 #include "board/ColorManager.h"
 #include "board/CornerGO.h"
 #include "board/CornerPulseManager.h"
+#include "board/DragLineEndTouchCatcher.h"
+#include "board/DragLineManager.h"
 #include "board/GameGridBackgroundGenerator.h"
 #include "board/GridCreator.h"
 #include "board/LoopAnimator.h"
 #include "board/SideGO.h"
 #include "board/TileGO.h"
 #include "engine/base/Log.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -176,6 +179,29 @@ BoardScene Create(engine::Scene& scene, engine::Camera* camera) {
     board.Loop->TrailTransform = trailHead;
     board.Loop->TrailRender = trail;
     return board;
+}
+
+engine::Camera* AddBoardCamera(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject("Main Camera");
+    object->tag = "MainCamera";
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0.16f, 0.20f, 0.27f, 1}; // a calm slate blue until the palette takes over
+    object->transform().SetPosition({0, 0, -10});
+    return camera;
+}
+
+DragLineManager* AddDragLines(engine::GameObject* parent, int count) {
+    engine::GameObject* object = parent->scene()->CreateObject("DragLineManager", parent);
+    auto* drags = object->AddComponent<DragLineManager>();
+    for (int i = 0; i < count; ++i) {
+        auto* line = parent->scene()->CreateObject("DragLine", object)->AddComponent<engine::LineRenderer>();
+        line->SetWidth(0.14f);
+        line->roundCaps = true;
+        drags->_dragLines.emplace_back(line);
+    }
+    parent->scene()->CreateObject("DragLineEndTouchCatcher", object)->AddComponent<DragLineEndTouchCatcher>();
+    return drags;
 }
 
 } // namespace BoardSceneBuilder

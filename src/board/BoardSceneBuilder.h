@@ -40,6 +40,8 @@ struct BoardArt {
     static constexpr int TrailSortingOrder = 55;
 };
 
+class DragLineManager;
+
 namespace BoardSceneBuilder {
 
 // Everything under a new root object "Board"; camera is the board camera (the background follows it).
@@ -53,5 +55,10 @@ engine::GameObject* CreateTileTemplate(engine::Scene& scene);
 engine::GameObject* CreateSideTemplate(engine::Scene& scene);
 engine::GameObject* CreateCornerTemplate(engine::Scene& scene);
 engine::GameObject* CreateFramePieceTemplate(engine::Scene& scene, const char* name, const char* material);
+
+// The board's orthographic camera, tagged as the main camera.
+engine::Camera* AddBoardCamera(engine::Scene& scene);
+// The drag-drawing manager under `parent` with `count` drag lines (one per finger) and its end catcher.
+DragLineManager* AddDragLines(engine::GameObject* parent, int count);
 
 } // namespace BoardSceneBuilder

@@ -17,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
 #include "puzzle/GridCommandController.h"
 
@@ -24,56 +25,12 @@
 
 namespace editor {
 
-namespace {
-
-constexpr engine::Color kBackground{0.16f, 0.20f, 0.27f, 1};
-
-engine::Camera* AddBoardCamera(engine::Scene& scene) {
-    engine::GameObject* object = scene.CreateObject("Main Camera");
-    object->tag = "MainCamera";
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
-    camera->backgroundColor = kBackground;
-    object->transform().SetPosition({0, 0, -10});
-    return camera;
-}
-
-// The effects alone: the editor plays no music.
-void AddSound(engine::GameObject* parent) {
-    engine::GameObject* object = parent->scene()->CreateObject("SoundManager", parent);
-    std::vector<engine::AudioSource*> sfx;
-    for (int i = 0; i < EditorScene::NumSfxPlayers; ++i) {
-        sfx.push_back(object->AddComponent<engine::AudioSource>());
-    }
-    auto* music1 = object->AddComponent<engine::AudioSource>();
-    auto* music2 = object->AddComponent<engine::AudioSource>();
-    auto* sound = object->AddComponent<zoSoundManagerComponent>();
-    for (auto* source : sfx) {
-        sound->SfxSources.emplace_back(source);
-    }
-    sound->MusicSource_1 = music1;
-    sound->MusicSource_2 = music2;
-}
-
-DragLineManager* AddDrags(engine::GameObject* parent) {
-    engine::GameObject* object = parent->scene()->CreateObject("DragLineManager", parent);
-    auto* drags = object->AddComponent<DragLineManager>();
-    for (int i = 0; i < EditorScene::NumDragLines; ++i) {
-        auto* line = parent->scene()->CreateObject("DragLine", object)->AddComponent<engine::LineRenderer>();
-        line->SetWidth(0.14f);
-        line->roundCaps = true;
-        drags->_dragLines.emplace_back(line);
-    }
-    parent->scene()->CreateObject("DragLineEndTouchCatcher", object)->AddComponent<DragLineEndTouchCatcher>();
-    return drags;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::unique_ptr<EditorScene> EditorScene::Build(engine::Scene& scene, const EditorSceneOptions& options) {
     std::unique_ptr<EditorScene> built(new EditorScene());
     built->scene = &scene;
-    built->boardCamera = AddBoardCamera(scene);
+    built->boardCamera = BoardSceneBuilder::AddBoardCamera(scene);
     const BoardScene board = BoardSceneBuilder::Create(scene, built->boardCamera);
     built->creator = board.Creator;
 
@@ -85,8 +42,8 @@ std::unique_ptr<EditorScene> EditorScene::Build(engine::Scene& scene, const Edit
     built->touch = root->AddComponent<TouchController>();
     built->touch->_orderedSceneCameras.emplace_back(built->boardCamera);
     built->history = root->AddComponent<GridCommandController>();
-    AddSound(root);
-    built->drags = AddDrags(root);
+    AddSoundPlayers(root, NumSfxPlayers, {}); // effects alone: the editor plays no music
+    built->drags = BoardSceneBuilder::AddDragLines(root, NumDragLines);
 
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
     built->cameraController = cameraObject->AddComponent<CameraController>();
