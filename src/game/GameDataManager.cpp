@@ -9,6 +9,7 @@
 #include "framework/Utils.h"
 #include "framework/UtilsXML.h"
 #include "framework/zoFileNotices.h"
+#include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/GameplayManager.h"
 #include "game/PuzzleId.h"
@@ -134,6 +135,9 @@ void GameDataManager::UpdateUserData_PuzzleComplete(const std::string& worldName
     }
     _userData->NumPoints = zo::Utils::SaturatingAdd(_userData->NumPoints, pointsAwarded);
     SaveUserGameData();
+    // The solve counters live in the settings: saved with the progress, so that a run ending here keeps
+    // the counters in step with the points.
+    zoPrefs::Save();
     if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateLeaderboardScore();
     }

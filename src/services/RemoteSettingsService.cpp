@@ -36,8 +36,14 @@ bool RemoteSettingsService::CheckForChanges() {
     if (!exists) {
         return false;
     }
-    const std::optional<std::string> text = engine::AtomicFile::Read(path);
-    if (!text || *text == _appliedText) {
+    std::string why;
+    const std::optional<std::string> text = engine::AtomicFile::Read(path, MaxFileBytes, &why);
+    if (!text) {
+        engine::Log::Error("Ignored the remote settings " + path.string() + ", keeping the current values (" +
+                           why + ")");
+        return false;
+    }
+    if (*text == _appliedText) {
         return false;
     }
     nlohmann::json parsed;

@@ -3,6 +3,7 @@
 // not parse keeps the current values and is reported once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@ class RemoteSettingsService : public zoSingleton<RemoteSettingsService> {
     static constexpr const char* FileName = "remote_settings.json";
     // How often the file is looked at, in real seconds.
     static constexpr float PollInterval = 1.0f;
+    // Far above any real tuning file: a larger one is refused before it is read.
+    static constexpr std::uintmax_t MaxFileBytes = 1u << 20;
 
     void Awake() override { CheckForChanges(); }
     void Update() override;

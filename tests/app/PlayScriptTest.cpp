@@ -120,6 +120,11 @@ TEST(PlayScript, ABadLineIsNamedByItsNumberAndNothingIsKept) {
         {"tap Canvas/", "tap needs"},
         {"screenshot", "screenshot needs"},
         {"quit now", "quit takes nothing"},
+        {"\v", "control character 11"},
+        {"\f", "control character 12"},
+        {" \v\t", "control character 11"},
+        {"wait\f1", "control character 12"},
+        {"click 1 2\x7f", "control character 127"},
     };
     for (const auto& [line, message] : rows) {
         std::string error;

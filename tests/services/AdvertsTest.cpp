@@ -148,6 +148,14 @@ TEST_F(AdvertsTest, AMalformedRemoteFileKeepsTheCurrentValuesAndLogsOnce) {
         EXPECT_EQ(adverts->Settings()->_ad_minPuzzlesBeforeFirstInteruptAd, 10) << row.text;
         EXPECT_TRUE(adverts->Settings()->_ad_interuptAdsAreEnabled) << row.text;
     }
+    // Well formed but far larger than any tuning file: refused before it is read.
+    WriteFile(DataPath("device") / RemoteSettingsService::FileName,
+              R"({"_ad_minPuzzlesBeforeFirstInteruptAd": 3})" +
+                  std::string(RemoteSettingsService::MaxFileBytes, ' '));
+    engine::LogCapture log;
+    Step(3 * RemoteSettingsService::PollInterval);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(adverts->Settings()->_ad_minPuzzlesBeforeFirstInteruptAd, 10);
 }
 
 TEST_F(AdvertsTest, OnlyAFinishedRewardVideoGrantsTheHint) {

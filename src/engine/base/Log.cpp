@@ -1,8 +1,12 @@
 // Log facade and its sinks.
 #include "engine/base/Log.h"
 
+#include "engine/base/FileSizeLimit.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -77,7 +81,9 @@ void Log::SetConsoleVerbose(bool verbose) {
     State().verbose = verbose;
 }
 
-FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
+FileLogSink::FileLogSink(const std::string& path) {
+    TreatFileSizeLimitAsFullDisk();
+    _file = std::fopen(path.c_str(), "a");
     if (_file != nullptr) {
         Log::AddSink(this);
     }
@@ -108,8 +114,17 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view text) {
-    std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
-    std::fflush(_file);
+    if (_refused) {
+        return;
+    }
+    const int written =
+        std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    if (written < 0 || std::fflush(_file) != 0) {
+        _refused = true;
+        std::fprintf(stderr,
+                     "corvel: the log file cannot be written (%s); the rest of this run is not in it\n",
+                     std::strerror(errno));
+    }
 }
 
 LogCapture::LogCapture() : _consoleWasEnabled(Log::ConsoleEnabled()) {
