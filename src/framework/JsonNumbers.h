@@ -30,7 +30,8 @@ template <class T> std::optional<T> NumberAs(const nlohmann::json& value) {
         const auto n = value.get<std::int64_t>();
         if constexpr (std::is_integral_v<T>) {
             if constexpr (std::is_signed_v<T>) {
-                if (n < static_cast<std::int64_t>(Limits::min()) || n > static_cast<std::int64_t>(Limits::max())) {
+                if (n < static_cast<std::int64_t>(Limits::min()) ||
+                    n > static_cast<std::int64_t>(Limits::max())) {
                     return std::nullopt;
                 }
             } else if (n < 0 || static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(Limits::max())) {

@@ -73,6 +73,15 @@ void zoFileNotices::RestoredFromBackup(const std::string& file, const std::strin
 
 void zoFileNotices::Collect() {
     for (engine::AtomicFile::SetAside& record : engine::AtomicFile::TakeSetAsideFiles()) {
+        if (!record.backupLoaded.empty()) {
+            std::string reason = "the last good copy was loaded";
+            if (!record.keptAs.empty()) {
+                reason += "; the unreadable file was kept as " + record.keptAs.string();
+            }
+            Add({zoFileNotice::Kind::RESTORED_FROM_BACKUP, record.file.string(), record.backupLoaded.string(),
+                 std::move(reason)});
+            continue;
+        }
         Add({record.moved ? zoFileNotice::Kind::SET_ASIDE : zoFileNotice::Kind::COPY_KEPT,
              record.file.string(), record.keptAs.string(), std::move(record.why)});
     }

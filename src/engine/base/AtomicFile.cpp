@@ -269,7 +269,7 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     }
     Log::Error("Moved the unreadable file " + path.string() + " aside to " + target.string() + " (" +
                std::string(why) + ")");
-    RecordSetAside({path, target, true, std::string(why)});
+    RecordSetAside({path, target, true, std::string(why), {}});
     return target;
 }
 
@@ -284,7 +284,7 @@ std::optional<std::filesystem::path> AtomicFile::KeepCopy(const std::filesystem:
         return std::nullopt;
     }
     Log::Error("Kept a copy of " + path.string() + " as " + target.string() + " (" + std::string(why) + ")");
-    RecordSetAside({path, target, false, std::string(why)});
+    RecordSetAside({path, target, false, std::string(why), {}});
     return target;
 }
 
@@ -306,6 +306,20 @@ int AtomicFile::RemoveStaleTemps(const std::filesystem::path& folder) {
         Log::Info("Removed " + std::to_string(removed) + " unfinished temporary files in " + folder.string());
     }
     return removed;
+}
+
+void AtomicFile::NoteBackupLoaded(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    SetAsideLog& log = SetAsides();
+    const std::lock_guard lock(log.mutex);
+    for (auto it = log.records.rbegin(); it != log.records.rend(); ++it) {
+        if (it->file == file) {
+            it->backupLoaded = backup;
+            return;
+        }
+    }
+    if (log.records.size() < MaxSetAsideRecords) {
+        log.records.push_back({file, {}, false, "the last good copy was loaded", backup});
+    }
 }
 
 std::vector<AtomicFile::SetAside> AtomicFile::TakeSetAsideFiles() {

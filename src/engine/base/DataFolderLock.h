@@ -15,9 +15,9 @@ class DataFolderLock {
     static constexpr const char* FileName = "corvel.lock";
 
     enum class Outcome {
-        Acquired,     // this process holds the folder
-        HeldByOther,  // another copy runs on it: this one must not write there
-        Unavailable,  // the lock cannot be made (a read-only folder): nothing can be saved anyway
+        Acquired,    // this process holds the folder
+        HeldByOther, // another copy runs on it: this one must not write there
+        Unavailable, // the lock cannot be made (a read-only folder): nothing can be saved anyway
     };
     struct Result {
         Outcome outcome = Outcome::Unavailable;
