@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/DataFolder.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,8 @@ TEST(PlayScript, AMissingFileIsAnError) {
 
 struct ScriptedRun {
     fs::path dir;
-    explicit ScriptedRun(const std::string& name) : dir(fs::temp_directory_path() / ("corvel_play_" + name)) {
-        fs::remove_all(dir);
+    // A folder of its own: runs of these tests at once (other builds on the machine) never share one.
+    explicit ScriptedRun(const std::string& name) : dir(testsupport::MakeTempFolder("play-" + name)) {
         fs::create_directories(dir / "data");
     }
     ~ScriptedRun() {
