@@ -57,7 +57,9 @@ inline std::vector<Row> ReadShippedTables() {
 }
 
 // A language's own name is written the same in every column, so it keeps its own script's rules.
-inline bool IsLanguageName(const Row& row) { return row.id.rfind("STR_LANG_", 0) == 0; }
+inline bool IsLanguageName(const Row& row) {
+    return row.id.rfind("STR_LANG_", 0) == 0;
+}
 
 inline std::u32string Decode(const std::string& text) {
     std::u32string out;
@@ -98,11 +100,13 @@ inline std::string Encode(const std::u32string& text) {
 // Ideographs, kana, Hangul and the full-width forms: the scripts set without spaces between words
 // (Hangul aside, which the callers treat on their own).
 inline bool IsCjk(char32_t cp) {
-    return (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF);
+    return (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
-inline bool IsHangul(char32_t cp) { return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF); }
+inline bool IsHangul(char32_t cp) {
+    return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF);
+}
 
 inline bool IsLetter(char32_t cp) {
     if ((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9'))

@@ -13,9 +13,9 @@ using namespace shippedtables;
 namespace {
 
 // The texts that name each glossary term, in the glossary's order.
-const char* const kTermTexts[] = {"STR_PUZZLE_SOLVED", "STR_MENU_DAILY", "STR_HINT",
-                                  "STR_LEVEL_SELECT",  "STR_ACH_COMPLETE_WORLD", "STR_STARS",
-                                  "STR_TUTORIAL_4",    "STR_RESET",      "STR_UNDO"};
+const char* const kTermTexts[] = {
+    "STR_PUZZLE_SOLVED", "STR_MENU_DAILY", "STR_HINT",  "STR_LEVEL_SELECT", "STR_ACH_COMPLETE_WORLD",
+    "STR_STARS",         "STR_TUTORIAL_4", "STR_RESET", "STR_UNDO"};
 constexpr size_t kTerms = sizeof(kTermTexts) / sizeof(kTermTexts[0]);
 
 struct Voice {
@@ -33,8 +33,8 @@ const std::vector<Voice> kVoices = {
      {"riddle*", "clue*", "stage*", "circuit*"}},
     {"fr",
      {"grille", "grilles du jour", "indice", "monde", "niveau", "étoile", "boucle", "effacer", "annuler"},
-     {"puzzle*", "casse-tête*", "défi*", "astuce*", "réinitialis*", "brillant", "tu", "toi", "ton", "tes", "bloqué*",
-      "premier", "joueur*"}},
+     {"puzzle*", "casse-tête*", "défi*", "astuce*", "réinitialis*", "brillant", "tu", "toi", "ton", "tes",
+      "bloqué*", "premier", "joueur*"}},
     {"es",
      {"puzle", "puzles del día", "pista", "mundo", "nivel", "estrella", "bucle", "reiniciar", "deshacer"},
      {"rompecabezas", "reto*", "diario*", "diaria*", "acertijo*", "usted*", "atascad*", "jugador*", "primero",
@@ -45,15 +45,15 @@ const std::vector<Voice> kVoices = {
       "ihnen", "super arbeit"}},
     {"it",
      {"puzzle", "puzzle del giorno", "indizio", "mond", "livell", "stell", "anello", "azzera", "annulla"},
-     {"rompicap*", "sfid*", "enigm*", "suggeriment*", "quotidian*", "ciclo*", "giocator*", "primo",
-      "visione", "reimposta*"}},
+     {"rompicap*", "sfid*", "enigm*", "suggeriment*", "quotidian*", "ciclo*", "giocator*", "primo", "visione",
+      "reimposta*"}},
     {"pt-BR",
      {"desafio", "desafios diários", "dica", "mundo", "níve", "estrela", "laço", "reiniciar", "desfazer"},
      {"quebra-cabeça*", "puzzle*", "enigma*", "jogador*", "primeiro", "loop*", "ciclo*", "tu", "resetar*"}},
     {"ru",
      {"задач", "задачи дня", "подсказк", "мир", "уровн", "звёзд", "петл", "сброс", "отмен"},
-     {"головолом*", "пазл*", "ежедневн*", "ты", "тебе", "тебя", "твой*", "твои*", "приватн*", "показ", "игрок*",
-      "цикл*", "контур*"}},
+     {"головолом*", "пазл*", "ежедневн*", "ты", "тебе", "тебя", "твой*", "твои*", "приватн*", "показ",
+      "игрок*", "цикл*", "контур*"}},
     {"ja",
      {"パズル", "デイリーパズル", "ヒント", "ワールド", "レベル", "星", "ループ", "リセット", "元に戻す"},
      {"問題", "個", "よう！", "よう。", "しよう", "だよ", "ステージ", "輪"}},
@@ -82,8 +82,8 @@ const std::vector<Voice> kVoices = {
      {"willekeurig*", "dagelijks*", "stoppen", "uw", "aanwijzing*", "raadsel*", "niveau*", "reset*"}},
     {"cs",
      {"hlavolam", "denní hlavolamy", "nápověd", "svět", "úrov", "hvězd", "smyčk", "vymazat", "vrátit"},
-     {"hádan*", "úloh*", "vyřešte", "buďte", "zkuste", "máte", "vás", "vám", "rád", "ráda", "spletl*", "hráč*",
-      "klasika", "level*", "fanoušek corvel", "mistr corvel"}},
+     {"hádan*", "úloh*", "vyřešte", "buďte", "zkuste", "máte", "vás", "vám", "rád", "ráda", "spletl*",
+      "hráč*", "klasika", "level*", "fanoušek corvel", "mistr corvel"}},
 };
 
 bool HasCjk(const std::u32string& text) {
@@ -130,7 +130,8 @@ TEST(TranslationGlossary, EachTermIsNamedByTheGlossaryWord) {
             ASSERT_NE(row, nullptr) << kTermTexts[t];
             const std::string& text = row->texts.at(voice.language);
             EXPECT_NE(Folded(Decode(text)).find(Folded(Decode(voice.terms[t]))), std::u32string::npos)
-                << kTermTexts[t] << " in " << voice.language << " lacks \"" << voice.terms[t] << "\": " << text;
+                << kTermTexts[t] << " in " << voice.language << " lacks \"" << voice.terms[t]
+                << "\": " << text;
         }
     }
 }
@@ -157,11 +158,16 @@ TEST(TranslationGlossary, MatchingTellsWholeWordsFromPrefixes) {
         const char* entry;
         bool holds;
     } cases[] = {
-        {"Besoin d’aide ? Tu peux", "tu", true},  {"Tutoriel", "tu", false},
-        {"Un casse-tête", "casse-tête*", true},   {"Feldes", "feld", false},
-        {"Das Feld leeren", "feld", true},       {"Hádanky dne", "hádan*", true},
-        {"Fanoušek Corvelu", "fanoušek corvel", false}, {"Fanoušek Corvel", "fanoušek corvel", true},
-        {"Корвел ПРИВАТНОСТЬ", "приватн*", true}, {"走错了？重置棋盘", "棋盘", true},
+        {"Besoin d’aide ? Tu peux", "tu", true},
+        {"Tutoriel", "tu", false},
+        {"Un casse-tête", "casse-tête*", true},
+        {"Feldes", "feld", false},
+        {"Das Feld leeren", "feld", true},
+        {"Hádanky dne", "hádan*", true},
+        {"Fanoušek Corvelu", "fanoušek corvel", false},
+        {"Fanoušek Corvel", "fanoušek corvel", true},
+        {"Корвел ПРИВАТНОСТЬ", "приватн*", true},
+        {"走错了？重置棋盘", "棋盘", true},
         {"İpucu", "ipucu", true},
     };
     for (const auto& c : cases)

@@ -17,7 +17,9 @@ namespace {
 constexpr char32_t kNbsp = 0x00A0;
 constexpr char32_t kNarrowNbsp = 0x202F;
 
-bool IsSpace(char32_t cp) { return cp == U' ' || cp == kNbsp || cp == kNarrowNbsp; }
+bool IsSpace(char32_t cp) {
+    return cp == U' ' || cp == kNbsp || cp == kNarrowNbsp;
+}
 
 // A broken rule: the empty text when the text keeps it, otherwise what is wrong.
 using Check = std::function<std::string(const std::u32string& text)>;
@@ -59,7 +61,8 @@ std::string CjkSetting(const std::u32string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (halfWidth.find(text[i]) != std::u32string::npos)
             return At(text, i, "half-width punctuation");
-        if (IsSpace(text[i]) && ((i > 0 && IsCjk(text[i - 1])) || (i + 1 < text.size() && IsCjk(text[i + 1]))))
+        if (IsSpace(text[i]) &&
+            ((i > 0 && IsCjk(text[i - 1])) || (i + 1 < text.size() && IsCjk(text[i + 1]))))
             return At(text, i, "a space beside a CJK character");
     }
     return "";
@@ -85,11 +88,22 @@ struct QuoteStyle {
     std::u32string pairs; // opening and closing mark, pair after pair
 };
 
-const std::vector<QuoteStyle> kQuotes = {
-    {"en", U"“”‘’"},   {"fr", U"«»"},     {"es", U"«»“”"},     {"de", U"„“‚‘"},     {"it", U"«»“”"},
-    {"pt-BR", U"“”‘’"}, {"ru", U"«»„“"},   {"ja", U"「」『』"}, {"ko", U"“”‘’"},     {"zh-Hans", U"“”‘’《》"},
-    {"zh-Hant", U"「」『』《》"},           {"sv", U"””’’"},     {"da", U"»«„“"},     {"tr", U"“”‘’"},
-    {"nl", U"“”‘’"},   {"cs", U"„“‚‘"}};
+const std::vector<QuoteStyle> kQuotes = {{"en", U"“”‘’"},
+                                         {"fr", U"«»"},
+                                         {"es", U"«»“”"},
+                                         {"de", U"„“‚‘"},
+                                         {"it", U"«»“”"},
+                                         {"pt-BR", U"“”‘’"},
+                                         {"ru", U"«»„“"},
+                                         {"ja", U"「」『』"},
+                                         {"ko", U"“”‘’"},
+                                         {"zh-Hans", U"“”‘’《》"},
+                                         {"zh-Hant", U"「」『』《》"},
+                                         {"sv", U"””’’"},
+                                         {"da", U"»«„“"},
+                                         {"tr", U"“”‘’"},
+                                         {"nl", U"“”‘’"},
+                                         {"cs", U"„“‚‘"}};
 
 const std::u32string kAllQuoteMarks = U"\"'“”‘’„‚«»‹›「」『』《》";
 
@@ -98,7 +112,8 @@ std::string Quotes(const QuoteStyle& style, const std::u32string& text) {
         const char32_t cp = text[i];
         if (kAllQuoteMarks.find(cp) == std::u32string::npos)
             continue;
-        const bool inWord = cp == U'’' && i > 0 && IsLetter(text[i - 1]) && i + 1 < text.size() && IsLetter(text[i + 1]);
+        const bool inWord =
+            cp == U'’' && i > 0 && IsLetter(text[i - 1]) && i + 1 < text.size() && IsLetter(text[i + 1]);
         if (inWord)
             continue;
         if (style.pairs.find(cp) == std::u32string::npos)
@@ -150,9 +165,10 @@ std::vector<Rule> Rules() {
         {"Spanish opening marks", {"es"}, {}, SpanishOpeningMarks},
     };
     for (const QuoteStyle& style : kQuotes) {
-        rules.push_back({"quotation marks and apostrophes", {style.language}, {}, [style](const std::u32string& text) {
-                             return Quotes(style, text);
-                         }});
+        rules.push_back(
+            {"quotation marks and apostrophes", {style.language}, {}, [style](const std::u32string& text) {
+                 return Quotes(style, text);
+             }});
     }
     return rules;
 }
@@ -175,7 +191,8 @@ TEST(TranslationTypography, EveryTextFollowsItsLanguagesRules) {
             continue;
         for (const auto& [language, text] : row.texts) {
             for (const Rule& rule : rules) {
-                if ((!rule.languages.empty() && !rule.languages.count(language)) || rule.except.count(language))
+                if ((!rule.languages.empty() && !rule.languages.count(language)) ||
+                    rule.except.count(language))
                     continue;
                 for (const std::string& fault : Broken(rule, language, text))
                     ADD_FAILURE() << row.id << ": " << fault << "\n  " << text;
@@ -224,11 +241,13 @@ TEST(TranslationTypography, TheRulesCatchTheFaultsTheyAreFor) {
     for (const Case& c : cases) {
         std::vector<std::string> faults;
         for (const Rule& rule : rules) {
-            if ((!rule.languages.empty() && !rule.languages.count(c.language)) || rule.except.count(c.language))
+            if ((!rule.languages.empty() && !rule.languages.count(c.language)) ||
+                rule.except.count(c.language))
                 continue;
             for (const std::string& fault : Broken(rule, c.language, c.text))
                 faults.push_back(fault);
         }
-        EXPECT_EQ(faults.empty(), c.keeps) << c.language << ": " << c.text << (faults.empty() ? "" : "\n  " + faults[0]);
+        EXPECT_EQ(faults.empty(), c.keeps)
+            << c.language << ": " << c.text << (faults.empty() ? "" : "\n  " + faults[0]);
     }
 }
