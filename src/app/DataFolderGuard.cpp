@@ -23,8 +23,8 @@ namespace {
 // damaged file aside, and the folder is the other copy's to change.
 std::string StoredLanguage() {
     const std::string key = std::string("string ") + zoPrefs::KeyName(zoPrefs::LOCALE) + " ";
-    const std::optional<std::string> text =
-        engine::AtomicFile::Read(engine::DataFolder::Path() / engine::SettingsStore::FileName, 1u << 20, nullptr);
+    const std::optional<std::string> text = engine::AtomicFile::Read(
+        engine::DataFolder::Path() / engine::SettingsStore::FileName, 1u << 20, nullptr);
     for (size_t start = 0; text && start < text->size();) {
         const size_t end = std::min(text->find('\n', start), text->size());
         const std::string_view line = std::string_view(*text).substr(start, end - start);
@@ -73,7 +73,8 @@ DataFolderHold HoldDataFolder(const CommandLine& options) {
     case engine::DataFolderLock::Outcome::HeldByOther: {
         hold.refused = true;
         hold.status = 1;
-        const std::string holder = result.holder > 0 ? " (process " + std::to_string(result.holder) + ")" : "";
+        const std::string holder =
+            result.holder > 0 ? " (process " + std::to_string(result.holder) + ")" : "";
         std::fprintf(stderr,
                      "corvel: another copy of the game%s is running on the data folder %s; nothing was "
                      "started, so nothing of its progress is lost. Close it first, or give this copy its own "

@@ -26,9 +26,9 @@ using testsupport::ReadFile;
 
 // A headless copy that solves `level` by itself and quits; its error output goes to `errors`.
 pid_t StartCopy(const fs::path& data, const std::string& level, const fs::path& errors, int frames = 200) {
-    std::vector<std::string> args{CORVEL_GAME_BINARY, "--headless",        "--data-dir", data.string(),
-                                  "--level",          level,               "--autosolve", "0.1",
-                                  "--frames",         std::to_string(frames)};
+    std::vector<std::string> args{
+        CORVEL_GAME_BINARY, "--headless", "--data-dir", data.string(),         "--level", level,
+        "--autosolve",      "0.1",        "--frames",   std::to_string(frames)};
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
@@ -37,7 +37,8 @@ pid_t StartCopy(const fs::path& data, const std::string& level, const fs::path& 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -74,8 +75,8 @@ TEST_F(TwoCopiesTest, ASecondCopyIsRefusedWithItsMessageWhileTheFirstRunsAndNoth
     const pid_t first = StartCopy(data, "Data/Levels/tutorial/1", folder.Path() / "first.txt", 600);
     ASSERT_GT(first, 0);
     // Once the first holds the folder (its lock file names it), the second starts.
-    for (int i = 0; i < 500 && ReadFile(data / engine::DataFolderLock::FileName) != std::to_string(first) + "\n";
-         ++i) {
+    for (int i = 0;
+         i < 500 && ReadFile(data / engine::DataFolderLock::FileName) != std::to_string(first) + "\n"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const pid_t second = StartCopy(data, "Data/Levels/tutorial/2", folder.Path() / "second.txt");
@@ -87,14 +88,15 @@ TEST_F(TwoCopiesTest, ASecondCopyIsRefusedWithItsMessageWhileTheFirstRunsAndNoth
     EXPECT_NE(refusal.find("Corvel is already running"), std::string::npos) << "the player's message";
     EXPECT_EQ(ExitStatus(first), 0) << ReadFile(folder.Path() / "first.txt");
     EXPECT_EQ(SolvesKept(data), 1);
-    EXPECT_EQ(ReadFile(data / "corvel.log").find("tutorial/2"), std::string::npos) << "the second wrote nothing";
+    EXPECT_EQ(ReadFile(data / "corvel.log").find("tutorial/2"), std::string::npos)
+        << "the second wrote nothing";
 
     // The lock goes with its copy: the second runs now, and so does a third after one that died.
     EXPECT_EQ(ExitStatus(StartCopy(data, "Data/Levels/tutorial/2", folder.Path() / "second.txt")), 0);
     EXPECT_EQ(SolvesKept(data), 2);
     const pid_t killed = StartCopy(data, "Data/Levels/tutorial/3", folder.Path() / "killed.txt", 100000);
-    for (int i = 0; i < 500 && ReadFile(data / engine::DataFolderLock::FileName) != std::to_string(killed) + "\n";
-         ++i) {
+    for (int i = 0;
+         i < 500 && ReadFile(data / engine::DataFolderLock::FileName) != std::to_string(killed) + "\n"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::kill(killed, SIGKILL);
@@ -118,8 +120,8 @@ TEST_F(TwoCopiesTest, PairsStartedAtOnceKeepEverySolveMade) {
             refused += status == 1;
         }
     }
-    std::printf("two copies at once: %d starts, %d solves made, %d kept, %d copies refused\n", 2 * Rounds, made,
-                SolvesKept(data), refused);
+    std::printf("two copies at once: %d starts, %d solves made, %d kept, %d copies refused\n", 2 * Rounds,
+                made, SolvesKept(data), refused);
     EXPECT_EQ(SolvesKept(data), made);
     EXPECT_GE(made, Rounds) << "one copy of each pair at least runs";
 }
