@@ -72,19 +72,18 @@ class GameServicesManager : public zoSingleton<GameServicesManager>, public IAch
     bool NeedsButton(GameServiceButton button) const {
         return GameServiceButtons::NeedsButton(button, GetButtonState());
     }
-    // The signed-in player's achievements (empty without a local service).
+    // The signed-in player's achievements (empty without a service).
     std::vector<GameServiceAchievement> GetAchievements() const;
-    // The leaderboard of total points, best first (empty without a local service).
+    // The leaderboard of total points, best first (empty without a service).
     std::vector<GameServiceLeaderboardEntry> GetLeaderboard() const;
     // Empty when signed out.
     std::string GetPlayerName() const;
-    // The local back end, when the edition has one.
-    LocalGameServiceClient* Client() const { return _client; }
+    // Our local back end, when the service runs over it (tools and tests look at its files); the game
+    // itself goes through GameService() only.
+    LocalGameServiceClient* LocalClient() const;
 
   private:
     std::unique_ptr<IPlatformGameService> _gameService;
-    LocalGameServiceClient* _client = nullptr;
-    std::string _leaderboardId;
     bool _isGPGS = false;
     bool _isIOSGC = false;
 };

@@ -55,7 +55,7 @@ TEST_F(ServicesTest, EachEditionGetsItsServiceAndAndroidAsksTheIdentifier) {
         Run("device", platform, {}, row.appId);
         EXPECT_EQ(services->IsGPGSEnabled(), row.gpgs) << EditionName(row.edition);
         EXPECT_EQ(services->IsIOSGCEnabled(), row.iosgc) << EditionName(row.edition);
-        EXPECT_EQ(services->Client() != nullptr, row.hasClient) << EditionName(row.edition);
+        EXPECT_EQ(services->LocalClient() != nullptr, row.hasClient) << EditionName(row.edition);
     }
     EXPECT_EQ(ParseEdition("steam"), Edition::Steam);
     EXPECT_FALSE(ParseEdition("Steam"));
