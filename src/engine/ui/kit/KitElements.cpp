@@ -4,6 +4,7 @@
 #include "engine/resources/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -15,6 +16,9 @@ namespace engine::kit {
 void EnsureEventSystem(Scene& scene) {
     if (scene.FindFirstActive<EventSystem>() == nullptr) {
         scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    }
+    if (scene.FindFirstActive<FocusNavigator>() == nullptr) {
+        scene.CreateObject("FocusNavigator")->AddComponent<FocusNavigator>();
     }
 }
 
