@@ -67,9 +67,10 @@ engine::ShapeRenderer* BoardCursor::Ring() {
 
 bool BoardCursor::BoardTakesKeys() {
     const IMenuState* menus = IMenuState::Current();
-    const GameplayManager* gameplay = GameplayManager::InstanceExists() ? GameplayManager::Instance() : nullptr;
-    return menus != nullptr && gameplay != nullptr && menus->IsOnGameplayMenu() && !menus->HasActivePopups() &&
-           gameplay->GetGameGrid() != nullptr && !gameplay->HasBeenSolved();
+    const GameplayManager* gameplay =
+        GameplayManager::InstanceExists() ? GameplayManager::Instance() : nullptr;
+    return menus != nullptr && gameplay != nullptr && menus->IsOnGameplayMenu() &&
+           !menus->HasActivePopups() && gameplay->GetGameGrid() != nullptr && !gameplay->HasBeenSolved();
 }
 
 zoGlobal::SideID BoardCursor::PressedDirection() {
@@ -206,10 +207,14 @@ void BoardCursor::Update() {
     }
     const bool active = grid != nullptr && BoardTakesKeys();
     engine::FocusNavigator::SetSuspended(active);
+    if (!active) {
+        _shown = false;
+    }
     if (active) {
         const zoGlobal::SideID direction = PressedDirection();
         if (direction != zoGlobal::NUM_SIDES) {
-            const bool draw = Held(KeyCode::LeftShift, KeyCode::RightShift) || Gamepad::GetButton(PadButton::A);
+            const bool draw =
+                Held(KeyCode::LeftShift, KeyCode::RightShift) || Gamepad::GetButton(PadButton::A);
             const bool cross =
                 Held(KeyCode::LeftControl, KeyCode::RightControl) || Gamepad::GetButton(PadButton::X);
             if (!_shown) {

@@ -1,8 +1,9 @@
 // Board camera fit, limits, and the touch, mouse and key controls.
 #include "board/CameraController.h"
 
-#include "board/BoardCursor.h"
 #include "engine/input/Gamepad.h"
+#include "engine/ui/kit/TextField.h"
+#include "game/ScreenInterfaces.h"
 
 #include "board/DragLineManager.h"
 #include "board/zoSafeAreaCalculator.h"
@@ -215,8 +216,11 @@ void CameraController::HandleMouseInput() {
 }
 
 void CameraController::HandleKeyInput() {
-    // The arrow keys and the d-pad belong to the board's cursor; zoom and pan have their own keys.
-    if (!BoardCursor::BoardTakesKeys()) {
+    // The arrow keys and the d-pad belong to the board's cursor; zoom and pan have their own keys,
+    // which rest in the other menus, under popups and while a text field has the keyboard.
+    const IMenuState* menus = IMenuState::Current();
+    if ((menus != nullptr && (!menus->IsOnGameplayMenu() || menus->HasActivePopups())) ||
+        engine::TextField::Focused() != nullptr) {
         return;
     }
     const engine::Camera* cam = Camera();

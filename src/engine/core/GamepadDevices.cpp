@@ -91,7 +91,8 @@ bool GamepadDevices::Feed(const SDL_Event& event) {
         return true;
     case SDL_CONTROLLERAXISMOTION:
         if (event.caxis.axis < static_cast<int>(PadAxis::Count)) {
-            Gamepad::OnAxis(static_cast<PadAxis>(event.caxis.axis), AxisValue(event.caxis.axis, event.caxis.value));
+            Gamepad::OnAxis(static_cast<PadAxis>(event.caxis.axis),
+                            AxisValue(event.caxis.axis, event.caxis.value));
         }
         return true;
     default:
@@ -120,6 +121,8 @@ void GamepadDevices::SetVirtualButton(PadButton button, bool pressed) {
             _ready = false;
             return;
         }
+        // Opened now rather than on its plug-in event, so this first press is a change it reports.
+        Open(_virtualIndex);
     }
     SDL_JoystickSetVirtualButton(_virtual, static_cast<int>(button), pressed ? 1 : 0);
 }

@@ -71,7 +71,8 @@ bool FocusNavigator::ScreenRect(const Selectable& selectable, Rect& rect) {
     const float scale = canvas->scaleFactor();
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const Vector2 corner : {local.min(), local.max(), Vector2{local.x, local.yMax()}, Vector2{local.xMax(), local.y}}) {
+    for (const Vector2 corner :
+         {local.min(), local.max(), Vector2{local.x, local.yMax()}, Vector2{local.xMax(), local.y}}) {
         const Vector2 p = m.Apply(corner) * scale;
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -124,9 +125,8 @@ std::vector<Selectable*> FocusNavigator::Reachable() const {
     for (size_t start = 0; start < shown.size();) {
         size_t end = start + 1;
         const Rect& first = shown[start].first;
-        while (end < shown.size() &&
-               first.center().y - shown[end].first.center().y <
-                   0.5f * std::min(first.height, shown[end].first.height)) {
+        while (end < shown.size() && first.center().y - shown[end].first.center().y <
+                                         0.5f * std::min(first.height, shown[end].first.height)) {
             ++end;
         }
         std::sort(shown.begin() + static_cast<long>(start), shown.begin() + static_cast<long>(end),
@@ -159,17 +159,16 @@ bool FocusNavigator::ShowRing() {
         SetRing(_focused.Get());
         return true;
     }
+    // The first in reading order below the strip at the top where the bars stand, so a screen
+    // starts on its content rather than on the back button.
     const std::vector<Selectable*> reachable = Reachable();
-    const Vector2 middle{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
-    Selectable* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
+    Selectable* best = reachable.empty() ? nullptr : reachable.front();
     for (Selectable* s : reachable) {
         Rect rect;
-        ScreenRect(*s, rect);
-        const float distance = (rect.center() - middle).Length();
-        if (distance < bestDistance) {
-            bestDistance = distance;
+        if (ScreenRect(*s, rect) &&
+            rect.center().y < static_cast<float>(Screen::height()) * (1.0f - BarStrip)) {
             best = s;
+            break;
         }
     }
     SetRing(best);
@@ -281,9 +280,9 @@ void FocusNavigator::Update() {
     const bool left = Input::GetKeyDown(KeyCode::LeftArrow) || Gamepad::GetButtonDown(PadButton::DpadLeft);
     const bool right = Input::GetKeyDown(KeyCode::RightArrow) || Gamepad::GetButtonDown(PadButton::DpadRight);
     if (ringShown() && slider != nullptr && (left || right)) {
-        const float step =
-            slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) * SliderStep;
-        const float value = std::clamp(slider->value() + (right ? step : -step), slider->minValue, slider->maxValue);
+        const float step = slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) * SliderStep;
+        const float value =
+            std::clamp(slider->value() + (right ? step : -step), slider->minValue, slider->maxValue);
         slider->SetValue(value);
         FrameRate::RequestFullRate();
     } else if (left) {

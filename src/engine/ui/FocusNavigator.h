@@ -25,6 +25,8 @@ class FocusNavigator : public Cloneable<FocusNavigator, Overlay> {
     static constexpr float RingGap = 4.0f;
     // A focused slider moves by this share of its range per press (whole-number sliders by 1).
     static constexpr float SliderStep = 0.1f;
+    // The share of the screen's height at its top that the first key skips when it places the ring.
+    static constexpr float BarStrip = 0.2f;
 
     enum class Direction { Up, Down, Left, Right };
 
@@ -60,8 +62,7 @@ class FocusNavigator : public Cloneable<FocusNavigator, Overlay> {
     static bool ScreenRect(const Selectable& selectable, Rect& rect);
     // Shown, on the screen and not covered at its centre.
     static bool IsReachable(const Selectable& selectable);
-    // The first key shows the ring where it was (if still reachable) or on the widget nearest the
-    // screen's centre.
+    // The first key shows the ring where it was (if still reachable) or on the screen's first widget.
     bool ShowRing();
     void SetRing(Selectable* selectable);
 
