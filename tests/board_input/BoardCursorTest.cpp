@@ -77,9 +77,9 @@ TEST_F(BoardCursorTest, FirstArrowShowsItOnTheTopLeftEnabledDotAndArrowsSkipDisa
         int c, r;
     };
     const Row rows[] = {
-        {KeyCode::DownArrow, 1, 1}, {KeyCode::RightArrow, 3, 1}, // over the disabled dot
-        {KeyCode::RightArrow, 3, 1},                             // the edge: it stays
-        {KeyCode::UpArrow, 3, 0},   {KeyCode::LeftArrow, 2, 0},
+        {KeyCode::DownArrow, 1, 1},  {KeyCode::RightArrow, 3, 1}, // over the disabled dot
+        {KeyCode::RightArrow, 3, 1},                              // the edge: it stays
+        {KeyCode::UpArrow, 3, 0},    {KeyCode::LeftArrow, 2, 0},
     };
     for (const Row& row : rows) {
         Key(row.key);

@@ -134,12 +134,12 @@ TEST(FocusNavigator, FirstKeyShowsTheRingArrowsMoveTabCyclesAndThePointerHidesIt
         const char* focused;
     };
     const Row rows[] = {
-        {KeyCode::RightArrow, false, "D"},  {KeyCode::RightArrow, false, "E"},
-        {KeyCode::RightArrow, false, "E"},  // nothing further right: it stays
-        {KeyCode::UpArrow, false, "B"},     {KeyCode::LeftArrow, false, "A"},
-        {KeyCode::DownArrow, false, "C"},   {KeyCode::DownArrow, false, "Slider"},
-        {KeyCode::Tab, false, "Toggle"},    {KeyCode::Tab, false, "A"}, // wraps round
-        {KeyCode::Tab, true, "Toggle"},     {KeyCode::Tab, true, "Slider"},
+        {KeyCode::RightArrow, false, "D"}, {KeyCode::RightArrow, false, "E"},
+        {KeyCode::RightArrow, false, "E"}, // nothing further right: it stays
+        {KeyCode::UpArrow, false, "B"},    {KeyCode::LeftArrow, false, "A"},
+        {KeyCode::DownArrow, false, "C"},  {KeyCode::DownArrow, false, "Slider"},
+        {KeyCode::Tab, false, "Toggle"},   {KeyCode::Tab, false, "A"}, // wraps round
+        {KeyCode::Tab, true, "Toggle"},    {KeyCode::Tab, true, "Slider"},
     };
     for (const Row& row : rows) {
         ui.Key(row.key, row.shift);
