@@ -5,7 +5,6 @@
 #include "board/CameraController.h"
 #include "board/ColorManager.h"
 #include "board/GridCreator.h"
-#include "board/OptionalInstance.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/render/ShapeRenderer.h"
@@ -16,10 +15,10 @@
 #include "engine/ui/FocusNavigator.h"
 #include "game/GameplayManager.h"
 #include "game/ScreenInterfaces.h"
-#include "puzzle/Cmd_CrossLine.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/Cmd_CrossLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
 
 #include <cmath>
 #include <memory>
@@ -67,8 +66,7 @@ engine::ShapeRenderer* BoardCursor::Ring() {
 
 bool BoardCursor::BoardTakesKeys() {
     const IMenuState* menus = IMenuState::Current();
-    const GameplayManager* gameplay =
-        GameplayManager::InstanceExists() ? GameplayManager::Instance() : nullptr;
+    const GameplayManager* gameplay = GameplayManager::InstanceIfPresent();
     return menus != nullptr && gameplay != nullptr && menus->IsOnGameplayMenu() &&
            !menus->HasActivePopups() && gameplay->GetGameGrid() != nullptr && !gameplay->HasBeenSolved();
 }
@@ -169,7 +167,7 @@ bool BoardCursor::Draw(GameGrid& grid, zoGlobal::SideID direction) {
         return false;
     }
     Side* side = from->GetLinkingSide(to);
-    GridCommandController* history = OptionalInstance<GridCommandController>();
+    GridCommandController* history = GridCommandController::InstanceIfPresent();
     if (MayChange(side) && history != nullptr) {
         history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
     }
@@ -182,7 +180,7 @@ bool BoardCursor::Cross(GameGrid& grid, zoGlobal::SideID direction) {
     Corner* from = Current(grid);
     Corner* to = EnabledNeighbour(from, direction);
     Side* side = to != nullptr ? from->GetLinkingSide(to) : nullptr;
-    GridCommandController* history = OptionalInstance<GridCommandController>();
+    GridCommandController* history = GridCommandController::InstanceIfPresent();
     if (!MayChange(side) || history == nullptr) {
         return false;
     }
@@ -191,7 +189,7 @@ bool BoardCursor::Cross(GameGrid& grid, zoGlobal::SideID direction) {
 }
 
 void BoardCursor::Update() {
-    GameplayManager* gameplay = GameplayManager::InstanceExists() ? GameplayManager::Instance() : nullptr;
+    GameplayManager* gameplay = GameplayManager::InstanceIfPresent();
     GameGrid* grid = gameplay != nullptr ? gameplay->GetGameGrid() : nullptr;
     if (grid != _grid) {
         _grid = grid;
@@ -247,7 +245,7 @@ void BoardCursor::PlaceRing(GameGrid* grid) {
     }
     // Where the dot's view stands (the board's containers may be moved), else the model's place.
     engine::Vector3 position = corner->GetPosition();
-    if (GridCreator* creator = OptionalInstance<GridCreator>()) {
+    if (GridCreator* creator = GridCreator::InstanceIfPresent()) {
         if (GameGridViews* views = creator->ViewsFor(*grid)) {
             const auto& dots = views->CornerGOs();
             if (_corner < static_cast<int>(dots.size())) {
@@ -258,7 +256,7 @@ void BoardCursor::PlaceRing(GameGrid* grid) {
         }
     }
     engine::ShapeRenderer* renderer = Ring();
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     const engine::Color line =
         colors != nullptr ? colors->GetTransitionalColor(ColorManager::SECONDARY) : engine::Color::White();
     const bool moved = !ring->activeSelf() || !(position == _ringPosition) ||
@@ -277,7 +275,7 @@ void BoardCursor::PlaceRing(GameGrid* grid) {
 }
 
 void BoardCursor::FollowWithCamera() {
-    CameraController* controller = OptionalInstance<CameraController>();
+    CameraController* controller = CameraController::InstanceIfPresent();
     const engine::Camera* cam = controller != nullptr ? controller->Cam.Get() : nullptr;
     if (cam == nullptr) {
         return;

@@ -9,7 +9,7 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/Handle.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/zoGlobal.h"
 
 namespace engine {
 class GameObject;

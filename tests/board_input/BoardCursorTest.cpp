@@ -5,7 +5,7 @@
 
 #include "board/BoardCursor.h"
 #include "engine/input/Gamepad.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/GridCommandController.h"
 #include "ui/zoMenuController.h"
 
 #include <cmath>
