@@ -88,8 +88,10 @@ TEST(LineBreaks, WrappedTextsKeepWordsAndLeaveNoLoneLastCharacter) {
         float share;
     };
     const Case cases[] = {
-        {"試してみよう！", 0.9f},          {"もう一度やり直そう。", 0.85f},
-        {"パズルは全部で10本です。", 0.9f}, {"Willekeurige puzzel", 0.9f},
+        {"試してみよう！", 0.9f},
+        {"もう一度やり直そう。", 0.85f},
+        {"パズルは全部で10本です。", 0.9f},
+        {"Willekeurige puzzel", 0.9f},
         {"두 점 사이를 탭하면 선이 그려집니다.", 0.8f},
     };
     for (const Case& c : cases) {
