@@ -23,10 +23,14 @@ TEST(ColourVision, DeltaE2000MatchesSharmaWuAndDalalsTestPairs) {
         double expected;
     };
     const Row rows[] = {
-        {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425}, {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
-        {{50, 2.8361, -74.0200}, {50, 0, -82.7485}, 3.4412}, {{50, 0, 0}, {50, -1, 2}, 2.3669},
-        {{50, 2.5, 0}, {73, 25, -18}, 27.1492},              {{50, 2.5, 0}, {61, -5, 29}, 22.8977},
-        {{50, 2.5, 0}, {56, -27, -3}, 31.9030},              {{50, 2.5, 0}, {58, 24, 15}, 19.4535},
+        {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+        {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
+        {{50, 2.8361, -74.0200}, {50, 0, -82.7485}, 3.4412},
+        {{50, 0, 0}, {50, -1, 2}, 2.3669},
+        {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+        {{50, 2.5, 0}, {61, -5, 29}, 22.8977},
+        {{50, 2.5, 0}, {56, -27, -3}, 31.9030},
+        {{50, 2.5, 0}, {58, 24, 15}, 19.4535},
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(palette::DeltaE2000(row.x, row.y), row.expected, 1e-4);
@@ -50,7 +54,7 @@ TEST(ColourVision, SimulationKeepsGreysAndMergesEachDeficiencysConfusedColours) 
     };
     const Row rows[] = {
         {0xcc4444, 0x778833, palette::Vision::Deuteranopia}, // brick red and olive
-        {0x4477cc, 0xaa66aa, palette::Vision::Protanopia}, // blue and violet
+        {0x4477cc, 0xaa66aa, palette::Vision::Protanopia},   // blue and violet
     };
     for (const Row& row : rows) {
         EXPECT_GT(palette::Difference(Hex(row.x), Hex(row.y), palette::Vision::Normal), 25);
@@ -73,7 +77,8 @@ TEST(ColourVision, APaletteWhoseMeaningRestsOnHueAloneIsNamedPairByPair) {
         return false;
     };
     EXPECT_TRUE(has("a drawn side against a met tile", palette::Vision::Deuteranopia));
-    EXPECT_FALSE(has("a drawn side against a met tile", palette::Vision::Normal)) << "red on green reads normally";
+    EXPECT_FALSE(has("a drawn side against a met tile", palette::Vision::Normal))
+        << "red on green reads normally";
     for (const palette::Vision vision : palette::AllVisions) {
         EXPECT_TRUE(has("a met number's tile against an unmet one's", vision)) << palette::VisionName(vision);
     }

@@ -12,15 +12,12 @@ namespace {
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 // Machado, Oliveira and Fernandes (2009), severity 1.0, for linear RGB.
-constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                              {0.114503, 0.786281, 0.099216},
-                              {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kTritanopia{{{1.255528, -0.076749, -0.178779},
-                              {-0.078411, 0.930809, 0.147602},
-                              {0.004733, 0.691367, 0.303900}}};
+constexpr Matrix kProtanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kTritanopia{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 double ToLinear(std::uint8_t channel) {
     const double c = channel / 255.0;
@@ -110,8 +107,8 @@ double DeltaE2000(const Lab& x, const Lab& y) {
     double meanH = h1 + h2;
     if (c1p * c2p != 0) {
         meanH = std::fabs(h1 - h2) <= 180 ? (h1 + h2) / 2.0
-                : (h1 + h2 < 360)          ? (h1 + h2 + 360) / 2.0
-                                           : (h1 + h2 - 360) / 2.0;
+                : (h1 + h2 < 360)         ? (h1 + h2 + 360) / 2.0
+                                          : (h1 + h2 - 360) / 2.0;
     }
     const double t = 1.0 - 0.17 * std::cos(Radians(meanH - 30)) + 0.24 * std::cos(Radians(2 * meanH)) +
                      0.32 * std::cos(Radians(3 * meanH + 6)) - 0.20 * std::cos(Radians(4 * meanH - 63));
@@ -138,7 +135,8 @@ Rgb Blend(Rgb over, Rgb under, double alpha) {
 }
 
 std::vector<std::string> CheckVision(int index, const std::array<Rgb, ColorsPerPalette>& colors) {
-    const Rgb primary = colors[0], primaryDarker = colors[1], secondary = colors[2], secondaryDarker = colors[3];
+    const Rgb primary = colors[0], primaryDarker = colors[1], secondary = colors[2],
+              secondaryDarker = colors[3];
     const Rgb white{255, 255, 255};
     // A cross is the line colour at half strength on the tile; a hint marks a side in the line
     // colour on the tile too.
