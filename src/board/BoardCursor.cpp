@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
-#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/kit/FocusNavigator.h"
 #include "game/GameplayManager.h"
 #include "game/ScreenInterfaces.h"
 #include "puzzle/commands/Cmd_CrossLine.h"

@@ -4,8 +4,8 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/kit/FocusNavigator.h"
 #include "engine/ui/kit/TextField.h"
 
 bool UI_BarKeys::PressShown(std::string_view name) {

@@ -4,10 +4,10 @@
 #include "engine/resources/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/kit/FocusNavigator.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/KitIcons.h"
 

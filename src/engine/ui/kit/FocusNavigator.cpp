@@ -1,5 +1,5 @@
 // Keyboard and controller focus over the widgets of every canvas, and its ring.
-#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/kit/FocusNavigator.h"
 
 #include <algorithm>
 #include <cmath>
