@@ -56,4 +56,3 @@ void AnalyticsEventFile::Send(std::string_view name, const Parameters& parameter
         engine::Log::Error("Failed to write analytics event " + std::string(name) + " to " + path.string());
     }
 }
-

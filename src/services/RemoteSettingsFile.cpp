@@ -51,4 +51,3 @@ std::optional<nlohmann::json> RemoteSettingsFile::Fetch() {
     _appliedText = *text;
     return parsed;
 }
-

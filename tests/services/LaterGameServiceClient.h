@@ -44,7 +44,9 @@ class LaterGameServiceClient : public IGameServiceClient {
         return _local->IncrementAchievement(id, steps);
     }
     bool UnlockAchievement(const std::string& id) override { return _local->UnlockAchievement(id); }
-    bool ReportProgress(const std::string& id, double percent) override { return _local->ReportProgress(id, percent); }
+    bool ReportProgress(const std::string& id, double percent) override {
+        return _local->ReportProgress(id, percent);
+    }
     bool ReportScore(const std::string& id, int score) override { return _local->ReportScore(id, score); }
     void SetDefaultLeaderboard(const std::string& id) override { _local->SetDefaultLeaderboard(id); }
     std::vector<GameServiceAchievement> Achievements() const override { return _local->Achievements(); }
