@@ -1,6 +1,8 @@
 // The data folder's lock through flock(2) on a lock file that is never followed through a link.
 #include "engine/base/DataFolderLock.h"
 
+#include "engine/base/FileSizeLimit.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,8 @@ long ReadHolder(int fd) {
 } // namespace
 
 DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& folder) {
+    // The lock file is the run's first write: a file-size limit must not end the run here either.
+    TreatFileSizeLimitAsFullDisk();
     Result result;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
