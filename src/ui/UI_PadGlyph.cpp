@@ -28,10 +28,12 @@ void RegisterGlyphs() {
     });
     engine::IconLibrary::Register("pad_b", [](IconPen& pen) {
         pen.Stroke({{0.34f, 0.24f}, {0.34f, 0.76f}}, kStroke);
-        pen.Stroke({{0.34f, 0.76f}, {0.54f, 0.76f}, {0.62f, 0.7f}, {0.62f, 0.58f}, {0.54f, 0.51f}, {0.34f, 0.51f}},
-                   kStroke);
-        pen.Stroke({{0.34f, 0.51f}, {0.57f, 0.51f}, {0.66f, 0.44f}, {0.66f, 0.31f}, {0.57f, 0.24f}, {0.34f, 0.24f}},
-                   kStroke);
+        pen.Stroke(
+            {{0.34f, 0.76f}, {0.54f, 0.76f}, {0.62f, 0.7f}, {0.62f, 0.58f}, {0.54f, 0.51f}, {0.34f, 0.51f}},
+            kStroke);
+        pen.Stroke(
+            {{0.34f, 0.51f}, {0.57f, 0.51f}, {0.66f, 0.44f}, {0.66f, 0.31f}, {0.57f, 0.24f}, {0.34f, 0.24f}},
+            kStroke);
     });
     engine::IconLibrary::Register("pad_x", [](IconPen& pen) {
         pen.Stroke({{0.3f, 0.24f}, {0.7f, 0.76f}}, kStroke);
@@ -49,8 +51,10 @@ void RegisterGlyphs() {
     });
     // The view (back) button: two overlapping windows.
     engine::IconLibrary::Register("pad_view", [](IconPen& pen) {
-        pen.Stroke({{0.26f, 0.5f}, {0.26f, 0.26f}, {0.56f, 0.26f}, {0.56f, 0.5f}, {0.26f, 0.5f}}, kStroke * 0.7f);
-        pen.Stroke({{0.44f, 0.56f}, {0.44f, 0.74f}, {0.74f, 0.74f}, {0.74f, 0.44f}, {0.62f, 0.44f}}, kStroke * 0.7f);
+        pen.Stroke({{0.26f, 0.5f}, {0.26f, 0.26f}, {0.56f, 0.26f}, {0.56f, 0.5f}, {0.26f, 0.5f}},
+                   kStroke * 0.7f);
+        pen.Stroke({{0.44f, 0.56f}, {0.44f, 0.74f}, {0.74f, 0.74f}, {0.74f, 0.44f}, {0.62f, 0.44f}},
+                   kStroke * 0.7f);
     });
 }
 
@@ -58,7 +62,8 @@ void RegisterGlyphs() {
 
 std::string_view UI_PadGlyph::GlyphFor(std::string_view barButtonName) {
     static constexpr std::pair<std::string_view, std::string_view> kGlyphs[] = {
-        {"Back", "pad_b"}, {"Exit", "pad_b"}, {"Settings", "pad_start"}, {"Hint", "pad_y"}, {"Reset", "pad_view"},
+        {"Back", "pad_b"}, {"Exit", "pad_b"},     {"Settings", "pad_start"},
+        {"Hint", "pad_y"}, {"Reset", "pad_view"},
     };
     for (const auto& [name, glyph] : kGlyphs) {
         if (name == barButtonName) {
