@@ -36,4 +36,3 @@ inline GameGridData RandomSmallLevel(int seed) {
     }
     return level;
 }
-

@@ -150,8 +150,13 @@ TEST(Reasoner, EachFamilyDecidesWhatTheWeakerOnesCannot) {
          1,
          0,
          SIDE_OFF},
-        {"a three in the board's corner", {"+ + +", " 3 . ", "+ + +", " . . ", "+ + +"}, RuleFamily::NumberCorners,
-         false, 0, 0, SIDE_ON},
+        {"a three in the board's corner",
+         {"+ + +", " 3 . ", "+ + +", " . . ", "+ + +"},
+         RuleFamily::NumberCorners,
+         false,
+         0,
+         0,
+         SIDE_ON},
         {"a line entering a one's corner keeps its far sides empty",
          {"+ + + +", " . . . ", "+ + + +", " . 1 . ", "+ + +x+", " . .|. ", "+ + + +"},
          RuleFamily::NumberCorners,
@@ -168,7 +173,8 @@ TEST(Reasoner, EachFamilyDecidesWhatTheWeakerOnesCannot) {
          SIDE_OFF},
         // The 1 needs a line of its own, so the threes cannot be one loop around both.
         {"two threes side by side share their side",
-         {"+ + + + + +", " . . . . . ", "+ + + + + +", " . 3 3 . . ", "+ + + + + +", " . . . . 1 ", "+ + + + + +"},
+         {"+ + + + + +", " . . . . . ", "+ + + + + +", " . 3 3 . . ", "+ + + + + +", " . . . . 1 ",
+          "+ + + + + +"},
          RuleFamily::NumberPairs,
          true,
          2,
@@ -212,7 +218,8 @@ TEST(Reasoner, EachFamilyDecidesWhatTheWeakerOnesCannot) {
         EXPECT_TRUE(decided) << c.name;
         if (c.family != RuleFamily::Counting) {
             ReasonState weaker = state;
-            ASSERT_TRUE(reasoner.Propagate(weaker, static_cast<RuleFamily>(static_cast<int>(c.family) - 1))) << c.name;
+            ASSERT_TRUE(reasoner.Propagate(weaker, static_cast<RuleFamily>(static_cast<int>(c.family) - 1)))
+                << c.name;
             EXPECT_EQ(weaker.Sides[side], SIDE_UNKNOWN) << c.name << ": a weaker family decides it";
         }
     }
@@ -247,8 +254,8 @@ TEST(Grade, NamesRoundTripAndUnknownNamesAreRefused) {
 
 TEST(Grade, GradesOnlyUniqueLevelsAndFollowTheWeakestFamilies) {
     engine::LogCapture quiet;
-    EXPECT_FALSE(GradePuzzle(MakeLevel({".."})).has_value());  // two solutions
-    EXPECT_FALSE(GradePuzzle(MakeLevel({"03"})).has_value());  // none
+    EXPECT_FALSE(GradePuzzle(MakeLevel({".."})).has_value()); // two solutions
+    EXPECT_FALSE(GradePuzzle(MakeLevel({"03"})).has_value()); // none
     EXPECT_EQ(GradePuzzle(MakeLevel({"4"})), Grade::Easy);
     int graded = 0;
     for (int seed = 1; seed <= 300; ++seed) {
@@ -271,7 +278,8 @@ TEST(Grade, GradesOnlyUniqueLevelsAndFollowTheWeakestFamilies) {
         if (*grade != Grade::Easy) {
             ReasonState weaker;
             ASSERT_TRUE(reasoner.Load(weaker, {}));
-            ASSERT_TRUE(reasoner.Propagate(weaker, GradeFamilies(static_cast<Grade>(static_cast<int>(*grade) - 1))));
+            ASSERT_TRUE(
+                reasoner.Propagate(weaker, GradeFamilies(static_cast<Grade>(static_cast<int>(*grade) - 1))));
             EXPECT_GT(weaker.NumUnknown, 0) << "seed " << seed;
         }
     }

@@ -12,11 +12,12 @@
 
 namespace {
 
-constexpr const char* Usage = "usage: corvel-levels explain FILE [--upto FAMILY]\n"
-                              "  Prints each step as \"FAMILY side N on|off\", then the board: '-' and '|' drawn,\n"
-                              "  'x' crossed, blank open. FAMILY is a rule family key (counting, no_early_loop,\n"
-                              "  number_corners, number_pairs, even_crossings, inside_outside, trial); the default\n"
-                              "  is trial.\n";
+constexpr const char* Usage =
+    "usage: corvel-levels explain FILE [--upto FAMILY]\n"
+    "  Prints each step as \"FAMILY side N on|off\", then the board: '-' and '|' drawn,\n"
+    "  'x' crossed, blank open. FAMILY is a rule family key (counting, no_early_loop,\n"
+    "  number_corners, number_pairs, even_crossings, inside_outside, trial); the default\n"
+    "  is trial.\n";
 
 void PrintBoard(const SolverBoard& b, const ReasonState& s) {
     const int w = b.Width();
@@ -85,7 +86,8 @@ int RunExplain(const std::vector<std::string>& args) {
         const auto step = reasoner.NextStep(state, upTo, SIDE_UNKNOWN);
         if (!step)
             break;
-        std::printf("%s side %d %s\n", RuleFamilyKey(step->Family), step->Side, step->Value == SIDE_ON ? "on" : "off");
+        std::printf("%s side %d %s\n", RuleFamilyKey(step->Family), step->Side,
+                    step->Value == SIDE_ON ? "on" : "off");
         if (!reasoner.Set(state, step->Side, step->Value)) {
             std::printf("contradiction\n");
             break;

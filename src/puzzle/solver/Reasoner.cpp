@@ -108,7 +108,8 @@ bool Reasoner::Set(ReasonState& s, int side, SideState value) {
         if (on)
             ++s.CellOn[cell];
         const int clue = _board.Clue(cell);
-        if (clue != SolverBoard::NoClue && (s.CellOn[cell] > clue || s.CellOn[cell] + s.CellUnknown[cell] < clue))
+        if (clue != SolverBoard::NoClue &&
+            (s.CellOn[cell] > clue || s.CellOn[cell] + s.CellUnknown[cell] < clue))
             return false;
     }
     const int a = _board.SideCorners(side)[0];
@@ -312,14 +313,16 @@ bool Reasoner::Consistent(const ReasonState& s) {
     return true;
 }
 
-std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily family, SideState wanted, bool firstOnly) {
+std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily family, SideState wanted,
+                                          bool firstOnly) {
     const SolverBoard& b = _board;
     std::vector<ReasonStep> steps;
     bool ok = true;
     // Takes a local rule's deductions at one place, with the tiles it read and their corners.
     const auto local = [&](const Found& found, std::initializer_list<int> tiles, int corner) {
         for (int i = 0; i < found.Count; ++i) {
-            if (s.Sides[found.Sides[i]] != SIDE_UNKNOWN || (wanted != SIDE_UNKNOWN && found.Values[i] != wanted))
+            if (s.Sides[found.Sides[i]] != SIDE_UNKNOWN ||
+                (wanted != SIDE_UNKNOWN && found.Values[i] != wanted))
                 continue;
             ReasonStep step;
             step.Side = found.Sides[i];
@@ -390,7 +393,8 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
         ok = Colours(s, steps, false);
         for (ReasonStep& step : steps) {
             const auto& cells = b.SideCells(step.Side);
-            step.Tiles = ColourPath(s, cells[0] < 0 ? b.NumCells() : cells[0], cells[1] < 0 ? b.NumCells() : cells[1]);
+            step.Tiles =
+                ColourPath(s, cells[0] < 0 ? b.NumCells() : cells[0], cells[1] < 0 ? b.NumCells() : cells[1]);
             if (firstOnly)
                 break;
         }
@@ -406,7 +410,8 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
     if (!ok)
         return {};
     if (wanted != SIDE_UNKNOWN) {
-        steps.erase(std::remove_if(steps.begin(), steps.end(), [&](const ReasonStep& step) { return step.Value != wanted; }),
+        steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                   [&](const ReasonStep& step) { return step.Value != wanted; }),
                     steps.end());
     }
     if (firstOnly && steps.size() > 1)

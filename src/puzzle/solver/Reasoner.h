@@ -61,7 +61,8 @@ class Reasoner {
     std::optional<ReasonStep> NextStep(const ReasonState& state, RuleFamily upTo, SideState wanted);
     // What one family decides in one look at the state (firstOnly: the first such deduction),
     // in board order; empty on a contradiction.
-    std::vector<ReasonStep> StepsOf(const ReasonState& state, RuleFamily family, SideState wanted, bool firstOnly);
+    std::vector<ReasonStep> StepsOf(const ReasonState& state, RuleFamily family, SideState wanted,
+                                    bool firstOnly);
 
     // True when the state breaks no rule the board-wide checks see: a finished drawing has the
     // needed loops, and for one loop every line and every number short of lines still connect.

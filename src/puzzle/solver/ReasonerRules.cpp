@@ -131,7 +131,8 @@ bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, Found& out) con
         for (int side : b.CornerSides(corners[k])) {
             if (side < 0)
                 break;
-            if (s.Sides[side] != SIDE_UNKNOWN || side == sides[CornerSlots[k][0]] || side == sides[CornerSlots[k][1]])
+            if (s.Sides[side] != SIDE_UNKNOWN || side == sides[CornerSlots[k][0]] ||
+                side == sides[CornerSlots[k][1]])
                 continue;
             out.Add(side, outerOn[k] ? SIDE_ON : SIDE_OFF);
         }
@@ -212,7 +213,8 @@ bool Reasoner::NumberPair(const ReasonState& s, int cellA, int cellB, Found& out
                         continue;
                     const int near = x + y * w;
                     // Counted once: a tile beside both belongs to the first.
-                    const bool seen = cell == cellB && (std::abs(near % w - cellA % w) + std::abs(near / w - cellA / w) <= 1);
+                    const bool seen = cell == cellB &&
+                                      (std::abs(near % w - cellA % w) + std::abs(near / w - cellA / w) <= 1);
                     if (!seen && b.Clue(near) > 0)
                         ++touching;
                 }
