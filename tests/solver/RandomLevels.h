@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Random.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/LoopGrower.h"
 
 // A random small level: either numbers from a grown loop (shown at random) or arbitrary numbers,

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Reasoner.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/RuleFamily.h"
 
 enum class Grade {
