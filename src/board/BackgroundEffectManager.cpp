@@ -4,7 +4,6 @@
 #include "board/BoardGlobals.h"
 #include "board/ColorHSV.h"
 #include "board/ColorManager.h"
-#include "board/OptionalInstance.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 
@@ -134,14 +133,14 @@ void BackgroundEffectManager::Update() {
         }
     }
 
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     if (colors != nullptr && colors->IsTransitioningColor()) {
         SetColorsFromPalette(true);
     }
 }
 
 void BackgroundEffectManager::SetColorsFromPalette(bool transitional) {
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     if (colors == nullptr) {
         return;
     }
