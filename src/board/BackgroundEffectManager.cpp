@@ -118,16 +118,21 @@ void BackgroundEffectManager::Update() {
     }
     _scaleOffset = {2 * Tri(tx) + 1.1f, 2 * Tri(ty) + 1.1f, 1};
     _positionOffset = {4 * Tri(panX) - 1, 4 * Tri(panY) - 1, 0};
-    if (!_placed || ColourLevelsMoved(_shownScaleOffset, _shownPositionOffset, _scaleOffset, _positionOffset) >= 1) {
+    if (!_placed ||
+        ColourLevelsMoved(_shownScaleOffset, _shownPositionOffset, _scaleOffset, _positionOffset) >= 1) {
         ApplyOffsets();
     }
     if (!g_reducedMotion) {
         // The next frame is due when the drift will have moved a colour level past what is shown.
         const float step = speed * kLookAhead;
-        const engine::Vector3 scaleAhead{2 * Tri(Wrap01(tx + 1.2f * step)) + 1.1f, 2 * Tri(Wrap01(ty + step)) + 1.1f, 1};
-        const engine::Vector3 offsetAhead{4 * Tri(Wrap01(panX + 0.6f * step)) - 1, 4 * Tri(Wrap01(panY + 0.5f * step)) - 1, 0};
-        const float perSecond = ColourLevelsMoved(_scaleOffset, _positionOffset, scaleAhead, offsetAhead) / kLookAhead;
-        const float left = 1 - ColourLevelsMoved(_shownScaleOffset, _shownPositionOffset, _scaleOffset, _positionOffset);
+        const engine::Vector3 scaleAhead{2 * Tri(Wrap01(tx + 1.2f * step)) + 1.1f,
+                                         2 * Tri(Wrap01(ty + step)) + 1.1f, 1};
+        const engine::Vector3 offsetAhead{4 * Tri(Wrap01(panX + 0.6f * step)) - 1,
+                                          4 * Tri(Wrap01(panY + 0.5f * step)) - 1, 0};
+        const float perSecond =
+            ColourLevelsMoved(_scaleOffset, _positionOffset, scaleAhead, offsetAhead) / kLookAhead;
+        const float left =
+            1 - ColourLevelsMoved(_shownScaleOffset, _shownPositionOffset, _scaleOffset, _positionOffset);
         if (perSecond > 0) {
             engine::FrameRate::RequestFrameIn(std::max(left, 0.0f) / perSecond);
         }

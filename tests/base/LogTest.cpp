@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <iterator>
+#include <regex>
 #include <string>
 
 using engine::Log;
@@ -67,7 +67,8 @@ TEST(Log, EachRunsFileKeepsThePreviousRunAside) {
     const std::regex third(R"(\[\d+ ms\] \[error\] third run failed\n\[\d+ ms\] \[info\] third run note\n)");
     EXPECT_TRUE(std::regex_match(ReadAll(log), third)) << ReadAll(log);
     EXPECT_TRUE(std::regex_match(
-        ReadAll(previous), std::regex(R"(\[\d+ ms\] \[error\] second run failed\n\[\d+ ms\] \[info\] second run note\n)")))
+        ReadAll(previous),
+        std::regex(R"(\[\d+ ms\] \[error\] second run failed\n\[\d+ ms\] \[info\] second run note\n)")))
         << ReadAll(previous);
     Log::Error("after the run");
     EXPECT_TRUE(std::regex_match(ReadAll(log), third)) << "a closed run's file is left alone";

@@ -1,5 +1,6 @@
 // Frame pacing: full rate while something animates or the player acts, a slow tick (4 a second,
-// sooner when a frame is asked for) when idle, a slow undrawn pace while minimised; and the requests screens make for full rate.
+// sooner when a frame is asked for) when idle, a slow undrawn pace while minimised; and the requests screens
+// make for full rate.
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/scene/Cloneable.h"

@@ -11,7 +11,6 @@ namespace {
 // Set while the program loads, before main: the log's clock starts with the run.
 const std::chrono::steady_clock::time_point g_runStart = std::chrono::steady_clock::now();
 
-
 struct LogState {
     std::vector<LogSink*> sinks;
     bool console = true;
@@ -82,7 +81,8 @@ void Log::SetConsoleVerbose(bool verbose) {
 }
 
 int64_t Log::MillisecondsSinceStart() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_runStart)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 g_runStart)
         .count();
 }
 

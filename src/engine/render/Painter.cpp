@@ -621,8 +621,8 @@ void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float
     if (_recorder) {
         const void* serial = SDL_GetTextureUserData(texture);
         BeginPixels();
-        for (const Vector2 corner : {_m.Apply({x, y + h}), _m.Apply({x + w, y + h}), _m.Apply({x + w, y}),
-                                     _m.Apply({x, y})})
+        for (const Vector2 corner :
+             {_m.Apply({x, y + h}), _m.Apply({x + w, y + h}), _m.Apply({x + w, y}), _m.Apply({x, y})})
             AddPixelVertex(corner, c);
         PrimitiveHash hash;
         hash.Add(5);

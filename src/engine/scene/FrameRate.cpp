@@ -11,7 +11,7 @@ namespace {
 
 struct Requests {
     bool thisFrame = false;
-    float until = -1; // real time
+    float until = -1;      // real time
     float frameAt = kNone; // real time
     static constexpr float kNone = 1e30f;
 };
