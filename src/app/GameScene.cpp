@@ -16,6 +16,7 @@
 #include "board/DragLineManager.h"
 #include "board/GridCreator.h"
 #include "board/LoopAnimator.h"
+#include "board/ReducedMotion.h"
 #include "board/TouchController.h"
 #include "board/UndoRedoShortcuts.h"
 #include "board/zoSafeAreaCalculator.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
+#include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/PermanentGameData.h"
@@ -119,6 +121,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     std::unique_ptr<GameScene> game(new GameScene());
     game->scene = &scene;
     engine::Input::SetHandheld(options.handheld);
+    ReducedMotion::Set(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, false));
 
     game->boardCamera = BoardSceneBuilder::AddBoardCamera(scene);
     // The board's look: templates, containers, colours, frame, background, board creator, trail.

@@ -4,6 +4,7 @@
 #include "board/BoardGlobals.h"
 #include "board/ColorHSV.h"
 #include "board/ColorManager.h"
+#include "board/ReducedMotion.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 
@@ -18,20 +19,10 @@ float Tri(float u) {
     return u <= 0.5f ? u : 1 - u;
 }
 
-bool g_reducedMotion = false;
-
 float ChannelSpread(engine::Color a, engine::Color b) {
     return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b), std::fabs(a.a - b.a)});
 }
 } // namespace
-
-void BackgroundEffectManager::SetReducedMotion(bool reduced) {
-    g_reducedMotion = reduced;
-}
-
-bool BackgroundEffectManager::ReducedMotion() {
-    return g_reducedMotion;
-}
 
 engine::Transform* BackgroundEffectManager::BackgroundTransform() const {
     engine::ShapeRenderer* renderer = BackgroundRenderer.Get();
@@ -110,7 +101,7 @@ float BackgroundEffectManager::ColourLevelsMoved(engine::Vector3 scaleA, engine:
 void BackgroundEffectManager::Update() {
     constexpr float kLookAhead = 0.1f;
     const float dt = engine::Time::deltaTime();
-    if (!g_reducedMotion) {
+    if (!ReducedMotion::On()) {
         tx = Wrap01(tx + speed * 1.2f * dt);
         ty = Wrap01(ty + speed * dt);
         panX = Wrap01(panX + speed * 0.5f * 1.2f * dt);
@@ -122,7 +113,7 @@ void BackgroundEffectManager::Update() {
         ColourLevelsMoved(_shownScaleOffset, _shownPositionOffset, _scaleOffset, _positionOffset) >= 1) {
         ApplyOffsets();
     }
-    if (!g_reducedMotion) {
+    if (!ReducedMotion::On()) {
         // The next frame is due when the drift will have moved a colour level past what is shown.
         const float step = speed * kLookAhead;
         const engine::Vector3 scaleAhead{2 * Tri(Wrap01(tx + 1.2f * step)) + 1.1f,

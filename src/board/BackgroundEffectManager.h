@@ -22,10 +22,6 @@ class BackgroundEffectManager : public zoSingleton<BackgroundEffectManager> {
     void Start() override;
     void Update() override;
 
-    // Background drift stopped (the player's "Reduce motion" setting).
-    static void SetReducedMotion(bool reduced);
-    static bool ReducedMotion();
-
     // Where the board-centred camera is (without the player's pan) and its fitted size.
     void UpdatePositionAndSize(engine::Vector3 position, float size);
     void SetColors(engine::Color topCol, engine::Color bottomCol, engine::Color leftCol,

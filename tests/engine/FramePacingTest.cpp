@@ -1,8 +1,10 @@
 // Frame pacing: full rate while something animates or the player acts, a slow tick (4 a second,
 // sooner when a frame is asked for) when idle, a slow undrawn pace while minimised; and the requests screens
 // make for full rate.
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
@@ -100,4 +102,22 @@ TEST(FrameRate, AnEngineStartsWithoutEarlierRequests) {
     engine->Step(1.0f / 60);
     EXPECT_TRUE(FrameRate::TakeRequest());
     EXPECT_EQ(engine->framesDrawn(), 1);
+}
+
+TEST(FrameStats, LogsEachSecondsDrawnFramesTheirMedianAndWorstTime) {
+    engine::LogCapture log;
+    engine::FrameStats stats;
+    // A second of 20 frames at 20 a second: every other one drawn, taking 2, 3, ... 11 ms.
+    double start = 100;
+    for (int i = 0; i < 20; ++i, start += 0.05) {
+        const bool drawn = i % 2 == 0;
+        stats.OnFrame(start, drawn ? (2 + i / 2) / 1000.0 : 0.0005, drawn);
+    }
+    EXPECT_TRUE(log.Lines().empty()) << "not a second yet";
+    stats.OnFrame(start, 0.0005, false);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines()[0].text;
+    EXPECT_EQ(line.rfind("Stats: 10 frames drawn, frame time median 7.0 ms, worst 11.0 ms, CPU ", 0), 0u)
+        << line;
+    EXPECT_EQ(line.substr(line.size() - 2), " %");
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "board/ReducedMotion.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Engine.h"
@@ -46,6 +47,7 @@ class FullRateRequestsTest : public ::testing::Test {
         Settle();
     }
     void TearDown() override {
+        ReducedMotion::Set(false);
         game.reset();
         engine.reset();
         engine::SettingsStore::ResetForTests();
@@ -70,6 +72,16 @@ class FullRateRequestsTest : public ::testing::Test {
     }
     // Long enough for every slide, fade and ending to have finished.
     void Settle() { AnimatingFrames(240); }
+    // Frames drawn among the next n when each is drawn only if the screen changed.
+    int ChangedFrames(int n) {
+        engine->DrawIfChanged();
+        int drawn = 0;
+        for (int i = 0; i < n; ++i) {
+            engine->scene().Step(kFrame);
+            drawn += engine->DrawIfChanged() ? 1 : 0;
+        }
+        return drawn;
+    }
 
     void OpenDevLevel() {
         ASSERT_TRUE(game->PlayLevel("dev", 0));
@@ -147,6 +159,27 @@ TEST_F(FullRateRequestsTest, EverythingThatMovesAsksForFullRateWhileItMoves) {
     }
     // The trail circles for as long as the level shows.
     EXPECT_EQ(AnimatingFrames(240), 240);
+}
+
+TEST_F(FullRateRequestsTest, AtRestOnlyTheSlowDriftIsDrawnAsItChangesAndWithReducedMotionNothing) {
+    // Ten seconds of a menu and of a puzzle at rest: the background and the menus' palette drift
+    // change the picture a colour level at a time, far less often than every frame.
+    const int menu = ChangedFrames(600);
+    EXPECT_GT(menu, 0) << "the menus still drift";
+    EXPECT_LT(menu, 200) << "drawn at the rate the drift really changes a pixel";
+    OpenDevLevel();
+    const int level = ChangedFrames(600);
+    EXPECT_GT(level, 0);
+    EXPECT_LT(level, 100);
+
+    ReducedMotion::Set(true);
+    game->menus->ShowMenu(zoMenuType::MAIN_MENU);
+    Settle();
+    Settle(); // the palette's last fade
+    EXPECT_EQ(ChangedFrames(600), 0) << "the main menu";
+    EXPECT_GT(engine::FrameRate::TakeNextFrameIn(), 1000) << "nothing asks for a later frame either";
+    OpenDevLevel();
+    EXPECT_EQ(ChangedFrames(600), 0) << "a puzzle";
 }
 
 } // namespace
