@@ -117,6 +117,20 @@ constexpr std::array<const char*, 3> kMusicTracks{"Sounds/Music/ambient_1", "Sou
 
 GameScene::~GameScene() = default;
 
+void GameScene::LoadDeferred() {
+    if (!_musicPending || sound == nullptr) {
+        return;
+    }
+    _musicPending = false;
+    for (const char* track : kMusicTracks) {
+        if (const engine::AudioClip* clip = engine::AudioClip::LoadResource(track)) {
+            sound->MusicClips.push_back(clip);
+        } else {
+            engine::Log::Warning(std::string("Failed to load audio file : ") + track);
+        }
+    }
+}
+
 std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
     std::unique_ptr<GameScene> game(new GameScene());
     game->scene = &scene;
@@ -177,7 +191,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     ITutorialListener::Register(tutorial);
     IAchievementListener::Register(services);
     IAnalyticsListener::Register(analytics);
-    game->sound = AddSoundPlayers(root, NumSfxPlayers, kMusicTracks);
+    game->sound = AddSoundPlayers(root, NumSfxPlayers,
+                                  options.deferMusic ? std::span<const char* const>{} : kMusicTracks);
+    game->_musicPending = options.deferMusic;
     game->drags = BoardSceneBuilder::AddDragLines(root, NumDragLines);
 
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);

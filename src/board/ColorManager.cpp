@@ -78,8 +78,10 @@ void ColorManager::RequestFrameAtNextLevel() const {
         const engine::Color a = _startPalette->Colors[i], b = _targetPalette->Colors[i];
         spread = std::max({spread, std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
     }
+    // At most ten steps a second: a few levels apart on a slow fade, unseen, at a third of the cost.
+    constexpr float kShortestStep = 0.1f;
     if (spread > 0 && _transitionTimeTotal > 0) {
-        engine::FrameRate::RequestFrameIn(_transitionTimeTotal / (spread * 255.0f));
+        engine::FrameRate::RequestFrameIn(std::max(_transitionTimeTotal / (spread * 255.0f), kShortestStep));
     }
 }
 

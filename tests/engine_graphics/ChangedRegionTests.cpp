@@ -22,12 +22,12 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-// Primitives by one-letter names: the hash is the letter, the bounds a 10 x 10 box at a spot of its own.
+// Primitives by one-letter names: the hash is the letter, the bounds a 10 x 10 box placed by its
+// position in the frame.
 std::vector<FrameDamage::Primitive> Frame(const char* letters) {
     std::vector<FrameDamage::Primitive> out;
-    for (const char* c = letters; *c != '\0'; ++c) {
-        const int i = *c - 'a';
-        out.push_back({static_cast<uint64_t>(*c), SDL_Rect{i * 10, i * 5, 10, 10}});
+    for (int i = 0; letters[i] != '\0'; ++i) {
+        out.push_back({static_cast<uint64_t>(letters[i]), SDL_Rect{i * 10, i * 5, 10, 10}});
     }
     return out;
 }
@@ -44,10 +44,10 @@ TEST(FrameDamage, TheChangedRegionBoundsWhatDiffersInEitherFrame) {
     };
     const Case cases[] = {
         {"the same frame", "abcd", "abcd", false, {}},
-        {"one primitive changed", "abcd", "abXd", true, {20, 10, 10, 10}}, // X lies off the target
+        {"one primitive changed", "abcd", "abXd", true, {20, 10, 10, 10}},
         {"one added", "abd", "abcd", true, {20, 10, 10, 10}},
         {"one removed", "abcd", "abd", true, {20, 10, 10, 10}},
-        {"two apart changed: all between", "abcde", "Bbcdf", true, {0, 0, 60, 35}},
+        {"two apart changed: all between", "abcde", "Bbcdf", true, {0, 0, 50, 30}},
         {"reordered", "abc", "acb", true, {10, 5, 20, 15}},
         {"everything gone", "ab", "", true, {0, 0, 20, 15}},
     };

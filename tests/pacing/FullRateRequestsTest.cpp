@@ -14,6 +14,7 @@
 #include "engine/base/DataFolder.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameRate.h"
 #include "framework/sound/zoSoundManagerComponent.h"
@@ -72,12 +73,17 @@ class FullRateRequestsTest : public ::testing::Test {
     }
     // Long enough for every slide, fade and ending to have finished.
     void Settle() { AnimatingFrames(240); }
-    // Frames drawn among the next n when each is drawn only if the screen changed.
-    int ChangedFrames(int n) {
+    // Frames drawn over `seconds` at rest, ticking as the real-time loop does when idle (the pacer's
+    // wait, sooner when something asked for a frame), each drawn only if the screen changed.
+    int DrawnAtRest(double seconds) {
+        engine::FramePacer pacer;
         engine->DrawIfChanged();
         int drawn = 0;
-        for (int i = 0; i < n; ++i) {
-            engine->scene().Step(kFrame);
+        for (double now = 0; now < seconds;) {
+            const double wanted = now + engine::FrameRate::TakeNextFrameIn();
+            const double next = pacer.NextFrameAt(now, now, false, false, wanted);
+            engine->scene().Step(static_cast<float>(next - now));
+            now = next;
             drawn += engine->DrawIfChanged() ? 1 : 0;
         }
         return drawn;
@@ -163,23 +169,24 @@ TEST_F(FullRateRequestsTest, EverythingThatMovesAsksForFullRateWhileItMoves) {
 
 TEST_F(FullRateRequestsTest, AtRestOnlyTheSlowDriftIsDrawnAsItChangesAndWithReducedMotionNothing) {
     // Ten seconds of a menu and of a puzzle at rest: the background and the menus' palette drift
-    // change the picture a colour level at a time, far less often than every frame.
-    const int menu = ChangedFrames(600);
+    // change the picture a few colour levels at a time, far less often than every frame.
+    const int menu = DrawnAtRest(10);
     EXPECT_GT(menu, 0) << "the menus still drift";
-    EXPECT_LT(menu, 200) << "drawn at the rate the drift really changes a pixel";
+    EXPECT_LT(menu, 200) << "the palette drift steps at most ten times a second, the background as it moves";
     OpenDevLevel();
-    const int level = ChangedFrames(600);
+    const int level = DrawnAtRest(10);
     EXPECT_GT(level, 0);
-    EXPECT_LT(level, 100);
+    EXPECT_LE(level, 60) << "drawn as the drift moves a colour level";
 
     ReducedMotion::Set(true);
     game->menus->ShowMenu(zoMenuType::MAIN_MENU);
     Settle();
     Settle(); // the palette's last fade
-    EXPECT_EQ(ChangedFrames(600), 0) << "the main menu";
+    engine::FrameRate::TakeNextFrameIn();
+    EXPECT_EQ(DrawnAtRest(10), 0) << "the main menu";
     EXPECT_GT(engine::FrameRate::TakeNextFrameIn(), 1000) << "nothing asks for a later frame either";
     OpenDevLevel();
-    EXPECT_EQ(ChangedFrames(600), 0) << "a puzzle";
+    EXPECT_EQ(DrawnAtRest(10), 0) << "a puzzle";
 }
 
 } // namespace
