@@ -159,7 +159,7 @@ row() { # label, then the columns of a window run
   read -r cpu fps mb th first <<<"$*"
   printf "| %-40s | %6s %% | %5s | %4s MB | %3s | %5s ms |\n" "$label" "$cpu" "$fps" "$mb" "$th" "$first"
 }
-echo "$("$game" --version 2>/dev/null || git -C "$root" rev-parse --short HEAD)  (${seconds} s samples after ${warmup} s, median of $runs)"
+echo "$build  (${seconds} s samples after ${warmup} s, median of $runs; CORVEL_RENDERER=${CORVEL_RENDERER:-})"
 echo "| case                                     | CPU      | fps   | peak    | thr | first frame |"
 echo "|------------------------------------------|----------|-------|---------|-----|-------------|"
 row "main menu left alone" "$(median_of window_run 0)"
