@@ -29,6 +29,7 @@ namespace engine {
 
 class AudioSystem;
 class FrameDamage;
+class GamepadDevices;
 class ScriptedInput;
 
 class Engine : private ScreenBackend {
@@ -74,7 +75,8 @@ class Engine : private ScreenBackend {
     bool DrawIfChanged();
 
     // Script to feed after the platform's events in each frame (not owned; nullptr to stop).
-    void SetScriptedInput(ScriptedInput* script) { _script = script; }
+    // Its controller buttons press the virtual controller.
+    void SetScriptedInput(ScriptedInput* script);
 
     // Saves what the last frame showed (redrawn, since a presented back buffer is gone) as PNG.
     bool SaveScreenshot(const std::string& path);
@@ -108,6 +110,7 @@ class Engine : private ScreenBackend {
     SDL_Surface* _windowSurface = nullptr; // not owned: the window's, while we draw into it
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<GamepadDevices> _pads;
     RenderPass _renderPass;
     FramePacer _pacer;
     std::unique_ptr<FrameDamage> _damage;
