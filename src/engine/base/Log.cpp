@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
 namespace engine {
 
 namespace {
+// Set while the program loads, before main: the log's clock starts with the run.
+const std::chrono::steady_clock::time_point g_runStart = std::chrono::steady_clock::now();
 
 struct LogState {
     std::vector<LogSink*> sinks;
@@ -81,6 +84,12 @@ void Log::SetConsoleVerbose(bool verbose) {
     State().verbose = verbose;
 }
 
+int64_t Log::MillisecondsSinceStart() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 g_runStart)
+        .count();
+}
+
 FileLogSink::FileLogSink(const std::string& path) {
     TreatFileSizeLimitAsFullDisk();
     _file = std::fopen(path.c_str(), "a");
@@ -118,7 +127,8 @@ void FileLogSink::Write(LogLevel level, std::string_view text) {
         return;
     }
     const int written =
-        std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+        std::fprintf(_file, "[%lld ms] [%s] %.*s\n", static_cast<long long>(Log::MillisecondsSinceStart()),
+                     LogLevelName(level), static_cast<int>(text.size()), text.data());
     if (written < 0 || std::fflush(_file) != 0) {
         _refused = true;
         std::fprintf(stderr,

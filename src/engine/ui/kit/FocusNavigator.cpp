@@ -17,9 +17,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/TextField.h"
+#include "engine/ui/kit/Theme.h"
 
 namespace engine {
 
@@ -55,10 +57,14 @@ bool FocusNavigator::suspended() {
 }
 
 bool FocusNavigator::ScreenRect(const Selectable& selectable, Rect& rect) {
-    const RectTransform* rt = selectable.gameObject()->GetComponent<RectTransform>();
+    return ScreenRect(selectable.gameObject(), rect);
+}
+
+bool FocusNavigator::ScreenRect(const GameObject* object, Rect& rect) {
+    const RectTransform* rt = object->GetComponent<RectTransform>();
     // The root canvas scales canvas units to pixels; canvases nested in it draw in its units.
     const Canvas* canvas = nullptr;
-    for (const GameObject* o = selectable.gameObject(); o != nullptr; o = o->parent()) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
         if (auto* c = o->GetComponent<Canvas>(); c != nullptr && c->IsRoot()) {
             canvas = c;
         }
@@ -89,6 +95,17 @@ bool FocusNavigator::IsReachable(const Selectable& selectable) {
     if (!ScreenRect(selectable, rect)) {
         return false;
     }
+    // In a scrolling list, a widget scrolled out of view is reachable while the list itself is: the
+    // list scrolls to it when it takes the focus.
+    if (const ScrollRect* list = ListOf(selectable)) {
+        Rect view;
+        const GameObject* viewport =
+            list->viewport != nullptr ? list->viewport->gameObject() : list->gameObject();
+        if (ScreenRect(viewport, view) && !view.Contains(rect.center())) {
+            const Graphic* hit = EventSystem::RaycastAll(view.center());
+            return hit != nullptr && IsUnder(hit->gameObject(), list->gameObject());
+        }
+    }
     const Vector2 centre = rect.center();
     if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(Screen::width()) ||
         centre.y > static_cast<float>(Screen::height())) {
@@ -97,6 +114,31 @@ bool FocusNavigator::IsReachable(const Selectable& selectable) {
     // What a click at its centre would reach: it, or a part of it, and nothing laid over it.
     const Graphic* hit = EventSystem::RaycastAll(centre);
     return hit != nullptr && IsUnder(hit->gameObject(), selectable.gameObject());
+}
+
+ScrollRect* FocusNavigator::ListOf(const Selectable& selectable) {
+    for (GameObject* o = selectable.gameObject()->parent(); o != nullptr; o = o->parent()) {
+        if (auto* list = o->GetComponent<ScrollRect>(); list != nullptr && list->IsEnabled()) {
+            return list;
+        }
+    }
+    return nullptr;
+}
+
+void FocusNavigator::ScrollIntoView(const Selectable& selectable) {
+    ScrollRect* list = ListOf(selectable);
+    Rect item, view;
+    if (list == nullptr || !ScreenRect(selectable, item) ||
+        !ScreenRect(list->viewport != nullptr ? list->viewport->gameObject() : list->gameObject(), view)) {
+        return;
+    }
+    // A margin the size of the ring's gap, so the ring shows whole.
+    const float margin = RingGap * 2.0f + RingWidth * 2.0f;
+    if (item.y < view.y + margin) {
+        list->ScrollByPixels(view.y + margin - item.y);
+    } else if (item.yMax() > view.yMax() - margin) {
+        list->ScrollByPixels(view.yMax() - margin - item.yMax());
+    }
 }
 
 std::vector<Selectable*> FocusNavigator::Reachable() const {
@@ -145,6 +187,9 @@ void FocusNavigator::SetRing(Selectable* selectable) {
     }
     _focused = Handle<Selectable>(selectable);
     _shown = selectable != nullptr;
+    if (selectable != nullptr) {
+        ScrollIntoView(*selectable);
+    }
 }
 
 void FocusNavigator::Focus(Selectable* selectable) {
@@ -320,15 +365,19 @@ void FocusNavigator::DrawOverlay(DrawContext& context) {
     painter.SetTransform(Affine2D{});
     const float density = context.pixelDensity;
     const float gap = RingGap * density;
-    const Vector2 a = context.ScreenToPixel({_ringRect.x - gap, _ringRect.y - gap});
-    const Vector2 b = context.ScreenToPixel({_ringRect.xMax() + gap, _ringRect.yMax() + gap});
-    const Vector2 corners[] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
-    // A dark edge under a light line, so the ring reads on every palette.
-    const Color shadow{0, 0, 0, 0.45f};
-    const Color light{1, 1, 1, 0.95f};
-    for (const auto& [width, color] : {std::pair{RingWidth * 2.2f, shadow}, std::pair{RingWidth, light}}) {
-        for (int i = 0; i < 4; ++i) {
-            painter.Line(corners[i], corners[(i + 1) % 4], width * density, color, color, true);
+    // In target pixels (y down): the widget's rectangle grown by the gap, its corners rounded like
+    // the game's buttons.
+    const Vector2 lo = context.ScreenToPixel({_ringRect.x - gap, _ringRect.yMax() + gap});
+    const float w = _ringRect.width + 2 * gap, h = _ringRect.height + 2 * gap;
+    _outline.clear();
+    Painter::RoundedRectOutline(_outline, lo.x, lo.y, w, h, std::min(w, h) * RingRounding, 6);
+    // The kit's accent on a white halo, so the ring reads on the light cards and on dark screens.
+    const Color halo{1, 1, 1, 0.9f};
+    const Color accent = kit::CurrentTheme().accent;
+    for (const auto& [width, color] : {std::pair{RingWidth * 2.2f, halo}, std::pair{RingWidth, accent}}) {
+        for (size_t i = 0; i < _outline.size(); ++i) {
+            painter.Line(_outline[i], _outline[(i + 1) % _outline.size()], width * density, color, color,
+                         true);
         }
     }
     painter.End();
