@@ -204,6 +204,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     root->AddComponent<DesktopKeys>();
 
     game->settings = SceneSettings::Load();
+    game->gameData->HintsPerWorldCompleted = game->settings.hintsAwardedPerWorldCompletion;
     if (houseAdvert != nullptr) {
         houseAdvert->StoreUrl = game->settings.QuillhavenGooglePlayURL;
     }

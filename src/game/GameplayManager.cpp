@@ -263,6 +263,20 @@ void GameplayManager::GetCompletedPuzzleData(CompletedPuzzleData& data) const {
     data.IsRandom = IsRandomLevel();
 }
 
+SolveReward GameplayManager::RecordCompletedPuzzle() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr) {
+        return {};
+    }
+    CompletedPuzzleData solved;
+    GetCompletedPuzzleData(solved);
+    const SolveReward reward = data->UpdateUserData_PuzzleComplete(_puzzle, solved.GetScore());
+    if (IsDailyLevel()) {
+        OnCompletedDailyLevel();
+    }
+    return reward;
+}
+
 bool GameplayManager::ShowHint() {
     if (_gameGrid == nullptr || !_gameGrid->ShowHint()) {
         return false;

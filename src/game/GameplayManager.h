@@ -16,6 +16,7 @@
 #include "game/CompletedPuzzleData.h"
 #include "game/PuzzleId.h"
 #include "game/PuzzleSetUp.h"
+#include "game/SolveReward.h"
 #include "puzzle/rules/GameGridData.h"
 #include "puzzle/rules/GameStateListener.h"
 
@@ -65,6 +66,9 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // False for a daily puzzle; otherwise whether the world has a level after the current one.
     bool CanGoToNextPuzzle();
     void GetCompletedPuzzleData(CompletedPuzzleData& data) const;
+    // Records the solve of the current puzzle with its score (GameDataManager decides what it
+    // earned) and, for a daily puzzle, marks it done; the puzzle-complete popup shows the result.
+    SolveReward RecordCompletedPuzzle();
 
     bool ShowHint();
     void Undo();
