@@ -377,8 +377,7 @@ GameGridData GameplayManager::GenerateRandomPuzzle() {
 }
 
 GameGridData GameplayManager::GenerateDailyPuzzle(int size) {
-    zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride);
-    return GeneratedPuzzles::GenerateSeededDailyPuzzle(size);
+    return GeneratedPuzzles::GenerateDailyPuzzleForDay(zo::Utils::TodayAsInt(), size);
 }
 
 std::string GameplayManager::GetCustomLevelPermanentFilename() const {
