@@ -102,6 +102,13 @@ int GameDataManager::GetWorldColorIndex(const std::string& worldName) {
     return GetGameData().GetWorldIndexForColor(worldName) + 1;
 }
 
+int GameDataManager::GetWorldPalette(const std::string& worldName) {
+    const auto& worlds = GetGameData().Worlds;
+    const bool catalogued = std::any_of(
+        worlds.begin(), worlds.end(), [&](const PermanentWorldData& w) { return w.Identifier == worldName; });
+    return catalogued ? GetWorldColorIndex(worldName) : 0;
+}
+
 int GameDataManager::GetWorldUnlockCost(const std::string& worldName) {
     const PermanentWorldData* world = GetGameData().GetWorldData(worldName);
     return world != nullptr ? world->UnlockCost : 0;

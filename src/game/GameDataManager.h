@@ -46,6 +46,9 @@ class GameDataManager : public zoSingleton<GameDataManager> {
     std::string GetLevelPath(const std::string& worldName, int levelIndex);
     // Catalogue position + 1 (1 for an unknown world, after the lookup's error).
     int GetWorldColorIndex(const std::string& worldName);
+    // The palette a world's levels are shown in: GetWorldColorIndex for a world of the catalogue, the
+    // first palette (0) without a log line for a folder outside it (the development levels).
+    int GetWorldPalette(const std::string& worldName);
     // 0 for an unknown world, after the lookup's error.
     int GetWorldUnlockCost(const std::string& worldName);
     int GetNumLevelsInWorld(const std::string& worldName);

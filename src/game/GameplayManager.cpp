@@ -99,8 +99,7 @@ void GameplayManager::InitRandomLevel() {
     if (level) {
         palette = zoPrefs::GetInt(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX, 0);
     } else {
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
-        zoPrefs::SetInt(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX, palette);
+        palette = DrawGeneratedPalette(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX);
         level = GenerateRandomPuzzle();
         // A progress save without its puzzle file belongs to a puzzle that is gone (its file could
         // not be written); a new random puzzle must not inherit its sides.
@@ -125,8 +124,7 @@ void GameplayManager::InitDailyPuzzle(int size) {
         level = GenerateDailyPuzzle(size);
         CreateCustomLevelPermanentFile(*level);
         // Drawn from the generator as the daily seed left it: fixed for the date and size too.
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, palette);
+        palette = DrawGeneratedPalette(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX);
     }
     SetColorPalette(palette);
     StartGeneratedPuzzle(*level);
@@ -341,6 +339,12 @@ void GameplayManager::InitLoopAnimator() {
     }
 }
 
+int GameplayManager::DrawGeneratedPalette(zoPrefs::PrefType_Int storedAs) {
+    const int palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
+    zoPrefs::SetInt(storedAs, palette);
+    return palette;
+}
+
 void GameplayManager::SetColorPalette(int index) {
     if (Palette != nullptr) {
         Palette->SetColorPalette(index, PaletteTransitionTime);
@@ -354,7 +358,7 @@ engine::Sequence GameplayManager::VideoSequence() {
     if (hasLevel) {
         world = std::string(VideoLevels[static_cast<size_t>(_autoSolveIndex)]);
         GameDataManager* data = GameDataManager::Instance();
-        palette = data != nullptr ? data->GetWorldColorIndex(world) : 1;
+        palette = data != nullptr ? data->GetWorldPalette(world) : 1;
     }
     co_await engine::WaitSeconds(0.9f);
     SetColorPalette(palette);
@@ -451,8 +455,7 @@ void GameplayManager::CreateTodaysDailyPuzzleFiles() {
         }
         const GameGridData level = GenerateDailyPuzzle(size);
         SaveLevelFile(level, daily.PuzzleFilePath());
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX,
-                        engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd));
+        DrawGeneratedPalette(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX);
     }
 }
 

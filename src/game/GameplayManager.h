@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/scene/Sequence.h"
+#include "framework/zoPrefs.h"
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
 #include "game/CompletedPuzzleData.h"
@@ -123,6 +124,9 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // The puzzle file of any puzzle; true when it is gone afterwards.
     static bool DeletePuzzleFile(const PuzzleId& puzzle);
     void SetColorPalette(int index);
+    // The palette of a newly generated puzzle, drawn from the generator as it stands and stored
+    // (storedAs) for as long as the puzzle's file lives.
+    static int DrawGeneratedPalette(zoPrefs::PrefType_Int storedAs);
     // Builds the board from generated data, applies the in-level save and starts.
     void StartGeneratedPuzzle(const GameGridData& data);
     engine::Sequence VideoSequence();

@@ -161,6 +161,14 @@ TEST_F(PlayerProgressTest, PercentagesCompletedCountsAndColourIndices) {
         EXPECT_EQ(gameData->GetWorldColorIndex(world), index) << world;
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to find world : no_such_world"));
+
+    // The palette a world is shown in: its colour index, and the first palette without a complaint
+    // for a folder outside the catalogue (the development levels).
+    log.Clear();
+    for (const auto& [world, palette] : {std::pair<std::string, int>{"normal_4_1", 3}, {"dev", 0}}) {
+        EXPECT_EQ(gameData->GetWorldPalette(world), palette) << world;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(PlayerProgressTest, HintsAreSpentAndEarnedAndSaved) {
