@@ -165,8 +165,8 @@ TEST_F(PlayerProgressTest, PercentagesCompletedCountsAndColourIndices) {
     // The palette a world is shown in: its colour index, and the first palette without a complaint
     // for a folder outside the catalogue (the development levels).
     log.Clear();
-    for (const auto& [world, palette] : {std::pair<std::string, int>{"normal_4_1", 3}, {"dev", 0}}) {
-        EXPECT_EQ(gameData->GetWorldPalette(world), palette) << world;
+    for (const auto& [world, expected] : {std::pair<std::string, int>{"normal_4_1", 3}, {"dev", 0}}) {
+        EXPECT_EQ(gameData->GetWorldPalette(world), expected) << world;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
