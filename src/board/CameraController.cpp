@@ -1,6 +1,7 @@
 // Board camera fit, limits, and the touch, mouse and key controls.
 #include "board/CameraController.h"
 
+#include "board/BoardInputGate.h"
 #include "board/DragLineManager.h"
 #include "board/zoSafeAreaCalculator.h"
 #include "engine/input/Input.h"
@@ -159,9 +160,14 @@ void CameraController::Pan(engine::Vector2 delta) {
 
 void CameraController::Update() {
     RefitIfScreenChanged();
-    HandleTouchInput();
-    HandleMouseInput();
-    HandleKeyInput();
+    if (BoardInputGate::IsOpenForPlay()) {
+        HandleTouchInput();
+        HandleMouseInput();
+        HandleKeyInput();
+    } else {
+        // No jump when the board takes input again: the pointer's travel meanwhile is not a pan.
+        _lastMousePosition = engine::Input::mousePosition();
+    }
     TellBackground();
     // Whatever moved the view this frame (a slide with the gameplay screen, a pan, a zoom), the
     // next frames show it moving.

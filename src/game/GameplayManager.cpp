@@ -1,7 +1,9 @@
 // The puzzle being played: start, solve check, timed saves, generated puzzle files, video sequence.
 #include "game/GameplayManager.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/base/AtomicFile.h"
@@ -17,6 +19,7 @@
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
 #include "game/ScreenInterfaces.h"
+#include "puzzle/Cmd_ResetLevel.h"
 #include "puzzle/GameGrid.h"
 #include "puzzle/GridCommandController.h"
 #include "puzzle/LevelFile.h"
@@ -288,7 +291,18 @@ void GameplayManager::ResetLevel() {
     if (_gameGrid == nullptr) {
         return;
     }
-    _gameGrid->ResetLevel();
+    const bool anythingToClear =
+        std::any_of(_gameGrid->GetSides().begin(), _gameGrid->GetSides().end(), [](const auto& side) {
+            return (side->IsFilled && !side->IsPermanentlyFilled) || side->IsCrossed;
+        });
+    GridCommandController* history = GridCommandController::Instance();
+    if (!anythingToClear || history == nullptr) {
+        // Nothing to take back: no empty step in the history.
+        _gameGrid->ResetLevel();
+    } else {
+        // One step of the history: undo brings the lines and crosses back.
+        history->ExecuteNewCommand(std::make_unique<Cmd_ResetLevel>(_gameGrid));
+    }
     GameStateWasAltered();
 }
 

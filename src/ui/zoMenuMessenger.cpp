@@ -59,6 +59,11 @@ bool zoMenuMessenger::HasActivePopups() const {
     return controller != nullptr && controller->HasActivePopups();
 }
 
+bool zoMenuMessenger::CoversBoard() const {
+    const zoMenuController* controller = GetController();
+    return controller != nullptr && controller->CoversBoard();
+}
+
 void zoMenuMessenger::RefreshAllMenus() {
     if (zoMenuController* controller = GetController()) {
         controller->RefreshAllMenus();
@@ -100,8 +105,8 @@ void zoMenuMessenger::OnLockedDailyOrRandomSelected(int numRequiredPuzzles) {
 }
 
 void zoMenuMessenger::OnPlayRandomLevel() {
-    SetNextPuzzle(
-        PuzzleSetUp("random", zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0) + 1, true, false));
+    // Counted from 0 like a world's levels, so the heading's number (index + 1) starts at 1.
+    SetNextPuzzle(PuzzleSetUp("random", zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0), true, false));
     ShowMenu(zoMenuType::GAMEPLAY_MENU);
 }
 

@@ -22,6 +22,7 @@ class zoMenuMessenger : public zoSingleton<zoMenuMessenger>,
     void OnBack();
     bool IsOnGameplayMenu() const override;
     bool HasActivePopups() const override;
+    bool CoversBoard() const override;
     // Every menu's Refresh, then the score display.
     void RefreshAllMenus();
 
