@@ -80,7 +80,6 @@ TEST_F(CoveredBoardTest, AClosingPopupsFadeAndASlidingMenuTakeNoBoardInput) {
     EXPECT_EQ(FilledSides(), 0) << "the click went through the fading popup";
     Play("wait 0.3\n" + click + "wait 0.1\n");
     EXPECT_EQ(FilledSides(), 1) << "once the popup is gone the board answers";
-
 }
 
 } // namespace
