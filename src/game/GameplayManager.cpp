@@ -121,17 +121,11 @@ void GameplayManager::InitDailyPuzzle(int size) {
     _puzzle = PuzzleId::Daily(size);
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
-    int palette = 0;
-    if (level) {
-        palette = zoPrefs::GetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, 0);
-    } else {
+    if (!level) {
         level = GenerateDailyPuzzle(size);
         CreateCustomLevelPermanentFile(*level);
-        // Drawn from the generator as the daily seed left it: fixed for the date and size too.
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, palette);
     }
-    SetColorPalette(palette);
+    SetColorPalette(DailyPalette(size));
     StartGeneratedPuzzle(*level);
 }
 
@@ -452,9 +446,15 @@ void GameplayManager::CreateTodaysDailyPuzzleFiles() {
         }
         const GameGridData level = GenerateDailyPuzzle(size);
         SaveLevelFile(level, daily.PuzzleFilePath());
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX,
-                        engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd));
     }
+}
+
+int GameplayManager::DailyPalette(int size) {
+    // From the date and size alone, on a seed of its own: the same however and whenever the puzzle
+    // is opened, and for every player that day. No shared preference: the menu makes all four.
+    const engine::RandomStateScope keepGameDraws;
+    zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride + DailyPaletteSeed);
+    return engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
 }
 
 void GameplayManager::OnCompletedDailyLevel() {

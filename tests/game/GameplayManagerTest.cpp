@@ -229,7 +229,7 @@ TEST_F(GameplayManagerTest, MenuChangesWithinTheBlockAreDropped) {
     zoPrefs::SetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 6);
     messenger->OnPlayRandomLevel();
     EXPECT_EQ(state->NextPuzzle.WorldName, "random");
-    EXPECT_EQ(state->NextPuzzle.Index, 7);
+    EXPECT_EQ(state->NextPuzzle.Index, 6) << "counted from 0: its heading says 7";
     EXPECT_TRUE(state->NextPuzzle.IsRandom);
     EXPECT_FALSE(state->NextPuzzle.IsDaily);
 }
