@@ -1,7 +1,6 @@
 // The board's input gate, asked by the touch dispatch, the camera and the undo keys.
 #include "board/BoardInputGate.h"
 
-#include "board/OptionalInstance.h"
 #include "board/TouchController.h"
 #include "game/ScreenInterfaces.h"
 
@@ -12,7 +11,7 @@ bool IsUncovered() {
     if (menus != nullptr && menus->CoversBoard()) {
         return false;
     }
-    const TouchController* touch = OptionalInstance<TouchController>();
+    const TouchController* touch = TouchController::InstanceIfPresent();
     return touch == nullptr || !touch->TouchesAreDisabled();
 }
 

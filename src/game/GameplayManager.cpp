@@ -19,10 +19,10 @@
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
 #include "game/ScreenInterfaces.h"
-#include "puzzle/Cmd_ResetLevel.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/commands/Cmd_ResetLevel.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/LevelFile.h"
 
 namespace {
 

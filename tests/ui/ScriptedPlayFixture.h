@@ -9,8 +9,8 @@
 #include "app/PlayScriptRunner.h"
 #include "engine/scene/Camera.h"
 #include "game/GameDataManager.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/Side.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/Side.h"
 #include "ui/zoMenuContainer.h"
 
 #include <sstream>

@@ -3,7 +3,7 @@
 #include "ContentRecipe.h"
 #include "LevelGrade.h"
 #include "engine/base/Log.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
 
 #include <iostream>
