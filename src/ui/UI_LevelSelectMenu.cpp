@@ -154,8 +154,15 @@ void UI_LevelSelectMenu::OnLevelStartClick(int buttonID) {
     zoMenuMessenger::Instance()->OnLevelSelected(_worldName, buttonID);
 }
 
-void UI_LevelSelectMenu::OnLockedLevelClick(int) {
-    zoSoundManager::Instance()->Play(SND_STUB, 0);
+void UI_LevelSelectMenu::OnLockedLevelClick(int buttonID) {
+    // Refused: the fail sound, a shake of that button, and what opens it.
+    zoSoundManager::Instance()->Play(SND_FAIL, 0);
+    if (buttonID >= 0 && buttonID < static_cast<int>(_menuButtons.size())) {
+        if (UI_LevelButton* button = _menuButtons[static_cast<size_t>(buttonID)].Get()) {
+            button->Shake();
+        }
+    }
+    zoMenuMessenger::Instance()->ShowMessageBox("STR_LEVEL_LOCKED");
 }
 
 UI_LevelSelectMenu* UI_LevelSelectMenu::Create(engine::GameObject* parent) {

@@ -2,10 +2,12 @@
 #include "ui/zoMenuMessenger.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/zoGameStateManager.h"
+#include "ui/UI_MessageBox.h"
 #include "ui/UI_ScoreDisplayer.h"
 
 namespace {
@@ -165,6 +167,20 @@ void zoMenuMessenger::ShowMessageBox(const std::string& msg) {
         state->StringIDForMessageBox = msg;
     }
     ShowPopup(zoPopupType::MESSAGE_POPUP);
+}
+
+void zoMenuMessenger::OpenLinkOrShowIt(const std::string& url) {
+    if (engine::Application::OpenURL(url)) {
+        return;
+    }
+    // No browser could be started: say so, and give the address to type in elsewhere.
+    const zoMenuController* controller = GetController();
+    const zoMenuContainer* container = controller != nullptr ? controller->MenuContainer.Get() : nullptr;
+    if (auto* box =
+            container != nullptr ? dynamic_cast<UI_MessageBox*>(container->message_popup.Get()) : nullptr) {
+        box->SetDetailForNextShow(url);
+    }
+    ShowMessageBox("STR_LINK_NOT_OPENED");
 }
 
 void zoMenuMessenger::OnSettingsSelected() {

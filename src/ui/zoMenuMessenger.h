@@ -48,6 +48,9 @@ class zoMenuMessenger : public zoSingleton<zoMenuMessenger>,
     void OnRewardVideoWatched();
     // msg is a text identifier.
     void ShowMessageBox(const std::string& msg);
+    // Opens the page in the browser; when none can be started, a message that says so and shows the
+    // address.
+    void OpenLinkOrShowIt(const std::string& url);
     void OnSettingsSelected();
     void OnLanguageSelected();
     void OnOtherAppsSelected();
