@@ -41,3 +41,24 @@ TEST_F(LockedLevelTest, ALockedLevelSoundsShakesAndSaysWhatUnlocksIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LockedLevelTest, OnlyEarnedStarsLookEarned) {
+    game->gameData->UpdateUserData_PuzzleComplete("tutorial", 0, 10, true);
+    game->gameData->UpdateUserData_PuzzleComplete("tutorial", 1, 10, true);
+    ASSERT_EQ(game->gameData->GetUserWorldProgress("tutorial").NumLevelsCompleted, 2);
+    Play("wait 0.6\ntap Play\nwait 0.6\ntap WorldButton\nwait 0.6\n");
+    const auto& buttons = game->screens.levelSelect->GetButtons();
+    ASSERT_GT(buttons.size(), 3u);
+    const engine::Color earned = buttons[0]->RewardImageStar->color;
+    const engine::Color next = buttons[2]->RewardImageStar->color;
+    const engine::Color locked = buttons[3]->RewardImageStar->color;
+    ASSERT_EQ(buttons[2]->ButtonKind, UI_LevelButton::Kind::Next);
+    EXPECT_FLOAT_EQ(earned.a, 1.0f);
+    EXPECT_LE(next.a, 0.5f) << "the next level's star is not earned yet";
+    EXPECT_NE(next, earned);
+    EXPECT_LE(locked.a, next.a);
+}
+
+} // namespace
