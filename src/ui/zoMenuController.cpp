@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -122,7 +123,8 @@ void zoMenuController::Update() {
         _transitionShownTimer -= engine::Time::deltaTime();
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
-        engine::Input::GetKeyDown(engine::KeyCode::Backspace)) {
+        engine::Input::GetKeyDown(engine::KeyCode::Backspace) ||
+        engine::Gamepad::GetButtonDown(engine::PadButton::B)) {
         OnBack();
     }
     const engine::Rect safeArea = engine::Screen::safeArea();
