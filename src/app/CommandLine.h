@@ -18,6 +18,7 @@ struct CommandLine {
     std::string screenshot;
     std::string dataDir;
     bool help = false;
+    bool version = false;
 
     // The game: a level resource ("Data/Levels/WORLD/N"), the random puzzle or daily puzzle N (1-4).
     std::string level;
@@ -62,7 +63,10 @@ struct CommandLine {
 
     // Parses the arguments after the program name. Bad values leave `error` set.
     static CommandLine Parse(const std::vector<std::string>& args, std::string& error);
+    // The --help text.
     static std::string Usage();
+    // "corvel 0.3.0": what --version prints.
+    static std::string VersionLine();
 };
 
 } // namespace app
