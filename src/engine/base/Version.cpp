@@ -10,7 +10,9 @@
 
 namespace engine {
 
-const char* Version() { return CORVEL_VERSION; }
+const char* Version() {
+    return CORVEL_VERSION;
+}
 
 bool PrintVersionIfAsked(int argc, char** argv, const char* program) {
     if (argc != 2 || std::strcmp(argv[1], "--version") != 0) {
