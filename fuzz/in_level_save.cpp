@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "framework/zoSaveGameSystemJSON.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridData.h"
 
 namespace {
 

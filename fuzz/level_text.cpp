@@ -2,8 +2,8 @@
 // to the same level, builds a board, and goes through the solve check and the solver unharmed.
 #include "FuzzSupport.h"
 
-#include "puzzle/GameGrid.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -15,7 +15,7 @@
 #include "engine/scene/Time.h"
 #include "game/BoardInterfaces.h"
 #include "game/GameplayManager.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 
 namespace {
 

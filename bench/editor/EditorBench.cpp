@@ -12,8 +12,8 @@
 #include "editor/EditorVerdict.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridGenerator.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridGenerator.h"
 #include "puzzle/solver/MakeUnique.h"
 
 namespace {

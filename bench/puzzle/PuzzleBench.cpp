@@ -1,9 +1,9 @@
 // Speed of the puzzle core on the largest daily puzzle (10 x 11): full and cached solve checks,
 // generation with the daily parameters, parsing a level file, and an in-level save round trip.
 #include "engine/base/Random.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridGenerator.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridGenerator.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include "engine/base/DataFolder.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGridGenerator.h"
+#include "puzzle/rules/GameGridGenerator.h"
 #include "puzzle/solver/Difficulty.h"
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/MakeUnique.h"

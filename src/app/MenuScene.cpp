@@ -4,7 +4,6 @@
 #include "app/SceneSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/kit/Kit.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_AchievementsPopup.h"
 #include "ui/UI_BottomBar.h"
 #include "ui/UI_DailyPuzzlesMenu.h"
@@ -25,8 +24,6 @@
 #include "ui/UI_MessageBox.h"
 #include "ui/UI_OtherApps.h"
 #include "ui/UI_PaletteAccents.h"
-#include "ui/UI_PlaceholderMenu.h"
-#include "ui/UI_PlaceholderPopup.h"
 #include "ui/UI_PuzzleComplete.h"
 #include "ui/UI_RateAppPopup.h"
 #include "ui/UI_ScoreDisplayer.h"
@@ -130,7 +127,7 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     menus.dailyPuzzles = daily;
     menus.gameplayMenu = UI_GameplayMenu::Create(menus.menuParent);
     // The tutorial's overlay slides with the gameplay screen, under the bars and their hint button.
-    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
+    if (UI_TutorialManager* tutorial = UI_TutorialManager::InstanceIfPresent()) {
         tutorial->BuildOverlay(menus.gameplayMenu->MainBodyContainer.Get()->gameObject());
     }
     c.main_menu = menus.mainMenu;
@@ -190,27 +187,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
         popup->gameObject()->SetActive(false);
     }
 
-    // Popups: placeholders until their screens are built.
-    struct Slot {
-        engine::Handle<zoPopupItem>* field;
-        const char* name;
-        const char* title;
-    };
-    const Slot slots[] = {
-        {&c.unlock_world_popup, "UnlockWorldPopup", "STR_UNLOCK_WORLD"},
-        {&c.unlock_daily_or_random_popup, "UnlockDailyOrRandomPopup", "STR_LOCKED"},
-        {&c.desktop_settings_popup, "DesktopSettingsPopup", "STR_SETTINGS"},
-    };
-    for (const Slot& slot : slots) {
-        if (slot.field->Get() != nullptr) {
-            continue;
-        }
-        UI_PlaceholderPopup* popup = UI_PlaceholderPopup::Create(menus.popupParent, slot.name, slot.title);
-        popup->SetTransitionTime(settings.PopupTransitionTime);
-        popup->gameObject()->SetActive(false);
-        *slot.field = popup;
-    }
-
     UI_LanguagesMenu* languages = UI_LanguagesMenu::Create(menus.popupParent);
     languages->SetTransitionTime(settings.PopupTransitionTime);
     languages->gameObject()->SetActive(false);
@@ -224,7 +200,7 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
 
     // The hint arrow finds the bar's hint button among the bar's buttons (or points at them). The
     // desktop bar builds its own row under the overlay, not into the overlay's button slot.
-    if (UI_TutorialManager* tutorial = FindOptional<UI_TutorialManager>()) {
+    if (UI_TutorialManager* tutorial = UI_TutorialManager::InstanceIfPresent()) {
         engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.desktopBar->gameObject();
         tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
     }

@@ -1,7 +1,6 @@
 // The menus' part of the scene assembly: the canvases, the bars, every menu and popup of the
-// container (placeholders where a screen is still to come), the heading and the counters, wired to
-// the menu controller. Built in the scene's start state, checked, then laid out for the desktop or
-// the handheld.
+// container, the heading and the counters, wired to the menu controller. Built in the scene's start state,
+// checked, then laid out for the desktop or the handheld.
 #pragma once
 
 #include "ui/UI_TopBar.h"

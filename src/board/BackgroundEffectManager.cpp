@@ -4,7 +4,6 @@
 #include "board/BoardGlobals.h"
 #include "board/ColorHSV.h"
 #include "board/ColorManager.h"
-#include "board/OptionalInstance.h"
 #include "engine/scene/Time.h"
 
 #include <cmath>
@@ -62,14 +61,14 @@ void BackgroundEffectManager::Update() {
     _scaleOffset = {2 * Tri(tx) + 1.1f, 2 * Tri(ty) + 1.1f, 1};
     _positionOffset = {4 * Tri(panX) - 1, 4 * Tri(panY) - 1, 0};
 
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     if (colors != nullptr && colors->IsTransitioningColor()) {
         SetColorsFromPalette(true);
     }
 }
 
 void BackgroundEffectManager::SetColorsFromPalette(bool transitional) {
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     if (colors == nullptr) {
         return;
     }

@@ -1,8 +1,6 @@
 // Constants the board views share beside the puzzle's directions in zoGlobal: drawing orders, the
-// overshoot easing curves of every pop and swell, the palette image's path and the store edition.
+// overshoot easing curves of every pop and swell, and the palette image's path.
 #pragma once
-
-#include "framework/SupportedPlatforms.h"
 
 #include <cmath>
 
@@ -42,8 +40,5 @@ inline float LerpOvershoot_Medium(float t) {
 inline float LerpOvershoot_Large(float t) {
     return detail::Overshoot(t, 0.7f, 1.2360696f);
 }
-
-// The Android store edition from the package identifier; anything else logs and means Google Play.
-SupportedPlatforms GetSupportedPlatform();
 
 } // namespace zoGlobal

@@ -5,12 +5,11 @@
 #include "board/ColorManager.h"
 #include "board/CornerPulseManager.h"
 #include "board/DragLineManager.h"
-#include "board/OptionalInstance.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "puzzle/Corner.h"
+#include "puzzle/rules/Corner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +64,7 @@ void CornerGO::Update() {
     _incorrectAnimationT += (filled != 0 && filled != 2) ? dt : -dt;
     _incorrectAnimationT = std::clamp(_incorrectAnimationT, 0.0f, MaxIncorrectT);
 
-    const CornerPulseManager* pulse = OptionalInstance<CornerPulseManager>();
+    const CornerPulseManager* pulse = CornerPulseManager::InstanceIfPresent();
     const float pulseValue = pulse != nullptr ? pulse->GetPulseSinValue() : 0.0f;
     const float factor = _endingAnimationScaleMultiplier * _tappedAnimationScaleMultiplier *
                          (_incorrectAnimationT * pulseValue + 1);
@@ -81,7 +80,7 @@ void CornerGO::Update() {
         // The turn to or from the error colour; the slow pulse after it belongs to the idle rate.
         engine::FrameRate::RequestFullRate();
         _lastIncorrectT = _incorrectAnimationT;
-        const ColorManager* colors = OptionalInstance<ColorManager>();
+        const ColorManager* colors = ColorManager::InstanceIfPresent();
         const engine::Color wrong =
             colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : _cornerColor;
         if (CornerRenderer != nullptr) {
@@ -146,7 +145,7 @@ void CornerGO::OnTouchMoved_Hit(TouchData& touch) {
     if (_data == nullptr || _data->IsDisabled) {
         return;
     }
-    if (DragLineManager* drags = OptionalInstance<DragLineManager>()) {
+    if (DragLineManager* drags = DragLineManager::InstanceIfPresent()) {
         drags->OnCornerTouchMoved(_data, touch.fingerId);
     }
 }

@@ -6,11 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "game/ScreenInterfaces.h"
-#include "puzzle/Cmd_CrossLine.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/Corner.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/commands/Cmd_CrossLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/zoGlobal.h"
 
 #include <cmath>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
-#include "puzzle/Corner.h"
-#include "puzzle/Tile.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/Tile.h"
+#include "puzzle/rules/zoGlobal.h"
 
 namespace {
 bool IsDisabled(const Tile& tile, int corner) {

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "framework/zoSingleton.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <memory>
 #include <vector>

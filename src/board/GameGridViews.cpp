@@ -4,13 +4,12 @@
 #include "board/ColorManager.h"
 #include "board/DragLineManager.h"
 #include "board/GameGridBackgroundGenerator.h"
-#include "board/OptionalInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/zoGlobal.h"
 
 #include <string>
 
@@ -20,7 +19,7 @@ struct BoardColors {
 };
 
 BoardColors CurrentColors() {
-    if (const ColorManager* colors = OptionalInstance<ColorManager>()) {
+    if (const ColorManager* colors = ColorManager::InstanceIfPresent()) {
         return {colors->GetColor(ColorManager::PRIMARY), colors->GetColor(ColorManager::PRIMARY_DARKER),
                 colors->GetColor(ColorManager::SECONDARY)};
     }
@@ -53,13 +52,13 @@ void GameGridViews::InitialiseGrid(GameGrid& grid, engine::GameObject* backgroun
                                    const engine::GameObject& cornerTemplate,
                                    engine::GameObject* cornerContainer) {
     const BoardColors colors = CurrentColors();
-    if (DragLineManager* drags = OptionalInstance<DragLineManager>()) {
+    if (DragLineManager* drags = DragLineManager::InstanceIfPresent()) {
         drags->SetColor(colors.secondary);
     }
-    if (GridCommandController* history = OptionalInstance<GridCommandController>()) {
+    if (GridCommandController* history = GridCommandController::InstanceIfPresent()) {
         history->ClearAllCommands();
     }
-    if (GameGridBackgroundGenerator* frame = OptionalInstance<GameGridBackgroundGenerator>()) {
+    if (GameGridBackgroundGenerator* frame = GameGridBackgroundGenerator::InstanceIfPresent()) {
         frame->InitBackground(grid.GetGridData(), grid.GetTiles(), backgroundContainer, colors.primary);
     }
     engine::Camera* camera = engine::Camera::main();

@@ -4,12 +4,11 @@
 #include "board/CameraController.h"
 #include "board/DragLineManager.h"
 #include "board/LoopAnimator.h"
-#include "board/OptionalInstance.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/LevelFile.h"
 
 namespace {
 void DestroyChildren(engine::GameObject* container) {
@@ -45,14 +44,14 @@ GameGrid* GridCreator::InitLevel(const GameGridData& data) {
         engine::Log::Error("GridCreator has no view templates; the board is built without views");
         // The views' set-up clears the history; without it the old commands would point into the
         // board just freed.
-        if (GridCommandController* history = OptionalInstance<GridCommandController>()) {
+        if (GridCommandController* history = GridCommandController::InstanceIfPresent()) {
             history->ClearAllCommands();
         }
     } else {
         _views.InitialiseGrid(*_grid, BackgroundContainer.Get(), *tileTemplate, TileContainer.Get(),
                               *sideTemplate, SideContainer.Get(), *cornerTemplate, CornerContainer.Get());
     }
-    if (CameraController* camera = OptionalInstance<CameraController>()) {
+    if (CameraController* camera = CameraController::InstanceIfPresent()) {
         camera->Init(_grid->GetWidth(), _grid->GetHeight(), true);
     }
     return _grid.get();
@@ -60,10 +59,10 @@ GameGrid* GridCreator::InitLevel(const GameGridData& data) {
 
 void GridCreator::DestroyOld() {
     // Nothing may keep pointing into the old model once it is replaced.
-    if (LoopAnimator* loop = OptionalInstance<LoopAnimator>()) {
+    if (LoopAnimator* loop = LoopAnimator::InstanceIfPresent()) {
         loop->Reset();
     }
-    if (DragLineManager* drags = OptionalInstance<DragLineManager>()) {
+    if (DragLineManager* drags = DragLineManager::InstanceIfPresent()) {
         drags->ClearAll();
     }
     DestroyChildren(TileContainer.Get());

@@ -7,8 +7,8 @@
 #include "engine/scene/Handle.h"
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <memory>
 #include <string>

@@ -3,16 +3,15 @@
 
 #include "board/ColorManager.h"
 #include "board/GridCreator.h"
-#include "board/OptionalInstance.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/Corner.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameStateListener.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/Side.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameStateListener.h"
+#include "puzzle/rules/Side.h"
 
 Corner* LoopAnimator::GetFirstCorner(const std::vector<std::unique_ptr<Side>>& SideList) {
     for (const auto& side : SideList) {
@@ -38,7 +37,7 @@ void LoopAnimator::Init(const std::vector<std::unique_ptr<Corner>>& CornerList,
                         const std::vector<engine::Handle<CornerGO>>& CornerGOList, float solveTime) {
     if (engine::TrailRenderer* trail = TrailRender.Get()) {
         engine::Color col{1, 1, 1, 1};
-        if (const ColorManager* colors = OptionalInstance<ColorManager>()) {
+        if (const ColorManager* colors = ColorManager::InstanceIfPresent()) {
             col = colors->GetColor(ColorManager::SECONDARY);
         }
         trail->startColor = engine::Color(col.r, col.g, col.b, 0.5f);
@@ -129,7 +128,7 @@ void LoopAnimator::Reset() {
 void LoopAnimator::InitFromGrid(GameGrid& grid, float solveTime) {
     Reset();
     static const std::vector<engine::Handle<CornerGO>> noViews;
-    GridCreator* creator = OptionalInstance<GridCreator>();
+    GridCreator* creator = GridCreator::InstanceIfPresent();
     GameGridViews* views = creator != nullptr ? creator->ViewsFor(grid) : nullptr;
     Init(grid.GetCorners(), grid.GetSides(), views != nullptr ? views->CornerGOs() : noViews, solveTime);
 }
@@ -168,7 +167,7 @@ void LoopAnimator::UpdateAnimation() {
                 Side* side = _sidesInLoop[static_cast<size_t>(_currentIndex)];
                 // The command toggles: a side that is already drawn is left as it is, so that the lap
                 // leaves the loop drawn.
-                GridCommandController* history = OptionalInstance<GridCommandController>();
+                GridCommandController* history = GridCommandController::InstanceIfPresent();
                 if (!side->IsPermanentlyFilled && !side->IsFilled && history != nullptr) {
                     history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(side));
                 }

@@ -3,7 +3,6 @@
 #include "board/SideGO.h"
 
 #include "board/BoardGlobals.h"
-#include "board/OptionalInstance.h"
 #include "board/TouchController.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/FrameRate.h"
@@ -11,11 +10,11 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "game/ScreenInterfaces.h"
-#include "puzzle/Cmd_CrossLine.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/Corner.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/Side.h"
+#include "puzzle/commands/Cmd_CrossLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/Side.h"
 
 #include <algorithm>
 #include <memory>
@@ -274,7 +273,7 @@ void SideGO::UpdateLongPress() {
     }
     // Whether or not the side may be crossed now, this press is spent and its release is no tap.
     _pressCrossed = true;
-    GridCommandController* history = OptionalInstance<GridCommandController>();
+    GridCommandController* history = GridCommandController::InstanceIfPresent();
     if (history != nullptr && PlayerMayChange()) {
         history->ExecuteNewCommand(std::make_unique<Cmd_CrossLine>(_data));
     }
@@ -311,7 +310,7 @@ void SideGO::OnTap_Hit(TouchData& touch) {
         EndLongPress();
         return;
     }
-    GridCommandController* history = OptionalInstance<GridCommandController>();
+    GridCommandController* history = GridCommandController::InstanceIfPresent();
     if (IsLevelEditorMode) {
         if (LevelEditorTapFunctionality == LevelEditor::tap_Permanents_Sides) {
             if (const auto& swap = LevelEditorHooks::Current().SwapLinePermanence) {

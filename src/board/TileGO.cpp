@@ -4,7 +4,6 @@
 
 #include "board/BoardGlobals.h"
 #include "board/ColorManager.h"
-#include "board/OptionalInstance.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/CloneMap.h"
@@ -13,9 +12,9 @@
 #include "engine/scene/Time.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSoundManager.h"
-#include "puzzle/Corner.h"
-#include "puzzle/Tile.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/Tile.h"
+#include "puzzle/rules/zoGlobal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,7 +245,7 @@ void TileGO::WriteDigitColor() {
     engine::Color color = engine::Color::White();
     if (_mistakeT > 0) {
         // The error colour of the corners, so that every mistake on the board looks alike.
-        const ColorManager* colors = OptionalInstance<ColorManager>();
+        const ColorManager* colors = ColorManager::InstanceIfPresent();
         const engine::Color wrong = colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER)
                                                       : engine::Color(0.9f, 0.3f, 0.25f, 1);
         color = engine::Color::Lerp(color, wrong, _mistakeT);

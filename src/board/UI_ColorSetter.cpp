@@ -1,16 +1,14 @@
 // Image colours from the palette.
 #include "board/UI_ColorSetter.h"
 
-#include "board/OptionalInstance.h"
-
 void UI_ColorSetter::Start() {
-    if (const ColorManager* colors = OptionalInstance<ColorManager>()) {
+    if (const ColorManager* colors = ColorManager::InstanceIfPresent()) {
         Apply(*colors);
     }
 }
 
 void UI_ColorSetter::Update() {
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     if (colors != nullptr && colors->IsTransitioningColor() && !ImagesToSet.empty()) {
         Apply(*colors);
     }

@@ -1,7 +1,7 @@
 // The grouped number visibility toggle.
 #include "editor/Cmd_LE_SwapVisibleGroup.h"
 
-#include "puzzle/Tile.h"
+#include "puzzle/rules/Tile.h"
 
 namespace editor {
 

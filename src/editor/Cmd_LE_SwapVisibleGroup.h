@@ -2,7 +2,7 @@
 // its own inverse.
 #pragma once
 
-#include "puzzle/GridCommand.h"
+#include "puzzle/commands/GridCommand.h"
 
 #include <vector>
 

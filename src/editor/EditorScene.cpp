@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/GridCommandController.h"
 
 #include <vector>
 

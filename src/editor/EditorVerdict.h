@@ -4,7 +4,7 @@
 // fewest numbers that make a level unique.
 #pragma once
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/Difficulty.h"
 
 #include <cstdint>

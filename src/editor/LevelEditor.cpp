@@ -7,17 +7,16 @@
 #include "board/DragLineManager.h"
 #include "board/GameGridBackgroundGenerator.h"
 #include "board/GridCreator.h"
-#include "board/OptionalInstance.h"
 #include "editor/Cmd_LE_SwapVisibleGroup.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/input/Input.h"
-#include "puzzle/Cmd_LE_DisableCorner.h"
-#include "puzzle/Cmd_LE_SwapLinePermanence.h"
-#include "puzzle/Cmd_LE_SwapVisible.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridGenerator.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/Cmd_LE_DisableCorner.h"
+#include "puzzle/commands/Cmd_LE_SwapLinePermanence.h"
+#include "puzzle/commands/Cmd_LE_SwapVisible.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridGenerator.h"
 
 #include <charconv>
 #include <cmath>
@@ -79,7 +78,7 @@ void LevelEditor::Report(engine::LogLevel level, const std::string& text) {
 }
 
 GridCommandController* LevelEditor::History() const {
-    return OptionalInstance<GridCommandController>();
+    return GridCommandController::InstanceIfPresent();
 }
 
 void LevelEditor::Awake() {

@@ -13,7 +13,7 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Handle.h"
 #include "framework/zoSingleton.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <cstdint>
 #include <filesystem>

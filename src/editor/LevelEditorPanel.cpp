@@ -2,7 +2,6 @@
 #include "editor/LevelEditorPanel.h"
 
 #include "board/ColorManager.h"
-#include "board/OptionalInstance.h"
 #include "board/TouchController.h"
 #include "editor/LevelEditor.h"
 #include "engine/scene/GameObject.h"
@@ -364,7 +363,7 @@ void LevelEditorPanel::UpdateColors() {
         show(TapButtons[i], editor->GetCurrentTapFunctionality() == static_cast<int>(i));
     }
     show(HiddenTilesButton, editor->HasHiddenTiles());
-    if (const ColorManager* colors = OptionalInstance<ColorManager>()) {
+    if (const ColorManager* colors = ColorManager::InstanceIfPresent()) {
         const Color primary = colors->GetTransitionalColor(ColorManager::PRIMARY);
         for (engine::Image* image : _paletteButtons) {
             image->color = primary;
@@ -385,7 +384,7 @@ void LevelEditorPanel::UpdateBrowser() {
         }
         if (browser.IsOpen()) {
             // The browser lies over the board: no click on it may reach the board as well.
-            if (TouchController* touch = OptionalInstance<TouchController>()) {
+            if (TouchController* touch = TouchController::InstanceIfPresent()) {
                 touch->DisableAllTouchesWhileActive(BrowserPanel, true);
             }
             if (NameField != nullptr && browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {

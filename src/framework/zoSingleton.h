@@ -1,6 +1,7 @@
 // Base of every scene manager: `class TouchController : public zoSingleton<TouchController>`.
 // Instance() answers from a cache while the cached manager is alive and searches the current scene
-// (first active object holding a T) only while the cache is unset or its manager was destroyed.
+// (first active object holding a T) only while the cache is unset or its manager was destroyed;
+// InstanceIfPresent() is the lookup for a manager that may be absent.
 #pragma once
 
 #include "engine/base/Log.h"
@@ -12,17 +13,25 @@
 template <class T> class zoSingleton : public engine::Component {
   public:
     static T* Instance() {
+        T* found = InstanceIfPresent();
+        if (found == nullptr) {
+            engine::Log::Error("An instance of " + engine::ReadableTypeName<T>() +
+                               " is needed in the scene, but there is none.");
+        }
+        return found;
+    }
+
+    // The same lookup without the error line, for a manager the scene may lack (editor previews,
+    // small test scenes, headless runs): nullptr when there is none.
+    static T* InstanceIfPresent() {
         if (T* cached = _instance.Get()) {
             return cached;
         }
         engine::Scene* scene = engine::Scene::Current();
         T* found = scene != nullptr ? scene->FindFirstActive<T>() : nullptr;
-        if (found == nullptr) {
-            engine::Log::Error("An instance of " + engine::ReadableTypeName<T>() +
-                               " is needed in the scene, but there is none.");
-            return nullptr;
+        if (found != nullptr) {
+            _instance = engine::Handle<T>(found);
         }
-        _instance = engine::Handle<T>(found);
         return found;
     }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 class GameGrid;
 

@@ -13,7 +13,7 @@
 #include "game/GameplayManager.h"
 #include "game/PuzzleId.h"
 #include "game/ServiceInterfaces.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 
 void GameDataManager::Awake() {
     LoadPermanentGameData();

@@ -17,9 +17,9 @@
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
 #include "game/ScreenInterfaces.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/LevelFile.h"
 
 namespace {
 

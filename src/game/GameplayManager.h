@@ -16,8 +16,8 @@
 #include "game/CompletedPuzzleData.h"
 #include "game/PuzzleId.h"
 #include "game/PuzzleSetUp.h"
-#include "puzzle/GameGridData.h"
-#include "puzzle/GameStateListener.h"
+#include "puzzle/rules/GameGridData.h"
+#include "puzzle/rules/GameStateListener.h"
 
 class GameGrid;
 

@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGridGenerator.h"
+#include "puzzle/rules/GameGridGenerator.h"
 #include "puzzle/solver/MakeUnique.h"
 
 namespace GeneratedPuzzles {

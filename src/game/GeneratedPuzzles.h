@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 struct GeneratedPuzzleParameters {
     int Width = 0;

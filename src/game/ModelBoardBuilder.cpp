@@ -4,8 +4,8 @@
 
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/LevelFile.h"
 
 GameGrid* ModelBoardBuilder::InitLevel(const std::string& levelPath) {
     const std::optional<GameGridData> data = LoadLevelResource(levelPath);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/BoardInterfaces.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 
 class ModelBoardBuilder : public IBoardBuilder {
   public:

@@ -1,7 +1,10 @@
 // Edition names and their platforms.
 #include "services/Edition.h"
 
-#include "board/BoardGlobals.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+
+#include <string>
 
 std::optional<Edition> ParseEdition(std::string_view text) {
     if (text == "steam") {
@@ -46,3 +49,19 @@ zoGlobal::SupportedPlatforms PlatformForEdition(Edition edition) {
     }
     return zoGlobal::Platform_Standalone_Steam;
 }
+
+namespace zoGlobal {
+
+SupportedPlatforms GetSupportedPlatform() {
+    const std::string& id = engine::Application::identifier();
+    if (id.find("googleplay") != std::string::npos) {
+        return Platform_Android_Googleplay;
+    }
+    if (id.find("amazon") != std::string::npos) {
+        return Platform_Android_Amazon;
+    }
+    engine::Log::Error("Unsuported version of android returned - defaulting to googleplay");
+    return Platform_Android_Googleplay;
+}
+
+} // namespace zoGlobal

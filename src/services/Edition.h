@@ -15,3 +15,8 @@ const char* EditionName(Edition edition);
 
 // Steam, the Mac store and iOS map directly; Android asks the application identifier.
 zoGlobal::SupportedPlatforms PlatformForEdition(Edition edition);
+
+namespace zoGlobal {
+// The Android store edition from the package identifier; anything else logs and means Google Play.
+SupportedPlatforms GetSupportedPlatform();
+} // namespace zoGlobal

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "framework/zoSingleton.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_BarServices.h"
 #include "ui/zoMenuType.h"
 
@@ -20,7 +19,7 @@ class UI_ButtonManager : public zoSingleton<UI_ButtonManager> {
     virtual void TransitionMenus(zoMenuType target, float transitionTime) = 0;
 
     // The bar in use, or nullptr when the scene has none.
-    static UI_ButtonManager* Find() { return FindOptional<UI_ButtonManager>(); }
+    static UI_ButtonManager* Find() { return UI_ButtonManager::InstanceIfPresent(); }
 
   protected:
     // Opacity of an element that is (or is not) shown in the current and in the target state.

@@ -15,7 +15,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/kit/Kit.h"
 #include "game/GameplayManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_DailyPuzzleButton.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_Layout.h"
@@ -37,7 +36,7 @@ constexpr float kHeightPerWidth = 0.82f + 3 * kGapShare;
 } // namespace
 
 void UI_DailyPuzzlesMenu::OnShowCalled() {
-    if (ColorManager* colors = FindOptional<ColorManager>()) {
+    if (ColorManager* colors = ColorManager::InstanceIfPresent()) {
         colors->RandomiseColorPalette();
     }
     PopulateMenu();

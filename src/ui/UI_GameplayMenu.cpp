@@ -8,11 +8,10 @@
 #include "game/zoGameStateManager.h"
 #include "services/RateAppManager.h"
 #include "services/zoAdvertManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_ScoreDisplayer.h"
 
 zoMenuType UI_GameplayMenu::GetOnBackMenuType() {
-    const GameplayManager* gameplay = FindOptional<GameplayManager>();
+    const GameplayManager* gameplay = GameplayManager::InstanceIfPresent();
     if (gameplay != nullptr && gameplay->IsDailyLevel()) {
         return zoMenuType::DAILY_PUZZLES_MENU;
     }
@@ -43,37 +42,37 @@ void UI_GameplayMenu::OnShowCalled() {
 }
 
 void UI_GameplayMenu::OnHideCalled() {
-    if (GameplayManager* gameplay = FindOptional<GameplayManager>()) {
+    if (GameplayManager* gameplay = GameplayManager::InstanceIfPresent()) {
         gameplay->PerformSave();
     }
 }
 
 void UI_GameplayMenu::TransitionUpdate(float transitionT) {
     UI_MenuAnimator::TransitionUpdate(transitionT);
-    if (CameraController* camera = FindOptional<CameraController>()) {
+    if (CameraController* camera = CameraController::InstanceIfPresent()) {
         camera->UpdatePositionBasedOnTransition(EasedValue(transitionT) * _panDirection);
     }
 }
 
 void UI_GameplayMenu::OnTransitionInEnded() {
-    RateAppManager* rating = FindOptional<RateAppManager>();
+    RateAppManager* rating = RateAppManager::InstanceIfPresent();
     if (rating != nullptr && rating->RateOnPuzzleStarted()) {
         return;
     }
-    zoAdvertManager* adverts = FindOptional<zoAdvertManager>();
+    zoAdvertManager* adverts = zoAdvertManager::InstanceIfPresent();
     if (adverts != nullptr && adverts->IsTimeForInteruptingAdvert()) {
         adverts->ShowInteruptingAdvert();
     }
 }
 
 void UI_GameplayMenu::OnTransitionOutEnded() {
-    if (LoopAnimator* loop = FindOptional<LoopAnimator>()) {
+    if (LoopAnimator* loop = LoopAnimator::InstanceIfPresent()) {
         loop->Reset();
     }
     if (ITutorialListener* tutorial = ITutorialListener::Current()) {
         tutorial->OnEndingOrLeavingLevel();
     }
-    if (UI_ScoreDisplayer* score = FindOptional<UI_ScoreDisplayer>()) {
+    if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->UpdateDisplay();
     }
 }

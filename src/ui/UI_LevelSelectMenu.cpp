@@ -13,7 +13,6 @@
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
 #include "game/zoGameStateManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_ScreenFrame.h"
@@ -22,7 +21,7 @@
 namespace {
 
 engine::Color PaletteColor(ColorManager::ColorType type, engine::Color fallback) {
-    const ColorManager* colors = FindOptional<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     return colors != nullptr ? colors->GetColor(type) : fallback;
 }
 
@@ -32,7 +31,7 @@ void UI_LevelSelectMenu::OnShowCalled() {
     if (zoGameStateManager* state = zoGameStateManager::Instance()) {
         _worldName = state->CurrentWorldName;
     }
-    if (ColorManager* colors = FindOptional<ColorManager>()) {
+    if (ColorManager* colors = ColorManager::InstanceIfPresent()) {
         colors->SetColorPalette(GameDataManager::Instance()->GetWorldColorIndex(_worldName), 1.0f);
     }
     PopulateMenu();

@@ -7,7 +7,6 @@
 #include "engine/ui/Icon.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_PaletteTint.h"
 #include "ui/UI_ScreenFrame.h"
@@ -119,7 +118,7 @@ void UI_MainMenu::Awake() {
 }
 
 void UI_MainMenu::OnShowCalled() {
-    if (ColorManager* colors = FindOptional<ColorManager>()) {
+    if (ColorManager* colors = ColorManager::InstanceIfPresent()) {
         colors->RandomiseColorPalette();
     }
     Init();

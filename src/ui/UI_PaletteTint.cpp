@@ -1,8 +1,6 @@
 // Palette colours for the screens' graphics, opacity kept.
 #include "ui/UI_PaletteTint.h"
 
-#include "board/OptionalInstance.h"
-
 engine::Color UI_PaletteTint::Fallback(ColorManager::ColorType type) {
     switch (type) {
     case ColorManager::PRIMARY:
@@ -19,7 +17,7 @@ engine::Color UI_PaletteTint::Fallback(ColorManager::ColorType type) {
 
 engine::Color UI_PaletteTint::Current(ColorManager::ColorType type, float towardWhite) {
     engine::Color c = Fallback(type);
-    if (const ColorManager* colors = OptionalInstance<ColorManager>()) {
+    if (const ColorManager* colors = ColorManager::InstanceIfPresent()) {
         const engine::Color p = colors->GetTransitionalColor(type);
         if (p.a > 0) {
             c = p;
@@ -46,7 +44,7 @@ void UI_PaletteTint::Start() {
 }
 
 void UI_PaletteTint::Update() {
-    const ColorManager* colors = OptionalInstance<ColorManager>();
+    const ColorManager* colors = ColorManager::InstanceIfPresent();
     if (!_applied || (colors != nullptr && colors->IsTransitioningColor())) {
         Apply();
     }

@@ -21,7 +21,6 @@
 #include "game/GameplayManager.h"
 #include "game/UserGameData.h"
 #include "services/GameServicesManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_Look.h"
 #include "ui/UI_PaletteTint.h"
 #include "ui/UI_ParticleBurst.h"
@@ -215,7 +214,7 @@ void UI_PuzzleComplete::OnTrasitionInEnd() {
     _mainAnimationSequence.Stop();
     _mainAnimationSequence = StartSequence(ResultsSequence());
     zoSoundManager::Instance()->Play(SND_STAR_AWARDED, 0);
-    if (UI_ScoreDisplayer* score = FindOptional<UI_ScoreDisplayer>()) {
+    if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->UpdateDisplay();
     }
     if (_userHints_change > 0) {
@@ -314,7 +313,7 @@ void UI_PuzzleComplete::InitDetails() {
         _worldPercentage_change = progress.GetPercentageWorldProgress(d.WorldName) - _worldPercentage_start;
         SetWorldPercentageText(_worldPercentage_start);
     }
-    if (GameServicesManager* services = FindOptional<GameServicesManager>()) {
+    if (GameServicesManager* services = GameServicesManager::InstanceIfPresent()) {
         services->SaveToCloud();
     }
 

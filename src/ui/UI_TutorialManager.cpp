@@ -13,7 +13,6 @@
 #include "engine/ui/kit/Kit.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_ScreenFrame.h"
 #include "ui/UI_Style.h"
@@ -33,7 +32,7 @@ void SetObjectActive(const engine::Handle<engine::GameObject>& object, bool acti
 }
 
 int CurrentHints() {
-    GameDataManager* data = FindOptional<GameDataManager>();
+    GameDataManager* data = GameDataManager::InstanceIfPresent();
     return data != nullptr ? data->GetNumHints() : 0;
 }
 
@@ -139,7 +138,7 @@ void UI_TutorialManager::StartingLevel(const std::string& worldID, int levelInde
     }
     SetActive(true);
     if (levelIndex <= LastDemonstrationLevel) {
-        if (GameplayManager* gameplay = FindOptional<GameplayManager>()) {
+        if (GameplayManager* gameplay = GameplayManager::InstanceIfPresent()) {
             gameplay->InitLoopAnimator();
         }
     }

@@ -11,7 +11,6 @@
 #include "game/UserGameData.h"
 #include "game/zoGameStateManager.h"
 #include "services/GameServicesManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_Look.h"
 #include "ui/UI_PaletteTint.h"
 #include "ui/UI_ScoreDisplayer.h"
@@ -110,11 +109,11 @@ void UI_UnlockWorld::OnUnlockForStars() {
         return;
     }
     data->UnlockWorld(_unlockWorldName);
-    if (GameServicesManager* services = FindOptional<GameServicesManager>()) {
+    if (GameServicesManager* services = GameServicesManager::InstanceIfPresent()) {
         services->SaveToCloud();
     }
     messenger->OnBack();
-    if (UI_ScoreDisplayer* score = FindOptional<UI_ScoreDisplayer>()) {
+    if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->AnimateUnlocking(cost);
     }
     if (UnlockWorldAnimation != nullptr) {

@@ -15,7 +15,6 @@
 #include "game/PermanentGameData.h"
 #include "services/GameServicesManager.h"
 #include "services/RateAppManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_ScreenFrame.h"
@@ -24,7 +23,7 @@
 namespace kit = engine::kit;
 
 void UI_WorldSelectMenu::OnShowCalled() {
-    if (ColorManager* colors = FindOptional<ColorManager>()) {
+    if (ColorManager* colors = ColorManager::InstanceIfPresent()) {
         colors->RandomiseColorPalette();
     }
     PopulateMenu();
@@ -171,11 +170,11 @@ void UI_WorldSelectMenu::OnButtonClick(int buttonID) {
 }
 
 void UI_WorldSelectMenu::OnTransitionInEnded() {
-    RateAppManager* rating = FindOptional<RateAppManager>();
+    RateAppManager* rating = RateAppManager::InstanceIfPresent();
     const bool asked = rating != nullptr && rating->RateOnAreaCompleted();
     const int areas = zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED, 0);
     if (!asked && areas >= 1 && areas <= 3) {
-        if (GameServicesManager* services = FindOptional<GameServicesManager>()) {
+        if (GameServicesManager* services = GameServicesManager::InstanceIfPresent()) {
             services->AttemptInitialPostTutorialLogin();
         }
     }

@@ -98,10 +98,12 @@ int zoMenuContainer::MakeSureAllMenusAreSetUpCorrectly() const {
     ensure(IsInactive(world_select));
     ensure(IsInactive(level_select));
     ensure(IsInactive(daily_puzzles));
+    // desktop_settings_popup stays empty: GetPopup never returns it (the settings popup serves every
+    // platform), so nothing builds it.
     for (const auto* popup :
          {&settings_popup, &languages_popup, &puzzle_complete_popup, &other_apps_popup, &video_reward_popup,
           &unlock_world_popup, &unlock_daily_or_random_popup, &rate_app_popup, &message_popup,
-          &desktop_settings_popup, &desktop_graphics_popup, &desktop_exit_popup, &game_service_sign_in_popup,
+          &desktop_graphics_popup, &desktop_exit_popup, &game_service_sign_in_popup,
           &game_service_achievements_popup, &game_service_leaderboard_popup}) {
         ensure(IsInactive(*popup));
     }

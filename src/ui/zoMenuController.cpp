@@ -8,7 +8,6 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "game/GameplayManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_ButtonManager.h"
 #include "ui/UI_SubHeadingManager.h"
 
@@ -123,7 +122,7 @@ void zoMenuController::Update() {
     if (!(safeArea == _lastSafeArea)) {
         _lastSafeArea = safeArea;
         RefreshAllMenus();
-        if (GameplayManager* gameplay = FindOptional<GameplayManager>()) {
+        if (GameplayManager* gameplay = GameplayManager::InstanceIfPresent()) {
             gameplay->RefreshCameraSize(CurrentMenu == zoMenuType::GAMEPLAY_MENU);
         }
     }

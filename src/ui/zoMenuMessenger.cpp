@@ -6,7 +6,6 @@
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/zoGameStateManager.h"
-#include "ui/FindOptional.h"
 #include "ui/UI_ScoreDisplayer.h"
 
 namespace {
@@ -63,7 +62,7 @@ void zoMenuMessenger::RefreshAllMenus() {
     if (zoMenuController* controller = GetController()) {
         controller->RefreshAllMenus();
     }
-    if (UI_ScoreDisplayer* score = FindOptional<UI_ScoreDisplayer>()) {
+    if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->UpdateDisplay();
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/base/Clock.h"
 #include "framework/Utils.h"
 #include "game/GeneratedPuzzles.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include <gtest/gtest.h>
 

@@ -17,10 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameplayManager.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 #include "services/HouseAdvertService.h"
-#include "services/UI_HouseAdvert.h"
 #include "services/zoAdvertManager.h"
+#include "ui/UI_HouseAdvert.h"
 
 #include <gtest/gtest.h>
 

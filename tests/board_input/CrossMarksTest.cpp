@@ -5,7 +5,7 @@
 #include "board/GridCreator.h"
 #include "board/SideGO.h"
 #include "game/GameplayManager.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/zoGlobal.h"
 
 using namespace testsupport;
 using engine::KeyCode;

@@ -1,7 +1,7 @@
 // Drag-to-draw: runs along rows and columns, skipped sides, undo steps, re-anchoring and the lines.
 #include "BoardInputTestScene.h"
 
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/zoGlobal.h"
 
 #include <algorithm>
 

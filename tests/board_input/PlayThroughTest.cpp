@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "framework/zoSaveGameSystemJSON.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/zoGlobal.h"
 #include "ui/zoMenuController.h"
 
 using namespace testsupport;

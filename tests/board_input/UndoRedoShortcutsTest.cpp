@@ -2,8 +2,8 @@
 #include "support/GameSceneFixture.h"
 #include "support/ScriptedInputs.h"
 
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
 #include "ui/zoMenuController.h"
 
 using namespace testsupport;

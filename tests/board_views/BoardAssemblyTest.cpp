@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShapeRenderer.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/ScreenInterfaces.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridData.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridData.h"
+#include "puzzle/rules/zoGlobal.h"
 #include "support/LevelBuilders.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "board/SideGO.h"
 #include "board/TileGO.h"
 #include "framework/zoPrefs.h"
-#include "puzzle/Cmd_CrossLine.h"
+#include "puzzle/commands/Cmd_CrossLine.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>

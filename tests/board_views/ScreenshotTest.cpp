@@ -7,7 +7,7 @@
 #include "board/LoopAnimator.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Texture.h"
-#include "puzzle/Cmd_FillLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "board/TouchData.h"
 #include "engine/render/Mesh.h"
 #include "framework/zoSoundManager.h"
-#include "puzzle/Cmd_FillLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ContentCatalogue.h"
 #include "ContentRecipe.h"
 #include "engine/base/Log.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "MaskedLoopGrower.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 #include "puzzle/solver/Solver.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "editor/EditorVerdict.h"
 #include "editor/LevelEditor.h"
 
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/Cmd_LE_DisableCorner.h"
-#include "puzzle/Cmd_LE_SwapLinePermanence.h"
-#include "puzzle/Cmd_LE_SwapVisible.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/Cmd_LE_DisableCorner.h"
+#include "puzzle/commands/Cmd_LE_SwapLinePermanence.h"
+#include "puzzle/commands/Cmd_LE_SwapVisible.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/zoGlobal.h"
 
 #include <gtest/gtest.h>
 

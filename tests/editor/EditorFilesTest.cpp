@@ -10,8 +10,8 @@
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Resources.h"
 #include "game/GameplayManager.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/rules/zoGlobal.h"
 #include "ui/zoMenuController.h"
 
 #include <algorithm>

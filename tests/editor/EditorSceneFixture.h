@@ -15,10 +15,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Time.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridData.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridData.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include <gtest/gtest.h>
 

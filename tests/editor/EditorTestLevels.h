@@ -1,7 +1,7 @@
 // Small levels of the editor's tests, built from rows of text.
 #pragma once
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "board/CornerGO.h"
 #include "framework/zoSoundManager.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/zoGlobal.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-// zoSingleton: the missing-instance error, the search while unset or dead, and the cache.
+// zoSingleton: the missing-instance error, the search while unset or dead, the cache, and the quiet
+// lookup for a manager that may be absent.
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/zoSingleton.h"
@@ -8,6 +9,7 @@
 using namespace engine;
 
 class TestManager : public zoSingleton<TestManager> {};
+class OptionalManager : public zoSingleton<OptionalManager> {};
 
 namespace {
 
@@ -38,6 +40,29 @@ TEST(ZoSingleton, MissingThenFoundThenCachedThenGoneAgain) {
     EXPECT_FALSE(TestManager::InstanceExists());
     EXPECT_EQ(TestManager::Instance(), inactive->GetComponent<TestManager>())
         << "a dead cache searches again";
+}
+
+TEST(ZoSingleton, InstanceIfPresentFindsAndCachesLikeInstanceButNeverLogs) {
+    Scene scene;
+    LogCapture log;
+    EXPECT_EQ(OptionalManager::InstanceIfPresent(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "an absent manager is not an error here";
+
+    GameObject* inactive = scene.CreateObject("inactive");
+    inactive->SetActive(false);
+    inactive->AddComponent<OptionalManager>();
+    EXPECT_EQ(OptionalManager::InstanceIfPresent(), nullptr) << "inactive objects are not searched";
+
+    auto* manager = scene.CreateObject("manager")->AddComponent<OptionalManager>();
+    EXPECT_EQ(OptionalManager::InstanceIfPresent(), manager);
+    EXPECT_TRUE(OptionalManager::InstanceExists()) << "a found manager is cached";
+    EXPECT_EQ(OptionalManager::Instance(), manager);
+
+    Destroy(manager->gameObject());
+    Destroy(inactive);
+    scene.FlushDestroyed();
+    EXPECT_EQ(OptionalManager::InstanceIfPresent(), nullptr) << "a dead cache is not answered";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "framework/zoSaveGameSystemJSON.h"
 #include "game/DailyPuzzleDay.h"
 #include "game/GeneratedPuzzles.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 
 namespace gameflowtest {
 namespace {

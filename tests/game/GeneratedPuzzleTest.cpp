@@ -6,7 +6,7 @@
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "game/GeneratedPuzzles.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
 
 #include <cinttypes>

@@ -9,7 +9,7 @@
 #include "framework/zoSaveGameSystemJSON.h"
 #include "framework/zoSaveGameSystemXML.h"
 #include "game/UserGameData.h"
-#include "puzzle/GameGridSave.h"
+#include "puzzle/commands/GameGridSave.h"
 #include "support/TempFolders.h"
 
 #include <gtest/gtest.h>

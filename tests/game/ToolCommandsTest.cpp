@@ -5,7 +5,7 @@
 
 #include "Commands.h"
 #include "game/GeneratedPuzzles.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "support/GameFlowTestScene.h"
 
 int RunProgress(const std::vector<std::string>& args);

@@ -1,51 +1,88 @@
-// The layer table and the include scan.
+// The layer list's reader and the include scan.
 #include "LayerRules.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace layers {
 
 namespace {
-
-// Same-rank layers may include each other (scene and input are one SDL-free step of the engine).
-constexpr std::array<Layer, 13> kLayers{{
-    {"engine/base", 0, true},
-    {"engine/scene", 1, true},
-    {"engine/input", 1, true},
-    {"engine", 2, false},
-    {"framework", 3, true},
-    {"framework/sound", 4, false},
-    {"puzzle", 5, true},
-    {"game", 6, true},
-    {"board", 7, false},
-    {"services", 8, false},
-    {"ui", 9, false},
-    {"editor", 10, false},
-    {"app", 11, false},
-}};
 
 bool InFolder(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
            path[folder.size()] == '/';
 }
 
-std::string Describe(const Layer& layer) {
-    return std::string(layer.Folder);
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, separator)) {
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+    }
+    return parts;
 }
 
 } // namespace
 
-std::optional<Layer> LayerOf(std::string_view pathInSrc) {
+std::optional<Layer> LayerTable::LayerOf(std::string_view pathInSrc) const {
     std::optional<Layer> best;
-    for (const Layer& layer : kLayers) {
+    for (const Layer& layer : Layers) {
         if (InFolder(pathInSrc, layer.Folder) && (!best || layer.Folder.size() > best->Folder.size())) {
             best = layer;
         }
     }
     return best;
+}
+
+LayerTable ParseLayerTable(std::string_view text, std::vector<std::string>& errors) {
+    LayerTable table;
+    int rank = 0;
+    int lineNumber = 0;
+    std::stringstream lines{std::string(text)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        const std::vector<std::string> words = Split(line, ' ');
+        if (words.empty()) {
+            continue;
+        }
+        const std::string where = "layer list line " + std::to_string(lineNumber) + ": ";
+        const std::string& library = words[0];
+        std::set<std::string>& reaches = table.Reaches[library];
+        reaches.insert(library);
+        bool inLinks = false;
+        bool anyFolder = false;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (words[i] == ":") {
+                inLinks = true;
+            } else if (inLinks && words[i] == "SDL") {
+                table.SdlLibraries.insert(library);
+            } else if (inLinks) {
+                const auto below = table.Reaches.find(words[i]);
+                if (below == table.Reaches.end() || words[i] == library) {
+                    errors.push_back(where + library + " links " + words[i] +
+                                     ", which is not listed before it");
+                    continue;
+                }
+                reaches.insert(below->second.begin(), below->second.end());
+            } else {
+                for (const std::string& folder : Split(words[i], '|')) {
+                    table.Layers.push_back({folder, rank, library});
+                }
+                ++rank;
+                anyFolder = true;
+            }
+        }
+        if (!anyFolder) {
+            errors.push_back(where + library + " has no folder");
+        }
+    }
+    return table;
 }
 
 bool IsSdlHeader(std::string_view included) {
@@ -56,34 +93,36 @@ bool IsSdlHeader(std::string_view included) {
            (included.size() > 3 && (included[3] == '.' || included[3] == '_'));
 }
 
-std::optional<std::string> Violation(std::string_view fromFile, std::string_view included) {
-    const std::optional<Layer> from = LayerOf(fromFile);
+std::optional<std::string> Violation(const LayerTable& table, std::string_view fromFile,
+                                     std::string_view included) {
+    const std::optional<Layer> from = table.LayerOf(fromFile);
     if (!from) {
-        return std::string(fromFile) + " is in no layer: add its folder to the layer table";
+        return std::string(fromFile) + " is in no layer: add its folder to the layer list";
     }
     if (IsSdlHeader(included)) {
-        if (from->Folder != "engine") {
-            return Describe(*from) + " includes the SDL header " + std::string(included) +
-                   ": SDL is used only in src/engine (outside base, scene and input)";
+        if (!table.SdlLibraries.contains(from->Library)) {
+            return from->Folder + " includes the SDL header " + std::string(included) + ": its library " +
+                   from->Library + " does not link SDL";
         }
         return std::nullopt;
     }
-    const std::optional<Layer> to = LayerOf(included);
+    const std::optional<Layer> to = table.LayerOf(included);
     if (!to) {
         return std::nullopt;
     }
     if (to->Rank > from->Rank) {
-        return Describe(*from) + " includes " + std::string(included) + " from " + Describe(*to) +
+        return from->Folder + " includes " + std::string(included) + " from " + to->Folder +
                ", a higher layer";
     }
-    if (from->SdlFree && !to->SdlFree) {
-        return Describe(*from) + " (SDL-free) includes " + std::string(included) + " from " + Describe(*to) +
-               ", which uses SDL";
+    const auto reaches = table.Reaches.find(from->Library);
+    if (reaches == table.Reaches.end() || !reaches->second.contains(to->Library)) {
+        return from->Folder + " includes " + std::string(included) + " from " + to->Folder + " (" +
+               to->Library + "), which its library " + from->Library + " does not link";
     }
     return std::nullopt;
 }
 
-std::vector<std::string> CheckTree(const std::filesystem::path& root) {
+std::vector<std::string> CheckTree(const LayerTable& table, const std::filesystem::path& root) {
     static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -101,7 +140,7 @@ std::vector<std::string> CheckTree(const std::filesystem::path& root) {
             if (!std::regex_search(text, match, include)) {
                 continue;
             }
-            if (std::optional<std::string> why = Violation(relative, match[1].str())) {
+            if (std::optional<std::string> why = Violation(table, relative, match[1].str())) {
                 found.push_back("src/" + relative + ":" + std::to_string(line) + ": " + *why);
             }
         }

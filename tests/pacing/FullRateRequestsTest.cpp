@@ -17,9 +17,9 @@
 #include "engine/scene/FrameRate.h"
 #include "framework/sound/zoSoundManagerComponent.h"
 #include "game/GameplayManager.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameGrid.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 

@@ -5,10 +5,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "framework/zoSoundManager.h"
-#include "puzzle/Cmd_CrossLine.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/GameStateListener.h"
-#include "puzzle/GridCommandController.h"
+#include "puzzle/commands/Cmd_CrossLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/GameStateListener.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGridGenerator.h"
+#include "puzzle/rules/GameGridGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "support/LevelBuilders.h"
 
 #include "engine/base/Random.h"
-#include "puzzle/PuzzleShuffle.h"
+#include "puzzle/rules/PuzzleShuffle.h"
 
 #include <gtest/gtest.h>
 

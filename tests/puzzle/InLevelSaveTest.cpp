@@ -10,11 +10,11 @@
 #include "framework/Utils.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "framework/zoSoundManager.h"
-#include "puzzle/Cmd_CrossLine.h"
-#include "puzzle/Cmd_FillLine.h"
-#include "puzzle/GameGridSave.h"
-#include "puzzle/GridCommandController.h"
-#include "puzzle/PuzzleShuffle.h"
+#include "puzzle/commands/Cmd_CrossLine.h"
+#include "puzzle/commands/Cmd_FillLine.h"
+#include "puzzle/commands/GameGridSave.h"
+#include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/PuzzleShuffle.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "support/TempFolders.h"
 
 #include "engine/base/Log.h"
-#include "puzzle/CompactGameGridData.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/CompactGameGridData.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include <gtest/gtest.h>
 

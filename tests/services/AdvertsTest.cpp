@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "services/HouseAdvertService.h"
-#include "services/UI_HouseAdvert.h"
+#include "ui/UI_HouseAdvert.h"
 
 namespace servicestest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/SolverBoard.h"
 
 // Every solution of the level, each as its ascending drawn side indices.

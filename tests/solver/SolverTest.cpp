@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/Solver.h"
 #include "solver/BruteForce.h"

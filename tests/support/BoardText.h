@@ -19,7 +19,7 @@
 // side between an inside tile and an outside tile or the board's edge.
 #pragma once
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <string>
 #include <vector>

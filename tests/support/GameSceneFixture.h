@@ -17,7 +17,7 @@
 #include "engine/scene/Time.h"
 #include "framework/zoSoundManager.h"
 #include "game/GameplayManager.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 #include "support/TempFolders.h"
 
 namespace testsupport {

@@ -2,8 +2,8 @@
 #include "support/LevelBuilders.h"
 
 #include "engine/base/Random.h"
-#include "puzzle/GameGridGenerator.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/GameGridGenerator.h"
+#include "puzzle/rules/zoGlobal.h"
 
 namespace testsupport {
 

@@ -2,9 +2,9 @@
 // generated level with a known solution, and boards built and drawn from them.
 #pragma once
 
-#include "puzzle/GameGrid.h"
-#include "puzzle/GameGridData.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/GameGridData.h"
+#include "puzzle/rules/zoGlobal.h"
 #include "support/BoardText.h"
 
 #include <memory>

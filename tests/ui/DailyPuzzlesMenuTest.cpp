@@ -11,7 +11,7 @@
 #include "framework/Utils.h"
 #include "game/DailyPuzzleDay.h"
 #include "game/GeneratedPuzzles.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "ui/UI_DailyPuzzleButton.h"
 #include "ui/UI_DailyPuzzlesMenu.h"
 

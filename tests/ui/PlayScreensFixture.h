@@ -27,7 +27,7 @@
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/zoGameStateManager.h"
-#include "puzzle/GameGrid.h"
+#include "puzzle/rules/GameGrid.h"
 #include "ui/zoMenuController.h"
 #include "ui/zoMenuMessenger.h"
 

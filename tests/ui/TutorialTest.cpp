@@ -7,8 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/kit/Kit.h"
 #include "game/GameDataManager.h"
-#include "puzzle/GameGrid.h"
-#include "ui/FindOptional.h"
+#include "puzzle/rules/GameGrid.h"
 #include "ui/UI_DesktopButtonManager.h"
 #include "ui/UI_TutorialManager.h"
 
@@ -25,7 +24,7 @@ class TutorialTest : public MenuSceneTest {
         app::StartLanguage({});
         tutorial = UI_TutorialManager::Instance();
         ASSERT_NE(tutorial, nullptr);
-        loop = FindOptional<LoopAnimator>();
+        loop = LoopAnimator::InstanceIfPresent();
         ASSERT_NE(loop, nullptr);
     }
     void Play(const std::string& world, int index) {

@@ -7,7 +7,7 @@
 #include "LevelBuilder.h"
 #include "PlayArea.h"
 #include "engine/base/Log.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include <nlohmann/json.hpp>
 

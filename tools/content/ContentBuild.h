@@ -4,7 +4,7 @@
 
 #include "ContentRecipe.h"
 #include "LevelGrade.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <array>
 #include <iosfwd>

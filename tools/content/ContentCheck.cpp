@@ -6,8 +6,8 @@
 #include "ContentSolver.h"
 #include "PlayArea.h"
 #include "engine/base/Log.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // so that a fault in one of them cannot pass every shipped level unnoticed.
 #pragma once
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <array>
 #include <cstdint>

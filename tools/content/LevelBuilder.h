@@ -5,7 +5,7 @@
 #include "ContentRecipe.h"
 #include "LevelGrade.h"
 #include "PlayArea.h"
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 #include <optional>
 #include <string>

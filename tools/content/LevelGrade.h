@@ -2,7 +2,7 @@
 // and the two questions the content tool asks of them.
 #pragma once
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/Difficulty.h"
 
 #include <optional>

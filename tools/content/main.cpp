@@ -4,7 +4,7 @@
 #include "LevelGrade.h"
 #include "engine/base/Log.h"
 #include "engine/base/Version.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
 
 #include <iostream>

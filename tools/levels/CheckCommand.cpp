@@ -4,8 +4,8 @@
 #include "ToolArgs.h"
 
 #include "engine/base/Log.h"
-#include "puzzle/GameGrid.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/GameGrid.h"
+#include "puzzle/rules/LevelFile.h"
 
 #include <cstdio>
 

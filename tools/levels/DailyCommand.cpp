@@ -10,7 +10,7 @@
 
 #include "framework/Utils.h"
 #include "game/GeneratedPuzzles.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "ToolArgs.h"
 
 #include "engine/base/Random.h"
-#include "puzzle/GameGridGenerator.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/GameGridGenerator.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Difficulty.h"
 #include "puzzle/solver/UniqueLevelGenerator.h"
 

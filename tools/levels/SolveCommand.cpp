@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "puzzle/LevelFile.h"
+#include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Difficulty.h"
 #include "puzzle/solver/Solver.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 enum class Difficulty {
     Easy = 0,   // corner and numbered-tile rules alone

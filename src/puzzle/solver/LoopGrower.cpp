@@ -8,8 +8,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "puzzle/GameGridGenerator.h"
-#include "puzzle/zoGlobal.h"
+#include "puzzle/rules/GameGridGenerator.h"
+#include "puzzle/rules/zoGlobal.h"
 
 LoopGrower::LoopGrower(int width, int height, std::vector<bool> allowed)
     : _width(std::clamp(width, 0, MaxGridSide)), _height(std::clamp(height, 0, MaxGridSide)) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 class LoopGrower {
   public:

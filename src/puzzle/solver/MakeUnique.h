@@ -9,7 +9,7 @@
 // daily of 2027 fails until then.
 #pragma once
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 // While the level has two or more solutions, shows one more number: the first hidden tile, in index
 // order, whose count differs between the two solutions found (else the first whose count in either

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "puzzle/PuzzleShuffle.h"
+#include "puzzle/rules/PuzzleShuffle.h"
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/Solver.h"
 

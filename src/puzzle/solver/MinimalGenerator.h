@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/Difficulty.h"
 
 struct MinimalLevelParams {

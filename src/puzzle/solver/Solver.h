@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 class SolverBoard;
 

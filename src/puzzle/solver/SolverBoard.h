@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 
 // State of one side during solving.
 enum SideState : uint8_t { SIDE_UNKNOWN = 0, SIDE_ON = 1, SIDE_OFF = 2 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "puzzle/GameGridGenerator.h"
+#include "puzzle/rules/GameGridGenerator.h"
 #include "puzzle/solver/Deductions.h"
 #include "puzzle/solver/MakeUnique.h"
 #include "puzzle/solver/MinimalGenerator.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "puzzle/GameGridData.h"
+#include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/Difficulty.h"
 
 struct UniqueLevelParams {
