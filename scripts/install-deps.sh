@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libcli11-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev libcli11-dev
   xvfb xauth clang-format
   # The manuals, the Debian package and its checks (the tests labelled "package").
   help2man dpkg-dev lintian appstream desktop-file-utils man-db
