@@ -100,6 +100,8 @@ void AddRunOptions(CLI::App& cli, CommandLine& o, bool& sizeGiven) {
              NonEmpty(o.screenshot, "--screenshot needs a file name"));
     AddValue(cli, "--data-dir", "DIR", "folder for saves, preferences and logs",
              NonEmpty(o.dataDir, "--data-dir needs a folder"));
+    cli.add_flag("--stats", o.stats,
+                 "log once a second: frames drawn, frame time (median, worst), CPU share");
     cli.add_flag("--handheld", o.handheld,
                  "the phone layout, upright (540x960 unless --size); touches drive input");
     AddValue(cli, "--lang", "XX",
