@@ -153,8 +153,8 @@ TEST_F(RateAndAnalyticsTest, AnotherBackEndReceivesTheEventsInPlaceOfTheFile) {
     std::vector<std::string> names;
     analytics->SetBackend(std::make_unique<RecordingAnalytics>(names));
     gameData->GetUserGameData().UnlockWorld("full_5_1");
-    gameData->UpdateUserData_PuzzleComplete("full_5_1", 0, 5, true);
-    gameData->UpdateUserData_PuzzleComplete("full_5_1", 1, 5, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 0), 5);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 1), 5);
     EXPECT_EQ(names, (std::vector<std::string>{"solved_standard", "area_complete_revealed",
                                                "area_complete_any", "solved_standard"}));
     EXPECT_TRUE(AnalyticsLines().empty());
