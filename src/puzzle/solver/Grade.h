@@ -9,9 +9,9 @@
 #include "puzzle/solver/RuleFamily.h"
 
 enum class Grade {
-    Easy = 0,   // counting at one number or corner, and no early loop
-    Normal = 1, // plus a number with its corners
-    Tricky = 2, // plus pairs of numbers, even crossings, inside and outside
+    Easy = 0,   // counting, no early loop, a number at its free corners, no cut-off
+    Normal = 1, // plus the lines at a number's corners and pairs of numbers
+    Tricky = 2, // plus even crossings, inside and outside, linked sides and reach
     Hard = 3,   // plus one step of trial
     Expert = 4, // needs deeper search
 };
