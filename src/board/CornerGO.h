@@ -3,6 +3,7 @@
 // and hands a finger moving over it to drag-drawing.
 #pragma once
 
+#include "board/HintHighlight.h"
 #include "board/LevelEditorHooks.h"
 #include "board/Touchable.h"
 #include "engine/base/Vector.h"
@@ -39,6 +40,9 @@ class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
     float GetIncorrectAnimationT() const { return _incorrectAnimationT; }
     float GetTappedScaleMultiplier() const { return _tappedAnimationScaleMultiplier; }
     float GetEndingScaleMultiplier() const { return _endingAnimationScaleMultiplier; }
+    // Swells and glows for HintHighlight::Seconds: an explained hint's rule read this corner.
+    void Highlight() { _highlightRemaining = HintHighlight::Seconds; }
+    float HighlightRemaining() const { return _highlightRemaining; }
 
   private:
     engine::Sequence LineChangeSequence(bool inverse);
@@ -54,4 +58,5 @@ class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
     float _endingAnimationScaleMultiplier = 1;
     float _lastScaleMultiplier = 1;
     float _lastIncorrectT = -1;
+    float _highlightRemaining = 0;
 };

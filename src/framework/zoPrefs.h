@@ -41,6 +41,8 @@ class zoPrefs {
         HAS_ATTEMPTED_GAME_SERVICE_LOGIN,
         // Over-counted numbers show the error colour; on unless the player turned it off.
         SHOW_MISTAKES,
+        // A hint names the rule that decides its side; on unless the player turned it off.
+        EXPLAIN_HINTS,
     };
 
     enum PrefType_String : int {

@@ -60,6 +60,14 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     if (mistakes.label() != nullptr) {
         mistakes.label()->color = UI_Style::Ink;
     }
+    auto explain = kit::Toggle(column, "ExplainHints").Text("STR_EXPLAIN_HINTS").Weight(0.9f);
+    explain.OnChange([self](bool on) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnExplainHintsChanged(on);
+    });
+    if (explain.label() != nullptr) {
+        explain.label()->color = UI_Style::Ink;
+    }
 
     auto buttons = kit::Row(column, "Buttons").Gap(0.04f).Weight(1);
     UI_PopupParts::Choice(buttons, "Language", "STR_LANGUAGE", false, [] {
@@ -82,6 +90,7 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     popup->MusicVolumeSlider = music.slider();
     popup->SfxVolumeSlider = sfx.slider();
     popup->ShowMistakesToggle = mistakes.toggle();
+    popup->ExplainHintsToggle = explain.toggle();
     return popup;
 }
 
@@ -96,6 +105,9 @@ void UI_SettingsMenu::OnShowCalled() {
     }
     if (engine::Toggle* mistakes = ShowMistakesToggle.Get()) {
         mistakes->SetIsOn(zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true), false);
+    }
+    if (engine::Toggle* explain = ExplainHintsToggle.Get()) {
+        explain->SetIsOn(zoPrefs::GetBool(zoPrefs::EXPLAIN_HINTS, true), false);
     }
 }
 
@@ -120,6 +132,11 @@ void UI_SettingsMenu::OnSfxVolumeChanged(float value) {
 void UI_SettingsMenu::OnShowMistakesChanged(bool on) {
     // The board's numbers read it every frame while one is over its count.
     zoPrefs::SetBool(zoPrefs::SHOW_MISTAKES, on);
+}
+
+void UI_SettingsMenu::OnExplainHintsChanged(bool on) {
+    // The next hint reads it.
+    zoPrefs::SetBool(zoPrefs::EXPLAIN_HINTS, on);
 }
 
 void UI_SettingsMenu::OnPrivacyPolicyTapped() {

@@ -1,6 +1,6 @@
 // The settings popup: music and sound-effect volumes (the effects slider plays a sample of the new
-// volume at most every 0.5 s), the "Show mistakes" choice, the language and (on the desktop) the
-// graphics popups, and the privacy policy page. Closing it writes the preferences.
+// volume at most every 0.5 s), the "Show mistakes" and "Explain hints" choices, the language and (on the
+// desktop) the graphics popups, and the privacy policy page. Closing it writes the preferences.
 #pragma once
 
 #include <string>
@@ -17,12 +17,14 @@ class UI_SettingsMenu : public UI_PopupAnimator {
     engine::Handle<engine::Slider> MusicVolumeSlider;
     engine::Handle<engine::Slider> SfxVolumeSlider;
     engine::Handle<engine::Toggle> ShowMistakesToggle;
+    engine::Handle<engine::Toggle> ExplainHintsToggle;
     // A scene setting; opened through the application's safe link opener.
     std::string PrivacyPolicyURL;
 
     void OnMusicVolumeChanged(float value);
     void OnSfxVolumeChanged(float value);
     void OnShowMistakesChanged(bool on);
+    void OnExplainHintsChanged(bool on);
     void OnPrivacyPolicyTapped();
 
     // desktop: with the graphics button.

@@ -86,7 +86,8 @@ bool Reasoner::Links(const ReasonState& s, std::vector<ReasonStep>& steps, bool 
                 for (int i = 0; i < numOpen && fits; ++i) {
                     for (int j = i + 1; j < numOpen && fits; ++j) {
                         if (root[i] == root[j])
-                            fits = (((a >> i) ^ (a >> j)) & 1u) == static_cast<unsigned>(parity[i] ^ parity[j]);
+                            fits =
+                                (((a >> i) ^ (a >> j)) & 1u) == static_cast<unsigned>(parity[i] ^ parity[j]);
                     }
                 }
                 if (!fits)
