@@ -22,7 +22,11 @@ UI_HintExplanation* UI_HintExplanation::Build(engine::GameObject* parent) {
     name.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Fit(10, 26).Weight(0.35f);
     self->NameText = name.text();
     auto sentence = kit::Label(column, "Sentence").Literal("");
-    sentence.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Wrap(true).Fit(10, 22).Weight(0.65f);
+    sentence.Color(UI_Style::Ink)
+        .Align(engine::TextAnchor::MiddleCenter)
+        .Wrap(true)
+        .Fit(10, 22)
+        .Weight(0.65f);
     self->SentenceText = sentence.text();
     card.object()->SetActive(false);
     self->ApplyLayout();
