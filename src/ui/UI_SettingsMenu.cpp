@@ -1,6 +1,7 @@
 // Settings popup: layout and handlers.
 #include "ui/UI_SettingsMenu.h"
 
+#include "board/ReducedMotion.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/kit/Kit.h"
@@ -60,6 +61,14 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     if (mistakes.label() != nullptr) {
         mistakes.label()->color = UI_Style::Ink;
     }
+    auto motion = kit::Toggle(column, "ReduceMotion").Text("STR_REDUCE_MOTION").Weight(0.9f);
+    motion.OnChange([self](bool on) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnReduceMotionChanged(on);
+    });
+    if (motion.label() != nullptr) {
+        motion.label()->color = UI_Style::Ink;
+    }
     auto explain = kit::Toggle(column, "ExplainHints").Text("STR_EXPLAIN_HINTS").Weight(0.9f);
     explain.OnChange([self](bool on) {
         if (UI_SettingsMenu* menu = self.Get())
@@ -90,6 +99,7 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     popup->MusicVolumeSlider = music.slider();
     popup->SfxVolumeSlider = sfx.slider();
     popup->ShowMistakesToggle = mistakes.toggle();
+    popup->ReduceMotionToggle = motion.toggle();
     popup->ExplainHintsToggle = explain.toggle();
     return popup;
 }
@@ -105,6 +115,9 @@ void UI_SettingsMenu::OnShowCalled() {
     }
     if (engine::Toggle* mistakes = ShowMistakesToggle.Get()) {
         mistakes->SetIsOn(zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true), false);
+    }
+    if (engine::Toggle* motion = ReduceMotionToggle.Get()) {
+        motion->SetIsOn(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, false), false);
     }
     if (engine::Toggle* explain = ExplainHintsToggle.Get()) {
         explain->SetIsOn(zoPrefs::GetBool(zoPrefs::EXPLAIN_HINTS, true), false);
@@ -132,6 +145,11 @@ void UI_SettingsMenu::OnSfxVolumeChanged(float value) {
 void UI_SettingsMenu::OnShowMistakesChanged(bool on) {
     // The board's numbers read it every frame while one is over its count.
     zoPrefs::SetBool(zoPrefs::SHOW_MISTAKES, on);
+}
+
+void UI_SettingsMenu::OnReduceMotionChanged(bool on) {
+    zoPrefs::SetBool(zoPrefs::REDUCE_MOTION, on);
+    ReducedMotion::Set(on);
 }
 
 void UI_SettingsMenu::OnExplainHintsChanged(bool on) {

@@ -17,6 +17,7 @@ class UI_SettingsMenu : public UI_PopupAnimator {
     engine::Handle<engine::Slider> MusicVolumeSlider;
     engine::Handle<engine::Slider> SfxVolumeSlider;
     engine::Handle<engine::Toggle> ShowMistakesToggle;
+    engine::Handle<engine::Toggle> ReduceMotionToggle;
     engine::Handle<engine::Toggle> ExplainHintsToggle;
     // A scene setting; opened through the application's safe link opener.
     std::string PrivacyPolicyURL;
@@ -24,6 +25,7 @@ class UI_SettingsMenu : public UI_PopupAnimator {
     void OnMusicVolumeChanged(float value);
     void OnSfxVolumeChanged(float value);
     void OnShowMistakesChanged(bool on);
+    void OnReduceMotionChanged(bool on);
     void OnExplainHintsChanged(bool on);
     void OnPrivacyPolicyTapped();
 

@@ -44,7 +44,8 @@ Shown ShownBoard(const GameGrid& grid, const SolverBoard& board) {
 
 // Whether the hint's family decides its side in one look at the board shown, and (small boards)
 // whether every solution that agrees with the board shown draws it.
-void ExpectRuleDecides(const GameGrid& grid, const HintExplanation& hint, bool bruteForce, const std::string& where) {
+void ExpectRuleDecides(const GameGrid& grid, const HintExplanation& hint, bool bruteForce,
+                       const std::string& where) {
     const SolverBoard board(grid.GetGridData());
     const Shown shown = ShownBoard(grid, board);
     const int side = static_cast<int>(std::find(shown.SolverSide.begin(), shown.SolverSide.end(), hint.Side) -
@@ -58,14 +59,17 @@ void ExpectRuleDecides(const GameGrid& grid, const HintExplanation& hint, bool b
                               hint.Family == RuleFamily::Trial;
         if (supposes) {
             // Without the line the family's own reasoning runs into a contradiction.
-            const RuleFamily inner = hint.Family == RuleFamily::Trial ? RuleFamily::LinkedSides : RuleFamily::Counting;
+            const RuleFamily inner =
+                hint.Family == RuleFamily::Trial ? RuleFamily::LinkedSides : RuleFamily::Counting;
             ReasonState without = state;
             const bool holds = reasoner.Set(without, side, SIDE_OFF) && reasoner.Propagate(without, inner) &&
                                reasoner.Consistent(without);
-            EXPECT_FALSE(holds) << where << ": " << RuleFamilyKey(hint.Family) << " does not decide side " << hint.Side;
+            EXPECT_FALSE(holds) << where << ": " << RuleFamilyKey(hint.Family) << " does not decide side "
+                                << hint.Side;
         } else {
             const auto steps = reasoner.StepsOf(state, hint.Family, SIDE_ON, false);
-            EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [&](const ReasonStep& s) { return s.Side == side; }))
+            EXPECT_TRUE(
+                std::any_of(steps.begin(), steps.end(), [&](const ReasonStep& s) { return s.Side == side; }))
                 << where << ": " << RuleFamilyKey(hint.Family) << " does not decide side " << hint.Side;
         }
     }
