@@ -69,6 +69,22 @@ std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level) {
     return RuleFamily::Search;
 }
 
+bool ReasonedSolution(const GameGridData& level, std::vector<int>& solution) {
+    const SolverBoard board(level);
+    Reasoner reasoner(board);
+    ReasonState state;
+    solution.clear();
+    if (!reasoner.Load(state, {}) || !reasoner.Propagate(state, RuleFamily::Trial) || state.NumUnknown > 0)
+        return false;
+    std::vector<uint8_t> drawn(state.Sides.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
+        if (drawn[i])
+            solution.push_back(static_cast<int>(i));
+    }
+    return board.IsSolution(drawn);
+}
+
 std::optional<Grade> GradePuzzle(const GameGridData& level) {
     const auto family = HardestFamilyNeeded(level);
     if (!family)

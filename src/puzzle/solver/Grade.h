@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/rules/GameGridData.h"
 #include "puzzle/solver/RuleFamily.h"
@@ -31,6 +32,10 @@ Grade GradeOfFamily(RuleFamily family);
 // none up to Trial does (the level may then have several solutions or none); nothing when the
 // reasoning finds it has no solution.
 std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level);
+
+// The drawing that reasoning up to one step of trial finishes the level with, as ascending side
+// indices; false when it does not finish it (search would be needed) or the level has no solution.
+bool ReasonedSolution(const GameGridData& level, std::vector<int>& solution);
 
 // The grade of a level with exactly one solution; nothing when it has none or several, or the
 // solver gave up.

@@ -242,16 +242,18 @@ bool Reasoner::DrainLocal(ReasonState& s, RuleFamily upTo) {
 }
 
 bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
-    bool first = true;
+    // The board-wide rules look again after anything changed, or after the last round's rules
+    // decided something (a trial's inner reasoning leaves Changed cleared behind it).
+    bool look = true;
     std::vector<ReasonStep> steps;
     while (true) {
         if (!DrainLocal(s, upTo)) {
             ClearQueues();
             return false;
         }
-        if (s.NumUnknown == 0 || (!first && !s.Changed))
+        if (s.NumUnknown == 0 || (!look && !s.Changed))
             break;
-        first = false;
+        look = false;
         s.Changed = false;
         steps.clear();
         bool ok = true;
@@ -280,6 +282,7 @@ bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
         }
         if (steps.empty() && !s.Changed)
             break;
+        look = !steps.empty();
     }
     if (s.NumUnknown == 0 && (s.NumOn == 0 || s.ClosedLoops != _board.NumPaths() || s.ClosedSides != s.NumOn))
         return false;
