@@ -41,8 +41,8 @@ class PopupCardsTest : public MenuSceneTest {
 };
 
 TEST_F(PopupCardsTest, EveryCardIsOpaqueAloneAndOverAnotherPopup) {
-    const zoPopupType types[] = {zoPopupType::SETTINGS_POPUP,  zoPopupType::LANGUAGES_POPUP,
-                                 zoPopupType::OTHER_APPS_POPUP, zoPopupType::MESSAGE_POPUP,
+    const zoPopupType types[] = {zoPopupType::SETTINGS_POPUP,          zoPopupType::LANGUAGES_POPUP,
+                                 zoPopupType::OTHER_APPS_POPUP,        zoPopupType::MESSAGE_POPUP,
                                  zoPopupType::GRAPHICS_SETTINGS_POPUP, zoPopupType::EXIT_TO_DESKTOP_POPUP};
     for (const bool overSettings : {false, true}) {
         for (const zoPopupType type : types) {
