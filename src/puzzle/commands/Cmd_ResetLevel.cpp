@@ -1,8 +1,7 @@
 // The undoable reset.
 #include "puzzle/commands/Cmd_ResetLevel.h"
 
-#include "framework/zoSoundManager.h"
-#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/GameGrid.h"
 #include "puzzle/rules/GameStateListener.h"
 #include "puzzle/rules/Side.h"
@@ -21,17 +20,17 @@ void Cmd_ResetLevel::Execute() {
         _wasCrossed[i] = sides[i]->IsCrossed;
         permanent[i] = sides[i]->IsPermanentlyFilled;
     }
-    Apply(permanent, std::vector<bool>(sides.size(), false), false);
+    Apply(permanent, std::vector<bool>(sides.size(), false));
 }
 
 void Cmd_ResetLevel::Undo() {
     if (_grid == nullptr || _wasFilled.size() != _grid->GetSides().size()) {
         return;
     }
-    Apply(_wasFilled, _wasCrossed, true);
+    Apply(_wasFilled, _wasCrossed);
 }
 
-void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed, bool placing) {
+void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed) {
     bool changed = false;
     const auto& sides = _grid->GetSides();
     for (size_t i = 0; i < sides.size(); ++i) {
@@ -39,17 +38,8 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
         if (side.IsPermanentlyFilled) {
             continue;
         }
-        if (side.IsFilled != filled[i]) {
+        if (side.IsFilled != filled[i] || side.IsCrossed != crossed[i]) {
             side.IsFilled = filled[i];
-            for (Corner* end : side.Ends) {
-                if (end != nullptr) {
-                    end->NeedsAnimating = true;
-                    end->IsInverseAnimating = !filled[i];
-                }
-            }
-            changed = true;
-        }
-        if (side.IsCrossed != crossed[i]) {
             side.IsCrossed = crossed[i];
             changed = true;
         }
@@ -57,9 +47,8 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
     if (changed) {
         _grid->GameStateWasAltered();
     }
-    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
-        sounds->Play(!changed ? SND_MENU_CLICK : placing ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
-    }
+    // The views sound the change as one, whichever way it goes.
+    IBoardChangeListener::Report({BoardChange::Kind::Reset, nullptr, changed});
     if (IGameStateListener* controller = IGameStateListener::Current(); controller != nullptr && changed) {
         controller->GameStateWasAltered();
     }
