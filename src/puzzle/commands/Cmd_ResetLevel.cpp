@@ -20,26 +20,31 @@ void Cmd_ResetLevel::Execute() {
         _wasCrossed[i] = sides[i]->IsCrossed;
         permanent[i] = sides[i]->IsPermanentlyFilled;
     }
-    Apply(permanent, std::vector<bool>(sides.size(), false));
+    Apply(permanent, std::vector<bool>(sides.size(), false), false);
 }
 
 void Cmd_ResetLevel::Undo() {
     if (_grid == nullptr || _wasFilled.size() != _grid->GetSides().size()) {
         return;
     }
-    Apply(_wasFilled, _wasCrossed);
+    Apply(_wasFilled, _wasCrossed, true);
 }
 
-void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed) {
+void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed, bool placing) {
     bool changed = false;
+    std::vector<const Side*> changedLines;
     const auto& sides = _grid->GetSides();
     for (size_t i = 0; i < sides.size(); ++i) {
         Side& side = *sides[i];
         if (side.IsPermanentlyFilled) {
             continue;
         }
-        if (side.IsFilled != filled[i] || side.IsCrossed != crossed[i]) {
+        if (side.IsFilled != filled[i]) {
             side.IsFilled = filled[i];
+            changedLines.push_back(&side);
+            changed = true;
+        }
+        if (side.IsCrossed != crossed[i]) {
             side.IsCrossed = crossed[i];
             changed = true;
         }
@@ -47,8 +52,8 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
     if (changed) {
         _grid->GameStateWasAltered();
     }
-    // The views sound the change as one, whichever way it goes.
-    IBoardChangeListener::Report({BoardChange::Kind::Reset, nullptr, changed});
+    IBoardChangeListener::Report(
+        {BoardChange::Kind::Reset, nullptr, changed, false, placing && changed, &changedLines});
     if (IGameStateListener* controller = IGameStateListener::Current(); controller != nullptr && changed) {
         controller->GameStateWasAltered();
     }

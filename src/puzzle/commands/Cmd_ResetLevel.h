@@ -16,9 +16,9 @@ class Cmd_ResetLevel : public GridCommand {
     void Undo() override;
 
   private:
-    // Sets the sides' lines and crosses, reports the change to the board's views and tells the
-    // gameplay controller the board changed.
-    void Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed);
+    // Sets the sides' lines and crosses, reports the change (with the sides whose line changed) and
+    // tells the gameplay controller the board changed.
+    void Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed, bool placing);
 
     GameGrid* _grid;
     std::vector<bool> _wasFilled;
