@@ -1,8 +1,7 @@
 // The undoable reset.
 #include "puzzle/commands/Cmd_ResetLevel.h"
 
-#include "framework/zoSoundManager.h"
-#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/GameGrid.h"
 #include "puzzle/rules/GameStateListener.h"
 #include "puzzle/rules/Side.h"
@@ -41,12 +40,6 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
         }
         if (side.IsFilled != filled[i]) {
             side.IsFilled = filled[i];
-            for (Corner* end : side.Ends) {
-                if (end != nullptr) {
-                    end->NeedsAnimating = true;
-                    end->IsInverseAnimating = !filled[i];
-                }
-            }
             changed = true;
         }
         if (side.IsCrossed != crossed[i]) {
@@ -57,8 +50,11 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
     if (changed) {
         _grid->GameStateWasAltered();
     }
-    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
-        sounds->Play(!changed ? SND_MENU_CLICK : placing ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
+    // The board's views play the sound: a clearing as a reset, lines brought back as lines placed.
+    if (placing && changed) {
+        IBoardChangeListener::Report({BoardChange::Kind::Side, nullptr, true, false});
+    } else {
+        IBoardChangeListener::Report({BoardChange::Kind::Reset, nullptr, changed});
     }
     if (IGameStateListener* controller = IGameStateListener::Current(); controller != nullptr && changed) {
         controller->GameStateWasAltered();
