@@ -32,6 +32,7 @@ void Cmd_ResetLevel::Undo() {
 
 void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed, bool placing) {
     bool changed = false;
+    std::vector<const Side*> changedLines;
     const auto& sides = _grid->GetSides();
     for (size_t i = 0; i < sides.size(); ++i) {
         Side& side = *sides[i];
@@ -40,6 +41,7 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
         }
         if (side.IsFilled != filled[i]) {
             side.IsFilled = filled[i];
+            changedLines.push_back(&side);
             changed = true;
         }
         if (side.IsCrossed != crossed[i]) {
@@ -50,12 +52,8 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
     if (changed) {
         _grid->GameStateWasAltered();
     }
-    // The board's views play the sound: a clearing as a reset, lines brought back as lines placed.
-    if (placing && changed) {
-        IBoardChangeListener::Report({BoardChange::Kind::Side, nullptr, true, false});
-    } else {
-        IBoardChangeListener::Report({BoardChange::Kind::Reset, nullptr, changed});
-    }
+    IBoardChangeListener::Report(
+        {BoardChange::Kind::Reset, nullptr, changed, false, placing && changed, &changedLines});
     if (IGameStateListener* controller = IGameStateListener::Current(); controller != nullptr && changed) {
         controller->GameStateWasAltered();
     }
