@@ -68,6 +68,7 @@ GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform,
         _gameService = std::make_unique<PlatformGameService_Unsuported>();
         break;
     }
+    _hasService = madeClient;
     if (!madeClient && !options.Player.empty()) {
         engine::Log::Warning("This edition has no game service; the player " + options.Player +
                              " is not signed in");
@@ -77,6 +78,7 @@ GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform,
 GameServicesManager::GameServicesManager(std::unique_ptr<IPlatformGameService> service, bool isGPGS,
                                          bool isIOSGC)
     : _gameService(service ? std::move(service) : std::make_unique<PlatformGameService_Unsuported>()),
+      _hasService(dynamic_cast<PlatformGameService_Unsuported*>(_gameService.get()) == nullptr),
       _isGPGS(isGPGS), _isIOSGC(isIOSGC) {}
 
 GameServicesManager::~GameServicesManager() = default;

@@ -45,7 +45,7 @@ class GameServicesManager : public zoSingleton<GameServicesManager>, public IAch
     bool IsGPGSEnabled() const { return _isGPGS; }
     bool IsIOSGCEnabled() const { return _isIOSGC; }
     // The edition has a game service a player signs in to (Game Center on the mac, too).
-    bool HasGameService() const { return _isGPGS || _isIOSGC || _client != nullptr; }
+    bool HasGameService() const { return _isGPGS || _isIOSGC || _hasService; }
     bool IsLoggedIn() const override;
     void SignIn();
     void SignOut();
@@ -86,6 +86,8 @@ class GameServicesManager : public zoSingleton<GameServicesManager>, public IAch
 
   private:
     std::unique_ptr<IPlatformGameService> _gameService;
+    // A service a player signs in to, not the stand-in that reports nothing.
+    bool _hasService = false;
     bool _isGPGS = false;
     bool _isIOSGC = false;
 };
