@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  fonts-comfortaa fonts-quicksand fonts-droid-fallback fonts-nanum fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev
+  fonts-comfortaa fonts-quicksand fonts-droid-fallback fonts-nanum fonts-dejavu-core fonts-noto-cjk
   xvfb xauth clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,6 +1,9 @@
 // Wiring of the language manager at start.
 #include "app/LanguageStart.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/platform/Application.h"
 #include "engine/ui/TextResolver.h"
 #include "framework/zoLocalisationListener.h"
@@ -34,7 +37,11 @@ void StartLanguage(const CommandLine& options) {
     zoLocalisationManager* texts = zoLocalisationManager::Instance();
     texts->SetListener(&reports);
     engine::SetTextResolver(&zoLocalisationManager::ResolveText);
-    texts->SetDeviceLanguage(engine::SystemLanguageName(engine::Application::systemLanguage()));
+    std::vector<std::string> languages;
+    for (const engine::SystemLanguage language : engine::Application::systemLanguages()) {
+        languages.emplace_back(engine::SystemLanguageName(language));
+    }
+    texts->SetDeviceLanguages(std::move(languages));
     texts->SetRunLanguage(options.lang.empty() ? Locale::INVALID : LocaleFromColumnHeading(options.lang));
     texts->AssignTablesFromResources();
     texts->InitLanguage();

@@ -112,7 +112,7 @@ void zoLocalisationManager::ResetForTests() {
     _locale = Locale::INVALID;
     _localisedStringsAreLoaded = false;
     _localisedStrings.clear();
-    _deviceLanguage = "Unknown";
+    _deviceLanguages = {"Unknown"};
     _runLocale = Locale::INVALID;
     _listener = nullptr;
     ++_revision;
@@ -153,12 +153,34 @@ Locale zoLocalisationManager::GetLocaleFromEnumStirng(std::string_view localeStr
     return Locale::INVALID;
 }
 
-Locale zoLocalisationManager::GetDeviceLocale() {
-    for (const DeviceLanguageRow& row : kDeviceLanguages) {
-        if (row.platformName == _deviceLanguage)
-            return row.locale;
+void zoLocalisationManager::SetDeviceLanguages(std::vector<std::string> platformLanguageNames) {
+    _deviceLanguages = std::move(platformLanguageNames);
+    if (_deviceLanguages.empty())
+        _deviceLanguages.push_back("Unknown");
+}
+
+namespace {
+
+const DeviceLanguageRow* SupportedRow(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        for (const DeviceLanguageRow& row : kDeviceLanguages) {
+            if (row.platformName == name)
+                return &row;
+        }
     }
-    Log::Warning("No supported app language found for " + _deviceLanguage + ", defaulting to english");
+    return nullptr;
+}
+
+} // namespace
+
+bool zoLocalisationManager::IsDeviceLanguageSupported() const {
+    return SupportedRow(_deviceLanguages) != nullptr;
+}
+
+Locale zoLocalisationManager::GetDeviceLocale() {
+    if (const DeviceLanguageRow* row = SupportedRow(_deviceLanguages))
+        return row->locale;
+    Log::Warning("No supported app language found for " + GetDeviceLanguage() + ", defaulting to english");
     return Locale::EN;
 }
 
@@ -176,9 +198,15 @@ void zoLocalisationManager::InitLanguage() {
         return;
     }
     const Locale device = GetDeviceLocale();
-    SetLanguage(device);
+    if (IsDeviceLanguageSupported()) {
+        SetLanguage(device);
+    } else if (device != _locale) {
+        // English only stands in for a language we lack: stored, it would outlive a change of the
+        // system's language to one we have.
+        MakeCurrent(device);
+    }
     if (_listener)
-        _listener->InitialLanguageSet(device, _deviceLanguage);
+        _listener->InitialLanguageSet(device, GetDeviceLanguage());
 }
 
 void zoLocalisationManager::SetLanguage(Locale newLocale) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/Locale.h"
 
@@ -56,9 +57,14 @@ class zoLocalisationManager {
     void AssignTablesFromResources();
     // The platform's name of the device language ("Portuguese", "ChineseSimplified", "Unknown").
     void SetDeviceLanguage(std::string platformLanguageName) {
-        _deviceLanguage = std::move(platformLanguageName);
+        SetDeviceLanguages({std::move(platformLanguageName)});
     }
-    const std::string& GetDeviceLanguage() const { return _deviceLanguage; }
+    // The player's languages in the platform's names, best first; the first supported one counts.
+    void SetDeviceLanguages(std::vector<std::string> platformLanguageNames);
+    // The first of the device's languages ("Unknown" when none), as reported to analytics.
+    const std::string& GetDeviceLanguage() const { return _deviceLanguages.front(); }
+    // Whether one of the device's languages is one of ours (else GetDeviceLocale falls back to EN).
+    bool IsDeviceLanguageSupported() const;
     // A language for this run only: InitLanguage takes it over the stored and device languages and
     // stores nothing. INVALID clears it.
     void SetRunLanguage(Locale locale) { _runLocale = locale; }
@@ -82,7 +88,7 @@ class zoLocalisationManager {
     Locale _locale = Locale::INVALID;
     bool _localisedStringsAreLoaded = false;
     std::unordered_map<std::string, std::string> _localisedStrings;
-    std::string _deviceLanguage = "Unknown";
+    std::vector<std::string> _deviceLanguages{"Unknown"};
     Locale _runLocale = Locale::INVALID;
     zoLocalisationListener* _listener = nullptr;
     int _revision = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/zoLocalisationManager.h"
+#include "ui/UI_FixedLanguageFont.h"
 #include "ui/UI_LanguageFont.h"
 
 void UI_LanguageFontFollower::ApplyBelow(engine::GameObject* object) {
@@ -15,7 +16,8 @@ void UI_LanguageFontFollower::ApplyBelow(engine::GameObject* object) {
     object->GetComponentsInChildren(texts, true);
     engine::Font* font = UI_LanguageFont::Current();
     for (engine::Text* text : texts) {
-        text->font = font;
+        const auto* fixed = text->gameObject()->GetComponent<UI_FixedLanguageFont>();
+        text->font = fixed != nullptr ? UI_LanguageFont::ForLocale(fixed->FontLocale) : font;
     }
 }
 

@@ -1,4 +1,5 @@
-// Gives every text below its object the current language's font, at start and whenever the
+// Gives every text below its object the current language's font (or, for a text marked with
+// UI_FixedLanguageFont, its own language's), at start and whenever the
 // language changes; screens that make texts later (level buttons) call ApplyBelow on them.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
+#include "ui/UI_FixedLanguageFont.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_ScreenFrame.h"
@@ -94,6 +95,7 @@ void UI_LanguagesMenu::PopulateMenu() {
         auto button = kit::Button(rows[i / NumColumns], "Language_" + std::string(LocaleName(entry.locale)));
         button.Literal(entry.name).Rounded(0.5f).OnClick([this, id] { OnLanguageButtonPressed(id); });
         InsetLabel(button);
+        button.label()->gameObject()->AddComponent<UI_FixedLanguageFont>()->FontLocale = entry.locale;
         _LangImages[i] = engine::Handle<engine::Image>(button.image());
         _LangTexts[i] = engine::Handle<engine::Text>(button.label());
     }

@@ -76,7 +76,7 @@ TEST(Application, SystemLanguageFromTheLocaleName) {
 }
 
 TEST(Application, LocaleVariablesAreReadInPrecedenceOrder) {
-    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::string> saved;
     for (const char* name : names) {
         const char* v = std::getenv(name);
@@ -90,6 +90,19 @@ TEST(Application, LocaleVariablesAreReadInPrecedenceOrder) {
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Korean);
     setenv("LC_ALL", "ru_RU.UTF-8", 1);
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Russian);
+    // The GNU list comes first, in its own order, and the locale follows it.
+    setenv("LANGUAGE", "cs:de_AT::pl", 1);
+    EXPECT_EQ(Application::systemLanguages(),
+              (std::vector<SystemLanguage>{SystemLanguage::Czech, SystemLanguage::German,
+                                           SystemLanguage::Polish, SystemLanguage::Russian}));
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Czech);
+    setenv("LANGUAGE", "", 1);
+    EXPECT_EQ(Application::systemLanguages(), std::vector<SystemLanguage>{SystemLanguage::Russian});
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "", 1);
+    setenv("LANG", "", 1);
+    EXPECT_TRUE(Application::systemLanguages().empty());
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Unknown);
     for (size_t i = 0; i < saved.size(); ++i) {
         setenv(names[i], saved[i].c_str(), 1);
     }

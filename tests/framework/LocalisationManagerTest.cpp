@@ -87,6 +87,39 @@ TEST_F(LocalisationManagerTest, FirstStartTakesTheDeviceLanguageAndTheNextStartR
     EXPECT_TRUE(listener.changes.empty());
 }
 
+TEST_F(LocalisationManagerTest, TheFirstSupportedOfTheDeviceLanguagesCounts) {
+    texts->SetDeviceLanguages({"Polish", "Czech", "German"});
+    EXPECT_EQ(texts->GetDeviceLocale(), Locale::CS);
+    texts->InitLanguage();
+    EXPECT_EQ(texts->GetCurrentLocale(), Locale::CS);
+    EXPECT_EQ(engine::SettingsStore::GetString("LOCALE"), "CS");
+    ASSERT_EQ(listener.initial.size(), 1u);
+    EXPECT_EQ(listener.initial[0], std::make_pair(Locale::CS, std::string("Polish")));
+}
+
+TEST_F(LocalisationManagerTest, TheEnglishFallbackIsNotStoredAsTheChoice) {
+    // A first run under a language we lack shows English but keeps no choice ...
+    texts->SetDeviceLanguages({"Polish"});
+    texts->InitLanguage();
+    EXPECT_EQ(texts->GetCurrentLocale(), Locale::EN);
+    EXPECT_EQ(engine::SettingsStore::GetString("LOCALE", "none"), "none");
+    EXPECT_EQ(listener.initial.size(), 1u);
+
+    // ... so the next run under a language we have takes it and stores it.
+    Restart();
+    texts->SetDeviceLanguages({"German"});
+    texts->InitLanguage();
+    EXPECT_EQ(texts->GetCurrentLocale(), Locale::DE);
+    EXPECT_EQ(engine::SettingsStore::GetString("LOCALE"), "DE");
+
+    // A language the player picks is stored even when it is English.
+    texts->SetLanguage(Locale::EN);
+    Restart();
+    texts->SetDeviceLanguages({"German"});
+    texts->InitLanguage();
+    EXPECT_EQ(texts->GetCurrentLocale(), Locale::EN);
+}
+
 TEST_F(LocalisationManagerTest, StoredValuesThatAreNoLanguageLeadToTheDeviceLanguage) {
     for (const char* stored : {"NUM_LOCALES", "INVALID", "pt_br", "fr", " FR", ""}) {
         Restart();

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,4 +94,34 @@ TEST(FontCoverage, TheFontsOfEachLanguageDrawAllItsTexts) {
         }
     }
     manager->ResetForTests();
+}
+
+// Japanese and both Chinese scripts each get their region's own face (of one collection file, by
+// index), and Russian a face whose т and д have their upright forms rather than Comfortaa's.
+TEST(FontCoverage, EachScriptGetsItsRegionsOwnFace) {
+    engine::FontManager::Instance();
+    LanguageFonts::Reload();
+    const std::pair<Locale, const char*> rows[] = {
+        {Locale::JA, "Noto Sans CJK JP"},
+        {Locale::ZH_HANS, "Noto Sans CJK SC"},
+        {Locale::ZH_HANT, "Noto Sans CJK TC"},
+        {Locale::KO, "NanumSquareRound"},
+        {Locale::RU, "NanumSquareRound"},
+        {Locale::EN, "Comfortaa"},
+        {Locale::DE, "Comfortaa"},
+    };
+    for (const auto& [locale, family] : rows) {
+        SCOPED_TRACE(std::string(LocaleName(locale)));
+        std::optional<engine::FontFace> first;
+        for (const std::string& name : LanguageFonts::FamiliesFor(locale)) {
+            if ((first = engine::FontManager::FindFamily(name)))
+                break;
+        }
+        ASSERT_TRUE(first.has_value());
+        TTF_Font* face = TTF_OpenFontIndex(first->path.c_str(), 16, first->index);
+        ASSERT_NE(face, nullptr) << first->path << " #" << first->index;
+        const char* opened = TTF_FontFaceFamilyName(face);
+        EXPECT_STREQ(opened != nullptr ? opened : "", family) << first->path << " #" << first->index;
+        TTF_CloseFont(face);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,14 +90,32 @@ void Application::SetIdentifier(std::string identifier) {
     SettingsStore::SetString(kIdentifierKey, identifier);
 }
 
-SystemLanguage Application::systemLanguage() {
+std::vector<SystemLanguage> Application::systemLanguages() {
+    std::vector<SystemLanguage> languages;
+    if (const char* list = std::getenv("LANGUAGE"); list != nullptr) {
+        const std::string_view entries(list);
+        for (size_t start = 0; start <= entries.size();) {
+            size_t end = entries.find(':', start);
+            if (end == std::string_view::npos)
+                end = entries.size();
+            if (end > start)
+                languages.push_back(SystemLanguageFromLocale(entries.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && value[0] != '\0') {
-            return SystemLanguageFromLocale(value);
+            languages.push_back(SystemLanguageFromLocale(value));
+            break;
         }
     }
-    return SystemLanguage::Unknown;
+    return languages;
+}
+
+SystemLanguage Application::systemLanguage() {
+    const std::vector<SystemLanguage> languages = systemLanguages();
+    return languages.empty() ? SystemLanguage::Unknown : languages.front();
 }
 
 const std::filesystem::path& Application::persistentDataPath() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +23,11 @@ class Application {
     static void SetIdentifier(std::string identifier);
     static bool IsValidIdentifier(const std::string& identifier);
 
-    // LC_ALL, then LC_MESSAGES, then LANG (the first one set and not empty).
+    // The player's languages, best first: each entry of the GNU list LANGUAGE ("cs:de"), then the
+    // first of LC_ALL, LC_MESSAGES and LANG that is set and not empty. Unknown entries are kept, so
+    // that a report can name what the system asked for.
+    static std::vector<SystemLanguage> systemLanguages();
+    // The first of systemLanguages(); Unknown when none is set.
     static SystemLanguage systemLanguage();
 
     static const std::filesystem::path& persistentDataPath();

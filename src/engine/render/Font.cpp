@@ -66,6 +66,11 @@ TTF_Font* Font::Probe(int faceIndex) {
     return Face(faceIndex, kProbeSize);
 }
 
+bool Font::Provides(int faceIndex, uint32_t cp) {
+    TTF_Font* face = Probe(faceIndex);
+    return face && TTF_GlyphIsProvided32(face, cp);
+}
+
 int Font::SearchFace(uint32_t cp) {
     for (int i = 0; i < faceCount(); ++i) {
         TTF_Font* face = Probe(i);

@@ -33,6 +33,8 @@ class Font {
     // The first face of the chain with a glyph for cp, asking the font manager for a system
     // fallback when none has one; -1 when no font on the machine draws it.
     int FaceFor(uint32_t cp);
+    // Whether that face has a glyph for cp (opens it at the probe size).
+    bool Provides(int faceIndex, uint32_t cp);
     void AddFace(FontFace face);
     // Closes the open faces; they reopen on next use.
     void CloseFaces();

@@ -1,4 +1,5 @@
-// TextLayout: greedy wrapping over face runs, then glyph surfaces composed into one.
+// TextLayout: faces per script run, lines filled at the break opportunities and balanced, then the
+// glyph surfaces composed into one.
 #include "engine/render/TextLayout.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "engine/render/Font.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -19,9 +21,27 @@ int QuantizeTextSize(float pixels) {
 }
 
 namespace {
+
 bool IsSpace(uint32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0xA0;
 }
+
+// Scripts whose runs keep one face: a word never mixes two designs.
+enum class ScriptClass { Common, Alphabetic, EastAsian };
+
+ScriptClass ClassOf(uint32_t cp) {
+    if (cp < 0x80)
+        return ((cp | 0x20) >= 'a' && (cp | 0x20) <= 'z') ? ScriptClass::Alphabetic : ScriptClass::Common;
+    if ((cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x370 && cp <= 0x52F) ||
+        (cp >= 0x1E00 && cp <= 0x1FFF))
+        return ScriptClass::Alphabetic;
+    if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xA960 && cp <= 0xA97F) ||
+        (cp >= 0xAC00 && cp <= 0xD7FF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+        (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000)
+        return ScriptClass::EastAsian;
+    return ScriptClass::Common;
+}
+
 } // namespace
 
 int TextLayout::RunWidth(int face, size_t begin, size_t end) {
@@ -34,16 +54,65 @@ int TextLayout::RunWidth(int face, size_t begin, size_t end) {
     return w;
 }
 
+void TextLayout::AssignFaces() {
+    _faceAt.assign(_text.size(), -1);
+    _codePoints.clear();
+    // One run: code points of one script and the spaces, digits and punctuation among them.
+    size_t runBegin = 0;
+    ScriptClass runClass = ScriptClass::Common;
+    auto closeRun = [&](size_t runEnd) {
+        if (runEnd <= runBegin)
+            return;
+        // The first face that has every glyph of the run; each face is at least the first one
+        // that has the run's hardest glyph, so only the faces up to it are ever opened.
+        int face = -1;
+        for (const auto& [at, cp] : _codePoints)
+            face = std::max(face, _font->FaceFor(cp));
+        for (; face >= 0 && face < _font->faceCount(); ++face) {
+            bool all = true;
+            for (const auto& [at, cp] : _codePoints)
+                all = all && (cp <= 32 || _font->Provides(face, cp));
+            if (all)
+                break;
+        }
+        const bool whole = face >= 0 && face < _font->faceCount();
+        for (const auto& [at, cp] : _codePoints) {
+            const int own = whole ? face : _font->FaceFor(cp);
+            _faceAt[at] = static_cast<int16_t>(own);
+            if (own < 0)
+                _missing = _missing || cp > 32;
+        }
+        _codePoints.clear();
+        runBegin = runEnd;
+    };
+    for (size_t i = 0; i < _text.size();) {
+        const size_t at = i;
+        const uint32_t cp = DecodeUtf8(_text, i);
+        const ScriptClass cls = cp == '\n' ? ScriptClass::Common : ClassOf(cp);
+        if (cp == '\n' ||
+            (cls != ScriptClass::Common && runClass != ScriptClass::Common && cls != runClass)) {
+            closeRun(at);
+            runClass = ScriptClass::Common;
+        }
+        if (cls != ScriptClass::Common)
+            runClass = cls;
+        if (cp == '\n') {
+            runBegin = i;
+            continue;
+        }
+        _codePoints.emplace_back(at, cp);
+    }
+    closeRun(_text.size());
+}
+
 int TextLayout::MeasureRange(size_t begin, size_t end) {
     int total = 0;
     size_t i = begin, runStart = begin;
     int runFace = -2;
     while (i < end) {
         const size_t at = i;
-        const uint32_t cp = DecodeUtf8(_text, i);
-        int face = _font->FaceFor(cp);
-        if (face < 0)
-            _missing = _missing || cp > 32;
+        DecodeUtf8(_text, i);
+        const int face = _faceAt[at];
         if (face != runFace) {
             if (runFace >= 0)
                 total += RunWidth(runFace, runStart, at);
@@ -78,7 +147,8 @@ void TextLayout::AddLine(size_t begin, size_t end) {
     };
     while (i < end) {
         const size_t at = i;
-        const int face = _font->FaceFor(DecodeUtf8(_text, i));
+        DecodeUtf8(_text, i);
+        const int face = _faceAt[at];
         if (face != runFace) {
             closeRun(at);
             runFace = face;
@@ -96,7 +166,53 @@ void TextLayout::AddLine(size_t begin, size_t end) {
     _lines.push_back(line);
 }
 
-void TextLayout::Build(std::string_view text, Font* font, int pixelSize, int wrapWidth) {
+size_t TextLayout::TrimEnd(size_t begin, size_t end) const {
+    while (end > begin) {
+        size_t k = end - 1;
+        while (k > begin && (static_cast<uint8_t>(_text[k]) & 0xC0) == 0x80)
+            --k;
+        size_t probe = k;
+        if (!IsSpace(DecodeUtf8(_text, probe)))
+            break;
+        end = k;
+    }
+    return end;
+}
+
+void TextLayout::FillLines(size_t begin, size_t end, int wrapWidth, std::vector<Span>& out) {
+    out.clear();
+    size_t lineStart = begin;
+    size_t next = 0; // first break opportunity after lineStart
+    while (lineStart < end) {
+        while (next < _breaks.size() && _breaks[next] <= lineStart)
+            ++next;
+        // The furthest opportunity (or the paragraph's end) whose line still fits.
+        size_t fit = lineStart;
+        for (size_t b = next; b <= _breaks.size(); ++b) {
+            const size_t candidate = b < _breaks.size() ? _breaks[b] : end;
+            if (MeasureRange(lineStart, TrimEnd(lineStart, candidate)) > wrapWidth)
+                break;
+            fit = candidate;
+        }
+        if (fit == lineStart) {
+            // One word wider than the line: cut it by characters, at least one per line.
+            const size_t wordEnd = next < _breaks.size() ? _breaks[next] : end;
+            size_t k = lineStart, cut = lineStart;
+            while (k < wordEnd) {
+                size_t n = k;
+                DecodeUtf8(_text, n);
+                if (cut > lineStart && MeasureRange(lineStart, n) > wrapWidth)
+                    break;
+                cut = k = n;
+            }
+            fit = cut;
+        }
+        out.push_back({lineStart, TrimEnd(lineStart, fit)});
+        lineStart = fit;
+    }
+}
+
+void TextLayout::Build(std::string_view text, Font* font, int pixelSize, int wrapWidth, bool balance) {
     _text.assign(text);
     _font = font;
     _size = std::max(pixelSize, 1);
@@ -106,86 +222,49 @@ void TextLayout::Build(std::string_view text, Font* font, int pixelSize, int wra
     _runs.clear();
     if (!font || font->faceCount() == 0)
         return;
+    AssignFaces();
 
     size_t paragraph = 0;
     while (paragraph <= _text.size()) {
         size_t paraEnd = _text.find('\n', paragraph);
         if (paraEnd == std::string::npos)
             paraEnd = _text.size();
-        size_t lineStart = paragraph;
         if (wrapWidth <= 0 || MeasureRange(paragraph, paraEnd) <= wrapWidth) {
-            AddLine(paragraph, paraEnd);
+            AddLine(paragraph, TrimEnd(paragraph, paraEnd));
         } else {
-            // Greedy: extend by one break opportunity at a time; keep the last fitting end.
-            size_t i = paragraph, lastFit = paragraph;
-            while (i < paraEnd) {
-                size_t next = i;
-                const uint32_t cp = DecodeUtf8(_text, next);
-                size_t candidate = next;
-                if (!IsBreakAnywhere(cp)) {
-                    // A word: up to and including the spaces after it.
-                    while (candidate < paraEnd) {
-                        size_t k = candidate;
-                        const uint32_t c2 = DecodeUtf8(_text, k);
-                        if (IsSpace(c2) || IsBreakAnywhere(c2))
-                            break;
-                        candidate = k;
-                    }
-                }
-                // An opening bracket goes with what follows it; closing punctuation (and small
-                // kana) stays with what precedes it.
-                if (IsNoLineEnd(cp) && candidate < paraEnd) {
-                    DecodeUtf8(_text, candidate);
-                }
-                while (candidate < paraEnd) {
-                    size_t k = candidate;
-                    if (!IsNoLineStart(DecodeUtf8(_text, k)))
-                        break;
-                    candidate = k;
-                }
-                size_t trimmed = candidate;
-                while (candidate < paraEnd) {
-                    size_t k = candidate;
-                    if (!IsSpace(DecodeUtf8(_text, k)))
-                        break;
-                    candidate = k;
-                }
-                if (MeasureRange(lineStart, trimmed) <= wrapWidth || lastFit == lineStart) {
-                    if (MeasureRange(lineStart, trimmed) > wrapWidth && lastFit == lineStart) {
-                        // One word wider than the line: cut it by characters.
-                        size_t k = lineStart, fit = lineStart;
-                        while (k < trimmed) {
-                            size_t n = k;
-                            DecodeUtf8(_text, n);
-                            if (MeasureRange(lineStart, n) > wrapWidth && fit > lineStart)
-                                break;
-                            fit = n;
-                            k = n;
-                        }
-                        AddLine(lineStart, fit);
-                        lineStart = lastFit = i = fit;
-                        continue;
-                    }
-                    lastFit = candidate;
-                    i = candidate;
-                } else {
-                    size_t end = lastFit;
-                    while (end > lineStart && (_text[end - 1] == ' ' || _text[end - 1] == '\t'))
-                        --end;
-                    AddLine(lineStart, end);
-                    lineStart = lastFit;
-                    i = lastFit;
-                }
-            }
-            if (lineStart < paraEnd) {
-                size_t end = paraEnd;
-                while (end > lineStart && (_text[end - 1] == ' ' || _text[end - 1] == '\t'))
-                    --end;
-                AddLine(lineStart, end);
-            }
+            FindLineBreaks(std::string_view(_text).substr(paragraph, paraEnd - paragraph), _breaks);
+            for (size_t& b : _breaks)
+                b += paragraph;
+            FillLines(paragraph, paraEnd, wrapWidth, _spans);
+            if (balance && _spans.size() >= 2)
+                Balance(paragraph, paraEnd, wrapWidth);
+            for (const Span& span : _spans)
+                AddLine(span.begin, span.end);
         }
         paragraph = paraEnd + 1;
     }
+}
+
+void TextLayout::Balance(size_t begin, size_t end, int wrapWidth) {
+    // A last line much shorter than the others (one word, one character) reads as a leftover: the
+    // narrowest width that keeps the same number of lines spreads the words evenly.
+    int widest = 0;
+    for (size_t l = 0; l + 1 < _spans.size(); ++l)
+        widest = std::max(widest, MeasureRange(_spans[l].begin, _spans[l].end));
+    const int last = MeasureRange(_spans.back().begin, _spans.back().end);
+    if (last * 2 >= widest)
+        return;
+    const size_t lines = _spans.size();
+    int lo = 1, hi = wrapWidth;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        FillLines(begin, end, mid, _trial);
+        if (_trial.size() <= lines)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    FillLines(begin, end, hi, _spans);
 }
 
 SDL_Surface* TextLayout::Render(HorizontalAlign align) const {

@@ -1,12 +1,15 @@
-// Lays a UTF-8 text out in lines for one font and pixel size: runs of one face each (the face
-// chosen per code point), word wrapping (CJK may break between characters), measuring, and
-// rendering the lines as white glyph coverage ready to be tinted.
+// Lays a UTF-8 text out in lines for one font and pixel size: runs of one face each (one face per
+// run of a script, so a word never mixes designs), lines broken where the line-breaking rules allow
+// (LineBreaks.h) with a short last line balanced against the others, measuring, and rendering the
+// lines as white glyph coverage ready to be tinted.
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -51,8 +54,9 @@ class TextLayout {
         int width = 0, top = 0, ascent = 0, height = 0;
     };
 
-    // wrapWidth <= 0: lines break only at line feeds.
-    void Build(std::string_view text, Font* font, int pixelSize, int wrapWidth = 0);
+    // wrapWidth <= 0: lines break only at line feeds. Without balancing the lines are filled
+    // greedily: the same count and height, for measuring whether a text fits.
+    void Build(std::string_view text, Font* font, int pixelSize, int wrapWidth = 0, bool balance = true);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -65,9 +69,16 @@ class TextLayout {
     SDL_Surface* Render(HorizontalAlign align) const;
 
   private:
+    struct Span {
+        size_t begin, end;
+    };
+    void AssignFaces();
     int MeasureRange(size_t begin, size_t end);
     void AddLine(size_t begin, size_t end);
     int RunWidth(int face, size_t begin, size_t end);
+    size_t TrimEnd(size_t begin, size_t end) const;
+    void FillLines(size_t begin, size_t end, int wrapWidth, std::vector<Span>& out);
+    void Balance(size_t begin, size_t end, int wrapWidth);
 
     std::string _text;
     std::string _scratch;
@@ -77,6 +88,11 @@ class TextLayout {
     bool _missing = false;
     std::vector<Line> _lines;
     std::vector<Run> _runs;
+    // The face of the code point starting at each byte (-1 elsewhere or when none draws it).
+    std::vector<int16_t> _faceAt;
+    std::vector<std::pair<size_t, uint32_t>> _codePoints;
+    std::vector<size_t> _breaks;
+    std::vector<Span> _spans, _trial;
 };
 
 } // namespace engine

@@ -62,7 +62,7 @@ int Text::BestFitSize(float pixelsPerUnit) {
         const int mid = (lo + hi) / 2;
         const int px = std::max(1, static_cast<int>(std::lround(mid * pixelsPerUnit)));
         const int wrapPx = wrap ? static_cast<int>(box.x * pixelsPerUnit) : 0;
-        _measure.Build(text, f, px, wrapPx);
+        _measure.Build(text, f, px, wrapPx, false);
         if (_measure.width() <= box.x * pixelsPerUnit + 0.5f &&
             _measure.height() <= box.y * pixelsPerUnit + 0.5f) {
             best = mid;
