@@ -7,8 +7,10 @@
 
 #include "app/DesktopKeys.h"
 #include "board/SideGO.h"
+#include "ui/UI_BarKeys.h"
 
 #include "board/BackgroundEffectManager.h"
+#include "board/BoardCursor.h"
 #include "board/BoardSceneBuilder.h"
 #include "board/CameraController.h"
 #include "board/ColorManager.h"
@@ -193,6 +195,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
         };
     }
     root->AddComponent<UndoRedoShortcuts>();
+    scene.CreateObject("BoardCursor", root)->AddComponent<BoardCursor>();
 
     game->gameplay = root->AddComponent<GameplayManager>();
     game->gameplay->GridCreator = game->boardBuilder;
@@ -202,6 +205,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->gameplay->BoardCamera = game->cameraController;
 
     root->AddComponent<DesktopKeys>();
+    root->AddComponent<UI_BarKeys>();
 
     game->settings = SceneSettings::Load();
     if (houseAdvert != nullptr) {

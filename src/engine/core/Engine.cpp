@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/core/GamepadDevices.h"
 #include "engine/core/SdlInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -55,6 +56,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     audio.output =
         (options.headless || !options.audioDevice) ? AudioSystem::Output::Null : AudioSystem::Output::Device;
     engine->_audio = AudioSystem::Create(audio);
+    engine->_pads = std::make_unique<GamepadDevices>();
     engine->_scene = std::make_unique<Scene>();
     return engine;
 }
@@ -62,6 +64,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
 Engine::~Engine() {
     // The scene goes first: its components may still talk to audio and the renderer's caches.
     _scene.reset();
+    _pads.reset();
     _audio.reset();
     ReleaseTarget();
     if (_window != nullptr) {
@@ -233,12 +236,26 @@ void Engine::PumpEvents() {
             }
             break;
         default:
+            if (_pads != nullptr && _pads->Feed(event)) {
+                break;
+            }
             SdlInput::Feed(event, _window != nullptr ? _pixelDensity : 1.0f, _pixelWidth, _pixelHeight);
             break;
         }
         // Any event may change what is shown (a hover, a drag, a resize): draw at full rate a while.
         _pacer.OnInput(static_cast<double>(SDL_GetPerformanceCounter()) /
                        static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+}
+
+void Engine::SetScriptedInput(ScriptedInput* script) {
+    _script = script;
+    if (_script != nullptr) {
+        _script->padSink = [this](PadButton button, bool pressed) {
+            if (_pads != nullptr) {
+                _pads->SetVirtualButton(button, pressed);
+            }
+        };
     }
 }
 

@@ -26,6 +26,7 @@ struct SDL_Window;
 namespace engine {
 
 class AudioSystem;
+class GamepadDevices;
 class ScriptedInput;
 
 class Engine : private ScreenBackend {
@@ -63,7 +64,8 @@ class Engine : private ScreenBackend {
     int framesDrawn() const { return _framesDrawn; }
 
     // Script to feed after the platform's events in each frame (not owned; nullptr to stop).
-    void SetScriptedInput(ScriptedInput* script) { _script = script; }
+    // Its controller buttons press the virtual controller.
+    void SetScriptedInput(ScriptedInput* script);
 
     // Saves what the last frame showed (redrawn, since a presented back buffer is gone) as PNG.
     bool SaveScreenshot(const std::string& path);
@@ -94,6 +96,7 @@ class Engine : private ScreenBackend {
     SDL_Surface* _offscreen = nullptr;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<GamepadDevices> _pads;
     RenderPass _renderPass;
     FramePacer _pacer;
     int _framesDrawn = 0;
