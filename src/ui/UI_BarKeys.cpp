@@ -35,7 +35,7 @@ void UI_BarKeys::Update() {
     if ((Input::GetKeyDown(KeyCode::H) && !modified) || Gamepad::GetButtonDown(PadButton::Y)) {
         PressShown("Hint");
     }
-    if (Input::GetKeyDown(KeyCode::R) && !modified) {
+    if ((Input::GetKeyDown(KeyCode::R) && !modified) || Gamepad::GetButtonDown(PadButton::Back)) {
         PressShown("Reset");
     }
     if (Gamepad::GetButtonDown(PadButton::Start)) {

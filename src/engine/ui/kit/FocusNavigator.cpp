@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/TextField.h"
+#include "engine/ui/kit/Theme.h"
 
 namespace engine {
 
@@ -320,15 +321,18 @@ void FocusNavigator::DrawOverlay(DrawContext& context) {
     painter.SetTransform(Affine2D{});
     const float density = context.pixelDensity;
     const float gap = RingGap * density;
-    const Vector2 a = context.ScreenToPixel({_ringRect.x - gap, _ringRect.y - gap});
-    const Vector2 b = context.ScreenToPixel({_ringRect.xMax() + gap, _ringRect.yMax() + gap});
-    const Vector2 corners[] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
-    // A dark edge under a light line, so the ring reads on every palette.
-    const Color shadow{0, 0, 0, 0.45f};
-    const Color light{1, 1, 1, 0.95f};
-    for (const auto& [width, color] : {std::pair{RingWidth * 2.2f, shadow}, std::pair{RingWidth, light}}) {
-        for (int i = 0; i < 4; ++i) {
-            painter.Line(corners[i], corners[(i + 1) % 4], width * density, color, color, true);
+    // In target pixels (y down): the widget's rectangle grown by the gap, its corners rounded like
+    // the game's buttons.
+    const Vector2 lo = context.ScreenToPixel({_ringRect.x - gap, _ringRect.yMax() + gap});
+    const float w = _ringRect.width + 2 * gap, h = _ringRect.height + 2 * gap;
+    Painter::RoundedRectOutline(_outline, lo.x, lo.y, w, h, std::min(w, h) * RingRounding, 6);
+    // The kit's accent on a white halo, so the ring reads on the light cards and on dark screens.
+    const Color halo{1, 1, 1, 0.9f};
+    const Color accent = kit::CurrentTheme().accent;
+    for (const auto& [width, color] : {std::pair{RingWidth * 2.2f, halo}, std::pair{RingWidth, accent}}) {
+        for (size_t i = 0; i < _outline.size(); ++i) {
+            painter.Line(_outline[i], _outline[(i + 1) % _outline.size()], width * density, color, color,
+                         true);
         }
     }
     painter.End();

@@ -23,6 +23,8 @@ class FocusNavigator : public Cloneable<FocusNavigator, Overlay> {
     // Ring line width and its gap outside the widget, in points.
     static constexpr float RingWidth = 3.0f;
     static constexpr float RingGap = 4.0f;
+    // Corner radius of the ring as a share of its shorter side.
+    static constexpr float RingRounding = 0.3f;
     // A focused slider moves by this share of its range per press (whole-number sliders by 1).
     static constexpr float SliderStep = 0.1f;
     // The share of the screen's height at its top that the first key skips when it places the ring.
@@ -70,6 +72,8 @@ class FocusNavigator : public Cloneable<FocusNavigator, Overlay> {
     bool _shown = false;
     Rect _ringRect;
     Vector2 _lastMouse;
+    // The ring's outline, kept between frames so that drawing it allocates nothing.
+    std::vector<Vector2> _outline;
     bool _mouseKnown = false;
 };
 
