@@ -18,6 +18,7 @@
 #include "board/DragLineManager.h"
 #include "board/GridCreator.h"
 #include "board/LoopAnimator.h"
+#include "board/ReducedMotion.h"
 #include "board/TouchController.h"
 #include "board/UndoRedoShortcuts.h"
 #include "board/zoSafeAreaCalculator.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
+#include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/PermanentGameData.h"
@@ -117,10 +119,25 @@ constexpr std::array<const char*, 3> kMusicTracks{"Sounds/Music/ambient_1", "Sou
 
 GameScene::~GameScene() = default;
 
+void GameScene::LoadDeferred() {
+    if (!_musicPending || sound == nullptr) {
+        return;
+    }
+    _musicPending = false;
+    for (const char* track : kMusicTracks) {
+        if (const engine::AudioClip* clip = engine::AudioClip::LoadResource(track)) {
+            sound->MusicClips.push_back(clip);
+        } else {
+            engine::Log::Warning(std::string("Failed to load audio file : ") + track);
+        }
+    }
+}
+
 std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
     std::unique_ptr<GameScene> game(new GameScene());
     game->scene = &scene;
     engine::Input::SetHandheld(options.handheld);
+    ReducedMotion::Set(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, false));
 
     game->boardCamera = BoardSceneBuilder::AddBoardCamera(scene);
     // The board's look: templates, containers, colours, frame, background, board creator, trail.
@@ -176,7 +193,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     ITutorialListener::Register(tutorial);
     IAchievementListener::Register(services);
     IAnalyticsListener::Register(analytics);
-    game->sound = AddSoundPlayers(root, NumSfxPlayers, kMusicTracks);
+    game->sound = AddSoundPlayers(root, NumSfxPlayers,
+                                  options.deferMusic ? std::span<const char* const>{} : kMusicTracks);
+    game->_musicPending = options.deferMusic;
     game->drags = BoardSceneBuilder::AddDragLines(root, NumDragLines);
 
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
