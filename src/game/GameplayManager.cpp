@@ -1,7 +1,9 @@
 // The puzzle being played: start, solve check, timed saves, generated puzzle files, video sequence.
 #include "game/GameplayManager.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/base/AtomicFile.h"
@@ -17,6 +19,7 @@
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
 #include "game/ScreenInterfaces.h"
+#include "puzzle/commands/Cmd_ResetLevel.h"
 #include "puzzle/commands/GridCommandController.h"
 #include "puzzle/rules/GameGrid.h"
 #include "puzzle/rules/LevelFile.h"
@@ -118,17 +121,11 @@ void GameplayManager::InitDailyPuzzle(int size) {
     _puzzle = PuzzleId::Daily(size);
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
-    int palette = 0;
-    if (level) {
-        palette = zoPrefs::GetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, 0);
-    } else {
+    if (!level) {
         level = GenerateDailyPuzzle(size);
         CreateCustomLevelPermanentFile(*level);
-        // Drawn from the generator as the daily seed left it: fixed for the date and size too.
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, palette);
     }
-    SetColorPalette(palette);
+    SetColorPalette(DailyPalette(size));
     StartGeneratedPuzzle(*level);
 }
 
@@ -288,7 +285,18 @@ void GameplayManager::ResetLevel() {
     if (_gameGrid == nullptr) {
         return;
     }
-    _gameGrid->ResetLevel();
+    const bool anythingToClear =
+        std::any_of(_gameGrid->GetSides().begin(), _gameGrid->GetSides().end(), [](const auto& side) {
+            return (side->IsFilled && !side->IsPermanentlyFilled) || side->IsCrossed;
+        });
+    GridCommandController* history = GridCommandController::Instance();
+    if (!anythingToClear || history == nullptr) {
+        // Nothing to take back: no empty step in the history.
+        _gameGrid->ResetLevel();
+    } else {
+        // One step of the history: undo brings the lines and crosses back.
+        history->ExecuteNewCommand(std::make_unique<Cmd_ResetLevel>(_gameGrid));
+    }
     GameStateWasAltered();
 }
 
@@ -438,9 +446,15 @@ void GameplayManager::CreateTodaysDailyPuzzleFiles() {
         }
         const GameGridData level = GenerateDailyPuzzle(size);
         SaveLevelFile(level, daily.PuzzleFilePath());
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX,
-                        engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd));
     }
+}
+
+int GameplayManager::DailyPalette(int size) {
+    // From the date and size alone, on a seed of its own: the same however and whenever the puzzle
+    // is opened, and for every player that day. No shared preference: the menu makes all four.
+    const engine::RandomStateScope keepGameDraws;
+    zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride + DailyPaletteSeed);
+    return engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
 }
 
 void GameplayManager::OnCompletedDailyLevel() {

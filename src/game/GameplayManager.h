@@ -83,6 +83,9 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // Generated puzzles.
     GameGridData GenerateRandomPuzzle();
     GameGridData GenerateDailyPuzzle(int size);
+    // Today's palette of the daily puzzle of that size.
+    static int DailyPalette(int size);
+    static constexpr int DailyPaletteSeed = 7919;
     // Data folder + "/" + level name + ".json".
     std::string GetCustomLevelPermanentFilename() const;
     bool DoesCurrentCustomLevelFileExist() const;
@@ -91,9 +94,8 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     bool DeleteCustomLevelPermanentFile();
     // Deletes the four daily puzzle files and their in-level saves (the day changed).
     void DeleteOldDailyPuzzleSaves();
-    // Writes today's four daily puzzle files, each with its palette drawn as when it is first opened
-    // (LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX then holds the largest one's). The game's own sequence of
-    // draws is left as it was.
+    // Writes today's four daily puzzle files (each one's palette follows from the date and size). The
+    // game's own sequence of draws is left as it was.
     void CreateTodaysDailyPuzzleFiles();
     // Marks the current daily puzzle done and deletes its file; nothing for other puzzles.
     void OnCompletedDailyLevel();

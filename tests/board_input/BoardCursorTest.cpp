@@ -5,6 +5,7 @@
 
 #include "board/BoardCursor.h"
 #include "engine/input/Gamepad.h"
+#include "engine/scene/Camera.h"
 #include "puzzle/commands/GridCommandController.h"
 #include "ui/zoMenuController.h"
 
@@ -167,4 +168,33 @@ TEST_F(BoardCursorTest, KeysRestUnderAPopupAndNeverChangeAFixedSide) {
     EXPECT_EQ(cursor->CornerIndex(), IndexAt(1, 0)) << "a fixed side is walked along";
     Key(KeyCode::LeftArrow, {KeyCode::LeftControl});
     EXPECT_FALSE(fixed->IsCrossed);
+}
+
+TEST_F(BoardCursorTest, ZoomedInTheCameraFollowsTheCursorToTheFarSideOfTheBoard) {
+    ASSERT_TRUE(game->PlayLevel("normal_5_2", 2));
+    StepSeconds(0.8f);
+    const engine::Camera* camera = engine::Camera::main();
+    const float fitted = camera->orthographicSize;
+    for (int i = 0; i < 10; ++i) {
+        Key(KeyCode::Equals);
+    }
+    ASSERT_LT(camera->orthographicSize, fitted * 0.7f) << "+ zooms in";
+    const auto inView = [&] {
+        const engine::Vector3 dot =
+            Grid()->GetCorners()[static_cast<size_t>(cursor->CornerIndex())]->GetPosition();
+        const engine::Vector3 screen = camera->WorldToScreenPoint(dot);
+        return screen.x > 0 && screen.x < 1280 && screen.y > 0 && screen.y < 720;
+    };
+    Key(KeyCode::RightArrow);
+    ASSERT_TRUE(cursor->IsShown());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(inView()) << "the top-left dot is brought into view";
+    for (int i = 0; i < Grid()->GetWidth(); ++i) {
+        Key(KeyCode::RightArrow);
+        Key(KeyCode::DownArrow);
+        EXPECT_TRUE(inView()) << "step " << i;
+    }
+    const float zoomed = camera->orthographicSize;
+    Key(KeyCode::Minus);
+    EXPECT_GT(camera->orthographicSize, zoomed) << "- zooms out";
 }

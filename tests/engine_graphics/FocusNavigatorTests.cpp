@@ -10,10 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/FocusNavigator.h"
+#include "support/Offscreen.h"
 
 #include <string>
 #include <vector>
@@ -198,4 +201,83 @@ TEST(FocusNavigator, LeftAndRightMoveAFocusedSliderAndEnterFlipsAToggle) {
     EXPECT_TRUE(ui.toggle->isOn());
     ui.Key(KeyCode::Return);
     EXPECT_FALSE(ui.toggle->isOn());
+}
+
+TEST(FocusNavigator, ScrollsAListToTheWidgetItFocusesAndBack) {
+    FocusScene ui;
+    for (const char* name : {"A", "B", "C", "D", "E", "Slider", "Toggle"}) {
+        ui.scene.Find(name)->SetActive(false);
+    }
+    // A 120 unit high view over six buttons 50 apart: three show at a time.
+    GameObject* view = ui.Element("List", {200, 150});
+    view->GetComponent<RectTransform>()->sizeDelta = {100, 120};
+    view->AddComponent<RectMask2D>();
+    auto* list = view->AddComponent<ScrollRect>();
+    list->inertia = false;
+    auto* content = ui.scene.CreateObject("Content", view)->AddComponent<RectTransform>();
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 300};
+    list->content = content;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Item" + std::to_string(i);
+        GameObject* item = ui.scene.CreateObject(name, content->gameObject());
+        auto* rt = item->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0.5f, 1};
+        rt->anchoredPosition = {0, -25.0f - 50.0f * static_cast<float>(i)};
+        rt->sizeDelta = {80, 40};
+        item->AddComponent<Image>();
+        item->AddComponent<Button>()->onClick.AddListener([&ui, name] { ui.clicks.push_back(name); });
+    }
+    ui.Frame();
+    EXPECT_EQ(ui.Order().size(), 6u) << "the hidden items are reachable through their list";
+
+    const Rect viewRect{150, 90, 100, 120};
+    ui.Key(KeyCode::DownArrow);
+    for (int i = 1; i < 6; ++i) {
+        ui.Key(KeyCode::DownArrow);
+        ui.Frame();
+        ASSERT_EQ(ui.Focused(), "Item" + std::to_string(i));
+        const Rect ring = ui.navigator->ringRect();
+        EXPECT_GE(ring.y, viewRect.y) << "item " << i << " scrolled into view";
+        EXPECT_LE(ring.yMax(), viewRect.yMax()) << i;
+    }
+    EXPECT_NEAR(content->anchoredPosition.y, 180, 1.0f) << "scrolled down to the end";
+    ui.Key(KeyCode::Return);
+    EXPECT_EQ(ui.clicks, std::vector<std::string>{"Item5"});
+    for (int i = 0; i < 5; ++i) {
+        ui.Key(KeyCode::UpArrow);
+    }
+    EXPECT_EQ(ui.Focused(), "Item0");
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1.0f);
+}
+
+TEST(FocusNavigator, TheRingIsDrawnRoundTheFocusedWidgetOnlyWhereItIsNow) {
+    testsupport::Offscreen target(400, 300);
+    FocusScene ui;
+    const auto drawn = [&](int x, int screenY) {
+        target.Clear();
+        target.Draw(ui.scene);
+        return target.Pixel(x, 300 - screenY);
+    };
+    ui.navigator->Focus(ui.scene.Find("A")->GetComponent<Button>());
+    ui.Frame();
+    // The top edge of the ring: the widget's edge plus the gap, in the middle of the line.
+    const int ringAboveA = 250 + 20 + static_cast<int>(FocusNavigator::RingGap) + 1;
+    const testsupport::Rgba onA = drawn(100, ringAboveA);
+    EXPECT_GT(onA.b, 150) << "the accent ring";
+    EXPECT_GT(onA.b, onA.r);
+
+    ui.navigator->Focus(ui.scene.Find("E")->GetComponent<Button>());
+    ui.Frame();
+    const int ringAboveE = 140 + 20 + static_cast<int>(FocusNavigator::RingGap) + 1;
+    EXPECT_GT(drawn(340, ringAboveE).b, 150);
+    const testsupport::Rgba oldPlace = drawn(100, ringAboveA);
+    EXPECT_LT(oldPlace.b, 20) << "nothing is left where the ring was";
+    const testsupport::Rgba between = drawn(220, 205);
+    EXPECT_LT(between.b, 20);
+
+    ui.navigator->Hide();
+    EXPECT_LT(drawn(340, ringAboveE).b, 20) << "a hidden ring draws nothing";
 }

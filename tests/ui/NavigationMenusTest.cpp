@@ -199,16 +199,18 @@ TEST_F(NavigationMenusTest, APuzzleOpenedDirectlyLeadsBackToWhereItBelongs) {
     }
 }
 
-TEST_F(NavigationMenusTest, TappingALockedLevelOnlyPlaysASound) {
+TEST_F(NavigationMenusTest, ALockedLevelIsRefusedWithTheFailSoundAndSaysWhatOpensIt) {
     Messenger().OnPlaySelected();
     StepSeconds(0.6f);
     Messenger().OnWorldSelected("tutorial");
     StepSeconds(0.6f);
     zoSoundManager::ClearRecordedRequests();
     game->screens.levelSelect->OnLockedLevelClick(4);
-    EXPECT_EQ(zoSoundManager::RecordedRequests(), (std::vector<zoSoundManager::Request>{{SND_STUB, 0}}));
+    ASSERT_FALSE(zoSoundManager::RecordedRequests().empty());
+    EXPECT_EQ(zoSoundManager::RecordedRequests().front(), (zoSoundManager::Request{SND_FAIL, 0}));
     EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
-    EXPECT_FALSE(Menus().HasActivePopups());
+    EXPECT_EQ(Menus().ActivePopupTypes, std::vector<zoPopupType>{zoPopupType::MESSAGE_POPUP});
+    EXPECT_EQ(game->state->StringIDForMessageBox, "STR_LEVEL_LOCKED");
 }
 
 } // namespace

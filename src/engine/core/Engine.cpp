@@ -369,6 +369,12 @@ void Engine::PumpEvents() {
     }
 }
 
+void Engine::UnplugVirtualController() {
+    if (_pads != nullptr) {
+        _pads->DetachVirtual();
+    }
+}
+
 void Engine::SetScriptedInput(ScriptedInput* script) {
     _script = script;
     if (_script != nullptr) {

@@ -77,6 +77,8 @@ class Engine : private ScreenBackend {
     // Script to feed after the platform's events in each frame (not owned; nullptr to stop).
     // Its controller buttons press the virtual controller.
     void SetScriptedInput(ScriptedInput* script);
+    // Unplugs the virtual controller that scripted buttons plugged in (a hot-plug, as a player's).
+    void UnplugVirtualController();
 
     // Saves what the last frame showed (redrawn, since a presented back buffer is gone) as PNG.
     bool SaveScreenshot(const std::string& path);

@@ -100,6 +100,16 @@ bool GamepadDevices::Feed(const SDL_Event& event) {
     }
 }
 
+void GamepadDevices::DetachVirtual() {
+    if (_virtual == nullptr) {
+        return;
+    }
+    SDL_JoystickClose(_virtual);
+    SDL_JoystickDetachVirtual(_virtualIndex);
+    _virtual = nullptr;
+    _virtualIndex = -1;
+}
+
 void GamepadDevices::SetVirtualButton(PadButton button, bool pressed) {
     if (!_ready) {
         return;

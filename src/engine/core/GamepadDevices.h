@@ -26,6 +26,8 @@ class GamepadDevices {
     // Presses or releases a button of the virtual controller, attaching it on first use. Its events
     // arrive with the next frame's input.
     void SetVirtualButton(PadButton button, bool pressed);
+    // Unplugs the virtual controller (its unplugging reaches the game with the next frame's input).
+    void DetachVirtual();
 
   private:
     void Open(int deviceIndex);

@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/TextField.h"
@@ -56,10 +57,14 @@ bool FocusNavigator::suspended() {
 }
 
 bool FocusNavigator::ScreenRect(const Selectable& selectable, Rect& rect) {
-    const RectTransform* rt = selectable.gameObject()->GetComponent<RectTransform>();
+    return ScreenRect(selectable.gameObject(), rect);
+}
+
+bool FocusNavigator::ScreenRect(const GameObject* object, Rect& rect) {
+    const RectTransform* rt = object->GetComponent<RectTransform>();
     // The root canvas scales canvas units to pixels; canvases nested in it draw in its units.
     const Canvas* canvas = nullptr;
-    for (const GameObject* o = selectable.gameObject(); o != nullptr; o = o->parent()) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
         if (auto* c = o->GetComponent<Canvas>(); c != nullptr && c->IsRoot()) {
             canvas = c;
         }
@@ -90,6 +95,17 @@ bool FocusNavigator::IsReachable(const Selectable& selectable) {
     if (!ScreenRect(selectable, rect)) {
         return false;
     }
+    // In a scrolling list, a widget scrolled out of view is reachable while the list itself is: the
+    // list scrolls to it when it takes the focus.
+    if (const ScrollRect* list = ListOf(selectable)) {
+        Rect view;
+        const GameObject* viewport =
+            list->viewport != nullptr ? list->viewport->gameObject() : list->gameObject();
+        if (ScreenRect(viewport, view) && !view.Contains(rect.center())) {
+            const Graphic* hit = EventSystem::RaycastAll(view.center());
+            return hit != nullptr && IsUnder(hit->gameObject(), list->gameObject());
+        }
+    }
     const Vector2 centre = rect.center();
     if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(Screen::width()) ||
         centre.y > static_cast<float>(Screen::height())) {
@@ -98,6 +114,31 @@ bool FocusNavigator::IsReachable(const Selectable& selectable) {
     // What a click at its centre would reach: it, or a part of it, and nothing laid over it.
     const Graphic* hit = EventSystem::RaycastAll(centre);
     return hit != nullptr && IsUnder(hit->gameObject(), selectable.gameObject());
+}
+
+ScrollRect* FocusNavigator::ListOf(const Selectable& selectable) {
+    for (GameObject* o = selectable.gameObject()->parent(); o != nullptr; o = o->parent()) {
+        if (auto* list = o->GetComponent<ScrollRect>(); list != nullptr && list->IsEnabled()) {
+            return list;
+        }
+    }
+    return nullptr;
+}
+
+void FocusNavigator::ScrollIntoView(const Selectable& selectable) {
+    ScrollRect* list = ListOf(selectable);
+    Rect item, view;
+    if (list == nullptr || !ScreenRect(selectable, item) ||
+        !ScreenRect(list->viewport != nullptr ? list->viewport->gameObject() : list->gameObject(), view)) {
+        return;
+    }
+    // A margin the size of the ring's gap, so the ring shows whole.
+    const float margin = RingGap * 2.0f + RingWidth * 2.0f;
+    if (item.y < view.y + margin) {
+        list->ScrollByPixels(view.y + margin - item.y);
+    } else if (item.yMax() > view.yMax() - margin) {
+        list->ScrollByPixels(view.yMax() - margin - item.yMax());
+    }
 }
 
 std::vector<Selectable*> FocusNavigator::Reachable() const {
@@ -146,6 +187,9 @@ void FocusNavigator::SetRing(Selectable* selectable) {
     }
     _focused = Handle<Selectable>(selectable);
     _shown = selectable != nullptr;
+    if (selectable != nullptr) {
+        ScrollIntoView(*selectable);
+    }
 }
 
 void FocusNavigator::Focus(Selectable* selectable) {
@@ -325,6 +369,7 @@ void FocusNavigator::DrawOverlay(DrawContext& context) {
     // the game's buttons.
     const Vector2 lo = context.ScreenToPixel({_ringRect.x - gap, _ringRect.yMax() + gap});
     const float w = _ringRect.width + 2 * gap, h = _ringRect.height + 2 * gap;
+    _outline.clear();
     Painter::RoundedRectOutline(_outline, lo.x, lo.y, w, h, std::min(w, h) * RingRounding, 6);
     // The kit's accent on a white halo, so the ring reads on the light cards and on dark screens.
     const Color halo{1, 1, 1, 0.9f};

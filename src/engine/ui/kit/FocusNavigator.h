@@ -3,7 +3,8 @@
 // left stick to the nearest widget in that direction, and by Tab / Shift+Tab in reading order.
 // Enter, Space or a controller's A press the focused widget as a click would (buttons, toggles,
 // drop-downs); Left and Right move a focused slider. The ring appears on the first navigation key
-// and hides when the pointer moves. While the board takes the arrows (SetSuspended) it rests.
+// and hides when the pointer moves. A widget in a scrolling list is reached even when scrolled out of
+// view: the list scrolls to it. While the board takes the arrows (SetSuspended) it rests.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/ui/Selectable.h"
 
 namespace engine {
+
+class ScrollRect;
 
 class FocusNavigator : public Cloneable<FocusNavigator, Overlay> {
   public:
@@ -60,8 +63,13 @@ class FocusNavigator : public Cloneable<FocusNavigator, Overlay> {
     void DrawOverlay(DrawContext& context) override;
 
   private:
-    // A widget's rectangle on the screen, in pixels.
+    // A widget's (or any element's) rectangle on the screen, in pixels.
     static bool ScreenRect(const Selectable& selectable, Rect& rect);
+    static bool ScreenRect(const GameObject* object, Rect& rect);
+    // The scrolling list the widget is in, or nullptr.
+    static ScrollRect* ListOf(const Selectable& selectable);
+    // Scrolls its list so the widget and its ring show whole.
+    static void ScrollIntoView(const Selectable& selectable);
     // Shown, on the screen and not covered at its centre.
     static bool IsReachable(const Selectable& selectable);
     // The first key shows the ring where it was (if still reachable) or on the screen's first widget.
