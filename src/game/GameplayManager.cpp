@@ -102,7 +102,7 @@ void GameplayManager::InitRandomLevel() {
     if (level) {
         palette = zoPrefs::GetInt(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX, 0);
     } else {
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
+        palette = DrawGeneratedPalette();
         zoPrefs::SetInt(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX, palette);
         level = GenerateRandomPuzzle();
         // A progress save without its puzzle file belongs to a puzzle that is gone (its file could
@@ -260,6 +260,20 @@ void GameplayManager::GetCompletedPuzzleData(CompletedPuzzleData& data) const {
     data.IsRandom = IsRandomLevel();
 }
 
+SolveReward GameplayManager::RecordCompletedPuzzle() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr) {
+        return {};
+    }
+    CompletedPuzzleData solved;
+    GetCompletedPuzzleData(solved);
+    const SolveReward reward = data->UpdateUserData_PuzzleComplete(_puzzle, solved.GetScore());
+    if (IsDailyLevel()) {
+        OnCompletedDailyLevel();
+    }
+    return reward;
+}
+
 bool GameplayManager::ShowHint() {
     if (_gameGrid == nullptr || !_gameGrid->ShowHint()) {
         return false;
@@ -335,6 +349,10 @@ void GameplayManager::InitLoopAnimator() {
     }
 }
 
+int GameplayManager::DrawGeneratedPalette() {
+    return engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
+}
+
 void GameplayManager::SetColorPalette(int index) {
     if (Palette != nullptr) {
         Palette->SetColorPalette(index, PaletteTransitionTime);
@@ -348,7 +366,7 @@ engine::Sequence GameplayManager::VideoSequence() {
     if (hasLevel) {
         world = std::string(VideoLevels[static_cast<size_t>(_autoSolveIndex)]);
         GameDataManager* data = GameDataManager::Instance();
-        palette = data != nullptr ? data->GetWorldColorIndex(world) : 1;
+        palette = data != nullptr ? data->GetWorldPalette(world) : 1;
     }
     co_await engine::WaitSeconds(0.9f);
     SetColorPalette(palette);
@@ -371,8 +389,7 @@ GameGridData GameplayManager::GenerateRandomPuzzle() {
 }
 
 GameGridData GameplayManager::GenerateDailyPuzzle(int size) {
-    zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride);
-    return GeneratedPuzzles::GenerateSeededDailyPuzzle(size);
+    return GeneratedPuzzles::GenerateDailyPuzzleForDay(zo::Utils::TodayAsInt(), size);
 }
 
 std::string GameplayManager::GetCustomLevelPermanentFilename() const {
@@ -453,8 +470,8 @@ int GameplayManager::DailyPalette(int size) {
     // From the date and size alone, on a seed of its own: the same however and whenever the puzzle
     // is opened, and for every player that day. No shared preference: the menu makes all four.
     const engine::RandomStateScope keepGameDraws;
-    zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride + DailyPaletteSeed);
-    return engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
+    engine::Random::InitState(GeneratedPuzzles::DailySeed(zo::Utils::TodayAsInt(), size) + DailyPaletteSeed);
+    return DrawGeneratedPalette();
 }
 
 void GameplayManager::OnCompletedDailyLevel() {

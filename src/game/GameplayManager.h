@@ -11,11 +11,13 @@
 #include <string_view>
 
 #include "engine/scene/Sequence.h"
+#include "framework/zoPrefs.h"
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
 #include "game/CompletedPuzzleData.h"
 #include "game/PuzzleId.h"
 #include "game/PuzzleSetUp.h"
+#include "game/SolveReward.h"
 #include "puzzle/rules/GameGridData.h"
 #include "puzzle/rules/GameStateListener.h"
 
@@ -65,6 +67,9 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // False for a daily puzzle; otherwise whether the world has a level after the current one.
     bool CanGoToNextPuzzle();
     void GetCompletedPuzzleData(CompletedPuzzleData& data) const;
+    // Records the solve of the current puzzle with its score (GameDataManager decides what it
+    // earned) and, for a daily puzzle, marks it done; the puzzle-complete popup shows the result.
+    SolveReward RecordCompletedPuzzle();
 
     bool ShowHint();
     void Undo();
@@ -121,6 +126,8 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // The puzzle file of any puzzle; true when it is gone afterwards.
     static bool DeletePuzzleFile(const PuzzleId& puzzle);
     void SetColorPalette(int index);
+    // The one draw of a generated puzzle's palette (1 to 28), from the generator as it stands.
+    static int DrawGeneratedPalette();
     // Builds the board from generated data, applies the in-level save and starts.
     void StartGeneratedPuzzle(const GameGridData& data);
     engine::Sequence VideoSequence();

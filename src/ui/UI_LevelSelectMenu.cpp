@@ -32,7 +32,7 @@ void UI_LevelSelectMenu::OnShowCalled() {
         _worldName = state->CurrentWorldName;
     }
     if (ColorManager* colors = ColorManager::InstanceIfPresent()) {
-        colors->SetColorPalette(GameDataManager::Instance()->GetWorldColorIndex(_worldName), 1.0f);
+        colors->SetColorPalette(GameDataManager::Instance()->GetWorldPalette(_worldName), 1.0f);
     }
     PopulateMenu();
 }

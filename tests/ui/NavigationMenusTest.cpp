@@ -51,7 +51,7 @@ TEST_F(NavigationMenusTest, DailyPuzzlesUnlockAtTheHundredthDifferentSolve) {
 TEST_F(NavigationMenusTest, LevelButtonsFollowTheWorldsProgress) {
     GameDataManager& data = *game->gameData;
     for (int i = 0; i < 3; ++i) {
-        data.UpdateUserData_PuzzleComplete("tutorial", i, 10, true);
+        data.UpdateUserData_PuzzleComplete(PuzzleId::Level("tutorial", i), 10);
     }
     Messenger().OnPlaySelected();
     StepSeconds(0.6f);
@@ -124,8 +124,10 @@ TEST_F(NavigationMenusTest, AWorldButtonShowsOneStateByProgressAndStars) {
         if (c.unlock) {
             user.UnlockWorld(world.Identifier);
         }
-        for (int i = 0; i < c.solved; ++i) {
-            user.UpdateWorldProgressOnSolvedPuzzle(world.Identifier, i);
+        if (c.solved > 0) {
+            WorldProgress& progress = user.GetOrAddWorldProgress(world.Identifier);
+            progress.NumLevelsCompleted = c.solved;
+            progress.WorldIsUnlocked = true;
         }
         button->Init(world);
         EXPECT_EQ(button->LockedContainer->activeSelf(), c.state == State::Locked);
