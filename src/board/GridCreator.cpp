@@ -65,7 +65,7 @@ Sounds GridCreator::SoundFor(const BoardChange& change) {
     case BoardChange::Kind::Side:
         return change.Placed ? SND_LINE_PLACED : SND_LINE_REMOVED;
     case BoardChange::Kind::Reset:
-        return change.Placed ? SND_LINE_REMOVED : SND_MENU_CLICK;
+        return !change.Placed ? SND_MENU_CLICK : change.Restored ? SND_LINE_PLACED : SND_LINE_REMOVED;
     case BoardChange::Kind::Permanence:
         return SND_STUB;
     }
@@ -76,17 +76,27 @@ void GridCreator::OnBoardChanged(const BoardChange& change) {
     if (zoSoundManager* sounds = zoSoundManager::Instance()) {
         sounds->Play(SoundFor(change), 0);
     }
-    if (change.What != BoardChange::Kind::Side || !change.LineChanged || change.Line == nullptr || !_grid) {
+    if (!_grid) {
         return;
     }
+    if (change.What == BoardChange::Kind::Side && change.LineChanged && change.Line != nullptr) {
+        AnimateCorners(*change.Line);
+    } else if (change.What == BoardChange::Kind::Reset && change.Lines != nullptr) {
+        for (const Side* line : *change.Lines) {
+            AnimateCorners(*line);
+        }
+    }
+}
+
+void GridCreator::AnimateCorners(const Side& line) {
     const std::vector<engine::Handle<CornerGO>>& views = _views.CornerGOs();
-    for (const Corner* end : change.Line->Ends) {
+    for (const Corner* end : line.Ends) {
         const int index = end != nullptr ? _grid->GetCornerIndex(end) : -1;
         if (index < 0 || index >= static_cast<int>(views.size())) {
             continue; // a board without views, or a side of another board
         }
         if (CornerGO* view = views[static_cast<size_t>(index)].Get()) {
-            view->StartLineChangeAnimation(!change.Line->IsFilled);
+            view->StartLineChangeAnimation(!line.IsFilled);
         }
     }
 }

@@ -52,6 +52,9 @@ class GridCreator : public zoSingleton<GridCreator>, public IBoardBuilder, publi
     static Sounds SoundFor(const BoardChange& change);
 
   private:
+    // The swell (or shrink) of the dots at both ends of a side whose line came or went.
+    void AnimateCorners(const Side& line);
+
     std::unique_ptr<GameGrid> _grid;
     GameGridData _data;
     GameGridViews _views;

@@ -45,8 +45,8 @@ TEST_F(LockedLevelTest, ALockedLevelSoundsShakesAndSaysWhatUnlocksIt) {
 namespace {
 
 TEST_F(LockedLevelTest, OnlyEarnedStarsLookEarned) {
-    game->gameData->UpdateUserData_PuzzleComplete("tutorial", 0, 10, true);
-    game->gameData->UpdateUserData_PuzzleComplete("tutorial", 1, 10, true);
+    game->gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("tutorial", 0), 10);
+    game->gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("tutorial", 1), 10);
     ASSERT_EQ(game->gameData->GetUserWorldProgress("tutorial").NumLevelsCompleted, 2);
     Play("wait 0.6\ntap Play\nwait 0.6\ntap WorldButton\nwait 0.6\n");
     const auto& buttons = game->screens.levelSelect->GetButtons();

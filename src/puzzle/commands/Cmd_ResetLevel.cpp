@@ -1,8 +1,7 @@
 // The undoable reset.
 #include "puzzle/commands/Cmd_ResetLevel.h"
 
-#include "framework/zoSoundManager.h"
-#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/GameGrid.h"
 #include "puzzle/rules/GameStateListener.h"
 #include "puzzle/rules/Side.h"
@@ -33,6 +32,7 @@ void Cmd_ResetLevel::Undo() {
 
 void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed, bool placing) {
     bool changed = false;
+    std::vector<const Side*> changedLines;
     const auto& sides = _grid->GetSides();
     for (size_t i = 0; i < sides.size(); ++i) {
         Side& side = *sides[i];
@@ -41,12 +41,7 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
         }
         if (side.IsFilled != filled[i]) {
             side.IsFilled = filled[i];
-            for (Corner* end : side.Ends) {
-                if (end != nullptr) {
-                    end->NeedsAnimating = true;
-                    end->IsInverseAnimating = !filled[i];
-                }
-            }
+            changedLines.push_back(&side);
             changed = true;
         }
         if (side.IsCrossed != crossed[i]) {
@@ -57,9 +52,8 @@ void Cmd_ResetLevel::Apply(const std::vector<bool>& filled, const std::vector<bo
     if (changed) {
         _grid->GameStateWasAltered();
     }
-    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
-        sounds->Play(!changed ? SND_MENU_CLICK : placing ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
-    }
+    IBoardChangeListener::Report(
+        {BoardChange::Kind::Reset, nullptr, changed, false, placing && changed, &changedLines});
     if (IGameStateListener* controller = IGameStateListener::Current(); controller != nullptr && changed) {
         controller->GameStateWasAltered();
     }

@@ -16,8 +16,8 @@ class Cmd_ResetLevel : public GridCommand {
     void Undo() override;
 
   private:
-    // Sets the sides' lines and crosses, animates the corners of changed lines and tells the
-    // gameplay controller the board changed.
+    // Sets the sides' lines and crosses, reports the change (with the sides whose line changed) and
+    // tells the gameplay controller the board changed.
     void Apply(const std::vector<bool>& filled, const std::vector<bool>& crossed, bool placing);
 
     GameGrid* _grid;

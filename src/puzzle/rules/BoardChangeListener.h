@@ -2,6 +2,8 @@
 // play the sound and start the corners' animation. The model itself plays and animates nothing.
 #pragma once
 
+#include <vector>
+
 class Side;
 
 struct BoardChange {
@@ -12,10 +14,14 @@ struct BoardChange {
     };
     Kind What = Kind::Side;
     const Side* Line = nullptr; // Side and Permanence: the side changed
-    // Side: a line or cross came (else one went). Reset: anything was taken away.
+    // Side: a line or cross came (else one went). Reset: anything changed.
     bool Placed = false;
     // Side: the drawn line itself came or went (not only a cross), so its corners animate.
     bool LineChanged = false;
+    // Reset: the undo of a reset, which put the lines and crosses back.
+    bool Restored = false;
+    // Reset: the sides whose line came or went (their corners animate); nullptr for none.
+    const std::vector<const Side*>* Lines = nullptr;
 
     bool operator==(const BoardChange&) const = default;
 };
