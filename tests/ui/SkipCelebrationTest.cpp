@@ -18,7 +18,8 @@ class SkipCelebrationTest : public ScriptedPlayTest {
     void ExpectFinalState() const {
         EXPECT_TRUE(Popup().IsShown());
         EXPECT_FALSE(Popup().IsCelebrating());
-        EXPECT_EQ(Popup().Points_Total_Text->text, std::to_string(game->gameData->GetUserGameData().NumPoints));
+        EXPECT_EQ(Popup().Points_Total_Text->text,
+                  std::to_string(game->gameData->GetUserGameData().NumPoints));
     }
 };
 
