@@ -66,6 +66,9 @@ class TwoCopiesTest : public ::testing::Test {
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Under the sanitizers the copies' fontconfig and D-Bus caches, kept for the whole process by
+        // those libraries, are no leak of ours: the copies' exit status must tell the lock's story.
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     }
     testsupport::TempFolder folder{"two-copies"};
     fs::path data = folder.Path() / "data";
