@@ -171,8 +171,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     // A finished reward video: the messenger adds the hint and shows its popup.
     engine::Handle<zoMenuMessenger> messengerHandle(game->messenger);
     game->adverts->OnRewardVideoWatched = [messengerHandle] {
-        if (zoMenuMessenger* messenger = messengerHandle.Get()) {
-            messenger->OnRewardVideoWatched();
+        if (zoMenuMessenger* shown = messengerHandle.Get()) {
+            shown->OnRewardVideoWatched();
         }
     };
     // The house advert's page, over everything; its buttons need pointer events.
