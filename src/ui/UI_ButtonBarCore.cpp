@@ -1,0 +1,185 @@
+// The bars' shared fade between button sets, its turns, and the shared actions.
+#include "ui/UI_ButtonBarCore.h"
+
+#include <algorithm>
+
+#include "engine/scene/FrameRate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "framework/zoSoundManager.h"
+#include "game/GameDataManager.h"
+#include "game/GameplayManager.h"
+#include "ui/UI_BarLook.h"
+#include "ui/zoMenuMessenger.h"
+
+namespace {
+
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+// The bar's board actions work only on a board the player sees: the gameplay menu, no popup over it.
+bool BoardIsShown() {
+    const zoMenuMessenger* messenger = zoMenuMessenger::Instance();
+    return messenger != nullptr && messenger->IsOnGameplayMenu() && !messenger->HasActivePopups();
+}
+
+} // namespace
+
+void UI_ButtonBarCore::Awake() {
+    TransitionMenus(zoMenuType::MAIN_MENU, 0);
+}
+
+void UI_ButtonBarCore::TransitionMenus(zoMenuType target, float transitionTime) {
+    // A request is dropped only when the bar already ends on that set. One that comes while a fade
+    // is under way turns it: back to the set it left (a quick back) or on to another.
+    const bool endsThere =
+        _fade.IsRunning() ? target == TargetState : !_fadesToTheSetShown && target == CurrentState;
+    if (endsThere) {
+        return;
+    }
+    if (_fade.IsRunning() && _hasUpdatedButtonInteractability) {
+        // Past halfway the new set is the one showing: a turned fade starts from it.
+        CurrentState = TargetState;
+    }
+    TargetState = target;
+    _fade.Duration = transitionTime;
+    _fade.Start();
+    _hasUpdatedButtonInteractability = false;
+}
+
+void UI_ButtonBarCore::ShowSetAgain() {
+    // Aiming a running fade at CurrentState instead would drop the pending change: a silent sign-in
+    // before the bar's first frame turned the start's fade to the main menu into one to no menu.
+    if (_fade.IsRunning()) {
+        _hasUpdatedButtonInteractability = false;
+        return;
+    }
+    TargetState = CurrentState;
+    _fade.Duration = 0;
+    _fade.Start();
+    _hasUpdatedButtonInteractability = false;
+}
+
+void UI_ButtonBarCore::AddSlot(engine::Image* slot) {
+    _slots.push_back(slot);
+}
+
+void UI_ButtonBarCore::AddButton(int type, engine::Image* image, engine::Button* button) {
+    _buttons.push_back({type, image, button});
+}
+
+void UI_ButtonBarCore::AddCaption(int type, engine::Graphic* caption) {
+    _captions.push_back({type, caption});
+}
+
+float UI_ButtonBarCore::FadeAlpha(bool inCurrent, bool inTarget, float fadeOut, float fadeIn) {
+    if (inCurrent && inTarget) {
+        return 1;
+    }
+    if (inCurrent) {
+        return fadeOut;
+    }
+    return inTarget ? fadeIn : 0;
+}
+
+void UI_ButtonBarCore::SetAlpha(engine::Graphic* graphic, float alpha) {
+    if (graphic != nullptr) {
+        graphic->color.a = alpha;
+    }
+}
+
+void UI_ButtonBarCore::FadeStep() {
+    if (!_fade.IsRunning()) {
+        return;
+    }
+    // The buttons fading over to the next menu's set.
+    engine::FrameRate::RequestFullRate();
+    const engine::Transition::Step step = _fade.Frame();
+    const float p = step.Progress;
+    if (!_hasUpdatedButtonInteractability && p >= 0.5f) {
+        _hasUpdatedButtonInteractability = true;
+        ApplyInteractability(TargetState);
+    }
+    const float fadeOut = Clamp01(1 - 2 * p);
+    const float fadeIn = Clamp01(2 * (p - 0.5f));
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const int slot = static_cast<int>(i);
+        SetAlpha(_slots[i], FadeAlpha(ShowsSlot(slot, CurrentState), ShowsSlot(slot, TargetState), fadeOut, fadeIn));
+    }
+    for (const BarButton& b : _buttons) {
+        UI_BarLook::SetButtonAlpha(b.image, FadeAlpha(ShowsButton(b.type, CurrentState),
+                                                      ShowsButton(b.type, TargetState), fadeOut, fadeIn));
+    }
+    for (const Caption& c : _captions) {
+        SetAlpha(c.graphic,
+                 FadeAlpha(ShowsButton(c.type, CurrentState), ShowsButton(c.type, TargetState), fadeOut, fadeIn) *
+                     0.8f);
+    }
+    if (!step.Ended) {
+        return;
+    }
+    CurrentState = TargetState;
+    OnSetShown();
+    ApplyTouchTargets(CurrentState);
+}
+
+void UI_ButtonBarCore::ApplyInteractability(zoMenuType target) {
+    if (target == zoMenuType::NONE) {
+        return;
+    }
+    for (const BarButton& b : _buttons) {
+        if (b.button != nullptr) {
+            b.button->interactable = TakesClicks(b.type, target);
+        }
+    }
+}
+
+void UI_ButtonBarCore::ApplyTouchTargets(zoMenuType state) {
+    for (const BarButton& b : _buttons) {
+        if (b.image != nullptr) {
+            b.image->raycastTarget = ShowsButton(b.type, state);
+        }
+    }
+}
+
+void UI_ButtonBarCore::OnBack() {
+    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+        messenger->OnBack();
+    }
+}
+
+void UI_ButtonBarCore::OnSettings() {
+    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+        messenger->OnSettingsSelected();
+    }
+}
+
+void UI_ButtonBarCore::OnReset() {
+    if (!BoardIsShown()) {
+        return;
+    }
+    if (GameplayManager* gameplay = GameplayManager::Instance()) {
+        gameplay->ResetLevel();
+    }
+}
+
+void UI_ButtonBarCore::OnHint() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr || data->GetNumHints() <= 0 || !BoardIsShown()) {
+        return;
+    }
+    GameplayManager* gameplay = GameplayManager::Instance();
+    if (gameplay != nullptr && gameplay->ShowHint()) {
+        zoSoundManager::Instance()->Play(SND_USE_HINT);
+        data->UseHint();
+    } else {
+        zoSoundManager::Instance()->Play(SND_MENU_CLICK);
+    }
+}
+
+int UI_ButtonBarCore::NumHints() {
+    GameDataManager* data = GameDataManager::Instance();
+    return data != nullptr ? data->GetNumHints() : 0;
+}
