@@ -17,8 +17,8 @@ TEST(Transition, WaitsOutTheDelayThenMovesThroughTheDurationAndEndsOnce) {
         bool ended;
     };
     // Frames of 0.125 s: two within the delay (the second lands on its end), then a quarter each.
-    const Row rows[] = {{false, 0, false},    {true, 0, false},     {true, 0.25f, false},
-                        {true, 0.5f, false},  {true, 0.75f, false}, {true, 1, true}};
+    const Row rows[] = {{false, 0, false},   {true, 0, false},     {true, 0.25f, false},
+                        {true, 0.5f, false}, {true, 0.75f, false}, {true, 1, true}};
     int frame = 0;
     for (const Row& row : rows) {
         ++frame;
