@@ -7,7 +7,7 @@
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Sequence.h"
-#include "ui/UI_ButtonManager.h"
+#include "ui/UI_ButtonBarCore.h"
 
 namespace engine {
 class Button;
@@ -17,7 +17,7 @@ class RectTransform;
 class Text;
 } // namespace engine
 
-class UI_BottomBar : public UI_ButtonManager {
+class UI_BottomBar : public UI_ButtonBarCore {
   public:
     enum ButtonType {
         BUTTON_BACK = 0,
@@ -71,17 +71,10 @@ class UI_BottomBar : public UI_ButtonManager {
     engine::RectTransform* RewardVideoTransform = nullptr;
     engine::Text* NumHintsText = nullptr;
 
-    zoMenuType CurrentState = zoMenuType::NONE;
-    zoMenuType TargetState = zoMenuType::NONE;
+    UI_BottomBar() { _fadesToTheSetShown = true; }
 
-    void Awake() override;
     void Update() override;
 
-    void TransitionMenus(zoMenuType target, float transitionTime) override;
-    void OnBack();
-    void OnSettings();
-    void OnReset();
-    void OnHint();
     void OnVideo();
     // Sign-in changed: the next frame re-applies the current state at once.
     void OnGameServiceStatusChange();
@@ -89,21 +82,21 @@ class UI_BottomBar : public UI_ButtonManager {
     // Whether background slot `slot` shows in `state` (the slot table).
     bool SlotVisible(int slot, zoMenuType state) const;
 
-    bool IsTransitioning() const { return _isTransitioning; }
     bool IsBobbing() const { return _videoBobSequence.IsRunning(); }
 
+  protected:
+    bool ShowsButton(int type, zoMenuType state) const override {
+        return NeedsButton(static_cast<ButtonType>(type), state);
+    }
+    bool ShowsSlot(int slot, zoMenuType state) const override { return SlotVisible(slot, state); }
+    bool TakesClicks(int type, zoMenuType target) const override;
+    // In play, the reward video's button bobs while a video is offered.
+    void OnSetShown() override;
+
   private:
-    void TransitionStep();
-    void ApplyInteractability(zoMenuType target);
-    void ApplyTouchTargets(zoMenuType state);
     void StopBobbing();
     engine::Sequence VideoBob();
-    engine::Image* ImageOf(ButtonType type) const;
 
-    bool _isTransitioning = false;
-    float _transitionTimeCurrent = 0;
-    float _transitionTimeTotal = 0.5f;
-    bool _hasUpdatedButtonInteractability = false;
     int _lastNumHints = -1;
     engine::Vector2 _rewardVideoButtonDefaultAnchorOffset;
     engine::SequenceHandle _videoBobSequence;

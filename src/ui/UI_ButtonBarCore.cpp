@@ -106,16 +106,17 @@ void UI_ButtonBarCore::FadeStep() {
     const float fadeIn = Clamp01(2 * (p - 0.5f));
     for (size_t i = 0; i < _slots.size(); ++i) {
         const int slot = static_cast<int>(i);
-        SetAlpha(_slots[i], FadeAlpha(ShowsSlot(slot, CurrentState), ShowsSlot(slot, TargetState), fadeOut, fadeIn));
+        SetAlpha(_slots[i],
+                 FadeAlpha(ShowsSlot(slot, CurrentState), ShowsSlot(slot, TargetState), fadeOut, fadeIn));
     }
     for (const BarButton& b : _buttons) {
         UI_BarLook::SetButtonAlpha(b.image, FadeAlpha(ShowsButton(b.type, CurrentState),
                                                       ShowsButton(b.type, TargetState), fadeOut, fadeIn));
     }
     for (const Caption& c : _captions) {
-        SetAlpha(c.graphic,
-                 FadeAlpha(ShowsButton(c.type, CurrentState), ShowsButton(c.type, TargetState), fadeOut, fadeIn) *
-                     0.8f);
+        SetAlpha(c.graphic, FadeAlpha(ShowsButton(c.type, CurrentState), ShowsButton(c.type, TargetState),
+                                      fadeOut, fadeIn) *
+                                0.8f);
     }
     if (!step.Ended) {
         return;

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/UI_ButtonManager.h"
+#include "ui/UI_ButtonBarCore.h"
 
 namespace engine {
 class Button;
@@ -16,7 +16,7 @@ class RectTransform;
 class Text;
 } // namespace engine
 
-class UI_DesktopButtonManager : public UI_ButtonManager {
+class UI_DesktopButtonManager : public UI_ButtonBarCore {
   public:
     enum ButtonType {
         BUTTON_BACK = 0,
@@ -58,34 +58,21 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
     engine::Button* LeaderboardButton = nullptr;
     engine::Text* NumHintsText = nullptr;
 
-    zoMenuType CurrentState = zoMenuType::NONE;
-    zoMenuType TargetState = zoMenuType::NONE;
-
-    void Awake() override;
     void Update() override;
 
-    void TransitionMenus(zoMenuType target, float transitionTime) override;
-    void OnBack();
-    void OnSettings();
-    void OnReset();
-    void OnHint();
     bool NeedsButton(ButtonType type, zoMenuType state) const;
     bool SlotVisible(int slot, zoMenuType state) const;
 
-    bool IsTransitioning() const { return _isTransitioning; }
+  protected:
+    bool ShowsButton(int type, zoMenuType state) const override {
+        return NeedsButton(static_cast<ButtonType>(type), state);
+    }
+    bool ShowsSlot(int slot, zoMenuType state) const override { return SlotVisible(slot, state); }
 
   private:
-    void TransitionStep();
-    void ApplyInteractability(zoMenuType target);
-    void ApplyTouchTargets(zoMenuType state);
     // Column or row, by the shape of the window.
     void FollowWindowShape();
-    engine::Image* ImageOf(ButtonType type) const;
 
-    bool _isTransitioning = false;
-    float _transitionTimeCurrent = 0;
-    float _transitionTimeTotal = 0.5f;
-    bool _hasUpdatedButtonInteractability = false;
     int _lastNumHints = -1;
     // The game service's state last shown: none, signed out, signed in.
     int _lastServiceState = -1;
