@@ -43,57 +43,36 @@ UI_BottomBar* UI_BottomBar::Build(engine::GameObject* parent) {
                         .Anchors(x0, 0, x0 + 1.0f / NumSlots, 1)
                         .Color(engine::Color::Clear())
                         .CatchesPointer(false);
-        auto slot = UI_BarLook::Slot(cell, "Slot" + std::to_string(i), tint);
-        bar->ButtonContainers[static_cast<size_t>(i)] = slot.image();
-        bar->AddSlot(slot.image());
-        slots[static_cast<size_t>(i)] = slot;
+        slots[static_cast<size_t>(i)] = bar->AddSlot(cell, tint);
     }
-    auto button = [&](int slot, ButtonType type, const char* name, const char* icon,
-                      void (UI_BottomBar::*action)(), engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick([bar, action] { (bar->*action)(); });
-        image = made.image();
-        control = made.button();
-        bar->AddButton(type, image, control);
-        return made;
-    };
-    button(0, BUTTON_BACK, "Back", "back", &UI_BottomBar::OnBack, bar->BackButtonImage, bar->BackButton);
-    button(1, BUTTON_SETTINGS, "Settings", "settings", &UI_BottomBar::OnSettings, bar->SettingsButtonImage,
-           bar->SettingsButton);
-    button(2, BUTTON_RESET, "Reset", "reset", &UI_BottomBar::OnReset, bar->ResetButtonImage,
-           bar->ResetButton);
-    auto video = button(3, BUTTON_VIDEO, "Video", "video", &UI_BottomBar::OnVideo, bar->VideoButtonImage,
-                        bar->VideoButton);
-    bar->RewardVideoTransform = video.rect();
-    button(4, BUTTON_HINT, "Hint", "hint", &UI_BottomBar::OnHint, bar->HintButtonImage, bar->HintButton);
-    bar->NumHintsText = UI_BarLook::HintBadge(slots[4], "NumHints", tint);
-    bar->AddCaption(BUTTON_HINT, bar->NumHintsText);
+    bar->AddSharedButtons({slots[0], BUTTON_BACK}, {slots[1], BUTTON_SETTINGS}, {slots[2], BUTTON_RESET},
+                          {slots[4], BUTTON_HINT}, tint);
+    bar->RewardVideoTransform = bar->AddButton(
+                                       slots[3], BUTTON_VIDEO, "Video", "video", tint,
+                                       [bar] { bar->OnVideo(); }, bar->VideoButtonImage, bar->VideoButton)
+                                    .rect();
 
     // The game-service buttons share the gameplay slots on the main menu.
-    auto service = [&](int slot, ButtonType type, const char* name, const char* icon,
-                       UI_BarServices::Action what, engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick([bar, what] { UI_BarServices::Tell(bar->Services.*what); });
-        image = made.image();
-        control = made.button();
-        bar->AddButton(type, image, control);
-    };
-    service(4, BUTTON_GPGS_LOGIN, "GPGS_Login", "sign_in", &UI_BarServices::SignIn, bar->gpgs_loginImage,
-            bar->gpgs_loginButton);
-    service(2, BUTTON_GPGS_LOGOUT, "GPGS_Logout", "sign_out", &UI_BarServices::SignOut, bar->gpgs_logoutImage,
-            bar->gpgs_logoutButton);
+    bar->AddServiceButton(slots[4], BUTTON_GPGS_LOGIN, "GPGS_Login", "sign_in", tint, &UI_BarServices::SignIn,
+                          bar->gpgs_loginImage, bar->gpgs_loginButton);
+    bar->AddServiceButton(slots[2], BUTTON_GPGS_LOGOUT, "GPGS_Logout", "sign_out", tint,
+                          &UI_BarServices::SignOut, bar->gpgs_logoutImage, bar->gpgs_logoutButton);
     bar->gpgs_logoutText = UI_BarLook::Caption(slots[2], "GPGS_LogoutText", "STR_SIGN_OUT", tint);
     bar->AddCaption(BUTTON_GPGS_LOGOUT, bar->gpgs_logoutText);
-    service(3, BUTTON_GPGS_ACHIEVMENTS, "GPGS_Achievements", "achievements",
-            &UI_BarServices::ShowAchievementsUI, bar->gpgs_achievementsImage, bar->gpgs_achievementsButton);
-    service(4, BUTTON_GPGS_LEADERBOARDS, "GPGS_Leaderboards", "leaderboard",
-            &UI_BarServices::ShowLeaderboardUI, bar->gpgs_leaderboardsImage, bar->gpgs_leaderboardsButton);
-    service(4, BUTTON_IOSGC_LOGIN, "IOSGC_Login", "sign_in", &UI_BarServices::SignIn, bar->iosgc_loginImage,
-            bar->iosgc_loginButton);
-    service(3, BUTTON_IOSGC_ACHIEVMENTS, "IOSGC_Achievements", "achievements",
-            &UI_BarServices::ShowAchievementsUI, bar->iosgc_achievementsImage, bar->iosgc_achievementsButton);
-    service(4, BUTTON_IOSGC_LEADERBOARDS, "IOSGC_Leaderboard", "leaderboard",
-            &UI_BarServices::ShowLeaderboardUI, bar->iosgc_leaderboardImage, bar->iosgc_leaderboardButton);
+    bar->AddServiceButton(slots[3], BUTTON_GPGS_ACHIEVMENTS, "GPGS_Achievements", "achievements", tint,
+                          &UI_BarServices::ShowAchievementsUI, bar->gpgs_achievementsImage,
+                          bar->gpgs_achievementsButton);
+    bar->AddServiceButton(slots[4], BUTTON_GPGS_LEADERBOARDS, "GPGS_Leaderboards", "leaderboard", tint,
+                          &UI_BarServices::ShowLeaderboardUI, bar->gpgs_leaderboardsImage,
+                          bar->gpgs_leaderboardsButton);
+    bar->AddServiceButton(slots[4], BUTTON_IOSGC_LOGIN, "IOSGC_Login", "sign_in", tint,
+                          &UI_BarServices::SignIn, bar->iosgc_loginImage, bar->iosgc_loginButton);
+    bar->AddServiceButton(slots[3], BUTTON_IOSGC_ACHIEVMENTS, "IOSGC_Achievements", "achievements", tint,
+                          &UI_BarServices::ShowAchievementsUI, bar->iosgc_achievementsImage,
+                          bar->iosgc_achievementsButton);
+    bar->AddServiceButton(slots[4], BUTTON_IOSGC_LEADERBOARDS, "IOSGC_Leaderboard", "leaderboard", tint,
+                          &UI_BarServices::ShowLeaderboardUI, bar->iosgc_leaderboardImage,
+                          bar->iosgc_leaderboardButton);
     bar->_rewardVideoButtonDefaultAnchorOffset = bar->RewardVideoTransform->anchoredPosition;
     return bar;
 }
@@ -125,21 +104,11 @@ void UI_BottomBar::OnVideo() {
     StopBobbing();
 }
 
-bool UI_BottomBar::NeedsButton(ButtonType type, zoMenuType state) const {
-    const bool menus = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
-                       state == zoMenuType::DAILY_PUZZLES_MENU;
+bool UI_BottomBar::ShowsOwnButton(int type, zoMenuType state) const {
     const bool main = state == zoMenuType::MAIN_MENU;
-    const bool play = state == zoMenuType::GAMEPLAY_MENU;
-    switch (type) {
-    case BUTTON_BACK:
-        return menus || play;
-    case BUTTON_SETTINGS:
-        return main || menus || play;
-    case BUTTON_RESET:
-    case BUTTON_HINT:
-        return play;
+    switch (static_cast<ButtonType>(type)) {
     case BUTTON_VIDEO:
-        return play && UI_BarServices::Ask(Services.IsAdvertInitialised);
+        return state == zoMenuType::GAMEPLAY_MENU && UI_BarServices::Ask(Services.IsAdvertInitialised);
     case BUTTON_GPGS_LOGIN:
         return main && UI_BarServices::Ask(Services.IsGPGSEnabled) &&
                !UI_BarServices::Ask(Services.IsLoggedIn);
@@ -155,6 +124,8 @@ bool UI_BottomBar::NeedsButton(ButtonType type, zoMenuType state) const {
     case BUTTON_IOSGC_LEADERBOARDS:
         return main && UI_BarServices::Ask(Services.IsIOSGCEnabled) &&
                UI_BarServices::Ask(Services.IsLoggedIn);
+    default: // the shared buttons
+        break;
     }
     return false;
 }

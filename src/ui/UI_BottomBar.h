@@ -9,14 +9,6 @@
 #include "engine/scene/Sequence.h"
 #include "ui/UI_ButtonBarCore.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
-
 class UI_BottomBar : public UI_ButtonBarCore {
   public:
     enum ButtonType {
@@ -42,7 +34,6 @@ class UI_BottomBar : public UI_ButtonBarCore {
     static UI_BottomBar* Build(engine::GameObject* parent);
 
     // Scene references.
-    std::array<engine::Image*, NumSlots> ButtonContainers{};
     engine::Image* gpgs_loginImage = nullptr;
     engine::Image* gpgs_logoutImage = nullptr;
     engine::Image* gpgs_achievementsImage = nullptr;
@@ -58,18 +49,9 @@ class UI_BottomBar : public UI_ButtonBarCore {
     engine::Button* iosgc_loginButton = nullptr;
     engine::Button* iosgc_achievementsButton = nullptr;
     engine::Button* iosgc_leaderboardButton = nullptr;
-    engine::Image* BackButtonImage = nullptr;
-    engine::Image* SettingsButtonImage = nullptr;
-    engine::Image* ResetButtonImage = nullptr;
     engine::Image* VideoButtonImage = nullptr;
-    engine::Image* HintButtonImage = nullptr;
-    engine::Button* BackButton = nullptr;
-    engine::Button* SettingsButton = nullptr;
-    engine::Button* ResetButton = nullptr;
     engine::Button* VideoButton = nullptr;
-    engine::Button* HintButton = nullptr;
     engine::RectTransform* RewardVideoTransform = nullptr;
-    engine::Text* NumHintsText = nullptr;
 
     UI_BottomBar() { _fadesToTheSetShown = true; }
 
@@ -78,16 +60,14 @@ class UI_BottomBar : public UI_ButtonBarCore {
     void OnVideo();
     // Sign-in changed: the next frame re-applies the current state at once.
     void OnGameServiceStatusChange();
-    bool NeedsButton(ButtonType type, zoMenuType state) const;
+    bool NeedsButton(ButtonType type, zoMenuType state) const { return ShowsButton(type, state); }
     // Whether background slot `slot` shows in `state` (the slot table).
     bool SlotVisible(int slot, zoMenuType state) const;
 
     bool IsBobbing() const { return _videoBobSequence.IsRunning(); }
 
   protected:
-    bool ShowsButton(int type, zoMenuType state) const override {
-        return NeedsButton(static_cast<ButtonType>(type), state);
-    }
+    bool ShowsOwnButton(int type, zoMenuType state) const override;
     bool ShowsSlot(int slot, zoMenuType state) const override { return SlotVisible(slot, state); }
     bool TakesClicks(int type, zoMenuType target) const override;
     // In play, the reward video's button bobs while a video is offered.

@@ -2,6 +2,7 @@
 #include "ui/UI_ButtonBarCore.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/FrameRate.h"
 #include "engine/ui/Button.h"
@@ -62,12 +63,66 @@ void UI_ButtonBarCore::ShowSetAgain() {
     _hasUpdatedButtonInteractability = false;
 }
 
-void UI_ButtonBarCore::AddSlot(engine::Image* slot) {
-    _slots.push_back(slot);
+engine::kit::Panel UI_ButtonBarCore::AddSlot(engine::GameObject* cell, UI_PaletteTint& tint) {
+    auto slot = UI_BarLook::Slot(cell, "Slot" + std::to_string(ButtonContainers.size()), tint);
+    ButtonContainers.push_back(slot.image());
+    return slot;
 }
 
-void UI_ButtonBarCore::AddButton(int type, engine::Image* image, engine::Button* button) {
-    _buttons.push_back({type, image, button});
+engine::kit::Button UI_ButtonBarCore::AddButton(engine::GameObject* slot, int type, std::string_view name,
+                                                std::string_view icon, UI_PaletteTint& tint,
+                                                std::function<void()> onClick, engine::Image*& image,
+                                                engine::Button*& control) {
+    auto made = UI_BarLook::BarButton(slot, name, icon, tint);
+    made.OnClick(std::move(onClick));
+    image = made.image();
+    control = made.button();
+    _buttons.push_back({type, image, control});
+    return made;
+}
+
+void UI_ButtonBarCore::AddSharedButtons(Place back, Place settings, Place reset, Place hint,
+                                        UI_PaletteTint& tint) {
+    _backType = back.type;
+    _settingsType = settings.type;
+    _resetType = reset.type;
+    _hintType = hint.type;
+    AddButton(
+        back.slot, back.type, "Back", "back", tint, [this] { OnBack(); }, BackButtonImage, BackButton);
+    AddButton(
+        settings.slot, settings.type, "Settings", "settings", tint, [this] { OnSettings(); },
+        SettingsButtonImage, SettingsButton);
+    AddButton(
+        reset.slot, reset.type, "Reset", "reset", tint, [this] { OnReset(); }, ResetButtonImage, ResetButton);
+    AddButton(
+        hint.slot, hint.type, "Hint", "hint", tint, [this] { OnHint(); }, HintButtonImage, HintButton);
+    NumHintsText = UI_BarLook::HintBadge(hint.slot, "NumHints", tint);
+    AddCaption(hint.type, NumHintsText);
+}
+
+bool UI_ButtonBarCore::ShowsButton(int type, zoMenuType state) const {
+    if (type != _backType && type != _settingsType && type != _resetType && type != _hintType) {
+        return ShowsOwnButton(type, state);
+    }
+    // Back on the navigation menus and in play, settings on every menu, reset and hint in play.
+    const bool play = state == zoMenuType::GAMEPLAY_MENU;
+    const bool menus = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
+                       state == zoMenuType::DAILY_PUZZLES_MENU;
+    if (type == _backType) {
+        return menus || play;
+    }
+    if (type == _settingsType) {
+        return state == zoMenuType::MAIN_MENU || menus || play;
+    }
+    return (type == _resetType || type == _hintType) && play;
+}
+
+engine::kit::Button UI_ButtonBarCore::AddServiceButton(engine::GameObject* slot, int type,
+                                                       std::string_view name, std::string_view icon,
+                                                       UI_PaletteTint& tint, UI_BarServices::Action what,
+                                                       engine::Image*& image, engine::Button*& control) {
+    return AddButton(
+        slot, type, name, icon, tint, [this, what] { UI_BarServices::Tell(Services.*what); }, image, control);
 }
 
 void UI_ButtonBarCore::AddCaption(int type, engine::Graphic* caption) {
@@ -104,9 +159,9 @@ void UI_ButtonBarCore::FadeStep() {
     }
     const float fadeOut = Clamp01(1 - 2 * p);
     const float fadeIn = Clamp01(2 * (p - 0.5f));
-    for (size_t i = 0; i < _slots.size(); ++i) {
+    for (size_t i = 0; i < ButtonContainers.size(); ++i) {
         const int slot = static_cast<int>(i);
-        SetAlpha(_slots[i],
+        SetAlpha(ButtonContainers[i],
                  FadeAlpha(ShowsSlot(slot, CurrentState), ShowsSlot(slot, TargetState), fadeOut, fadeIn));
     }
     for (const BarButton& b : _buttons) {

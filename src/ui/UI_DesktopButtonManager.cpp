@@ -45,49 +45,23 @@ UI_DesktopButtonManager* UI_DesktopButtonManager::Build(engine::GameObject* over
                         .Color(engine::Color::Clear())
                         .CatchesPointer(false);
         bar->_cells[static_cast<size_t>(i)] = cell.rect();
-        auto slot = UI_BarLook::Slot(cell, "Slot" + std::to_string(i), tint);
-        bar->ButtonContainers[static_cast<size_t>(i)] = slot.image();
-        bar->AddSlot(slot.image());
-        slots[static_cast<size_t>(i)] = slot;
+        slots[static_cast<size_t>(i)] = bar->AddSlot(cell, tint);
     }
-    auto button = [&](int slot, ButtonType type, const char* name, const char* icon,
-                      std::function<void()> action, engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick(std::move(action));
-        image = made.image();
-        control = made.button();
-        bar->AddButton(type, image, control);
-    };
-    button(
-        0, BUTTON_BACK, "Back", "back", [bar] { bar->OnBack(); }, bar->BackButtonImage, bar->BackButton);
+    bar->AddSharedButtons({slots[0], BUTTON_BACK}, {slots[1], BUTTON_SETTINGS}, {slots[2], BUTTON_RESET},
+                          {slots[3], BUTTON_HINT}, tint);
     // The exit button shares the back button's slot: one is shown on the main menu, the other
     // everywhere else.
-    button(0, BUTTON_EXIT, "Exit", "exit", std::move(onExit), bar->ExitButtonImage, bar->ExitButton);
-    button(
-        1, BUTTON_SETTINGS, "Settings", "settings", [bar] { bar->OnSettings(); }, bar->SettingsButtonImage,
-        bar->SettingsButton);
-    button(
-        2, BUTTON_RESET, "Reset", "reset", [bar] { bar->OnReset(); }, bar->ResetButtonImage,
-        bar->ResetButton);
-    button(
-        3, BUTTON_HINT, "Hint", "hint", [bar] { bar->OnHint(); }, bar->HintButtonImage, bar->HintButton);
-    bar->NumHintsText = UI_BarLook::HintBadge(slots[3], "NumHints", tint);
-    bar->AddCaption(BUTTON_HINT, bar->NumHintsText);
+    bar->AddButton(slots[0], BUTTON_EXIT, "Exit", "exit", tint, std::move(onExit), bar->ExitButtonImage,
+                   bar->ExitButton);
     // The main menu leaves the play slots free for the edition's game service.
-    auto service = [&](int slot, ButtonType type, const char* name, const char* icon,
-                       UI_BarServices::Action what, engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick([bar, what] { UI_BarServices::Tell(bar->Services.*what); });
-        image = made.image();
-        control = made.button();
-        bar->AddButton(type, image, control);
-    };
-    service(2, BUTTON_SIGN_IN, "SignIn", "sign_in", &UI_BarServices::SignIn, bar->SignInButtonImage,
-            bar->SignInButton);
-    service(2, BUTTON_ACHIEVEMENTS, "Achievements", "achievements", &UI_BarServices::ShowAchievementsUI,
-            bar->AchievementsButtonImage, bar->AchievementsButton);
-    service(3, BUTTON_LEADERBOARD, "Leaderboard", "leaderboard", &UI_BarServices::ShowLeaderboardUI,
-            bar->LeaderboardButtonImage, bar->LeaderboardButton);
+    bar->AddServiceButton(slots[2], BUTTON_SIGN_IN, "SignIn", "sign_in", tint, &UI_BarServices::SignIn,
+                          bar->SignInButtonImage, bar->SignInButton);
+    bar->AddServiceButton(slots[2], BUTTON_ACHIEVEMENTS, "Achievements", "achievements", tint,
+                          &UI_BarServices::ShowAchievementsUI, bar->AchievementsButtonImage,
+                          bar->AchievementsButton);
+    bar->AddServiceButton(slots[3], BUTTON_LEADERBOARD, "Leaderboard", "leaderboard", tint,
+                          &UI_BarServices::ShowLeaderboardUI, bar->LeaderboardButtonImage,
+                          bar->LeaderboardButton);
     bar->TopStripBottom = overlayBottom;
     bar->FollowWindowShape();
     return bar;
@@ -161,19 +135,9 @@ void UI_DesktopButtonManager::FollowWindowShape() {
     }
 }
 
-bool UI_DesktopButtonManager::NeedsButton(ButtonType type, zoMenuType state) const {
+bool UI_DesktopButtonManager::ShowsOwnButton(int type, zoMenuType state) const {
     const bool main = state == zoMenuType::MAIN_MENU;
-    const bool menus = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
-                       state == zoMenuType::DAILY_PUZZLES_MENU;
-    const bool play = state == zoMenuType::GAMEPLAY_MENU;
-    switch (type) {
-    case BUTTON_BACK:
-        return menus || play;
-    case BUTTON_SETTINGS:
-        return main || menus || play;
-    case BUTTON_RESET:
-    case BUTTON_HINT:
-        return play;
+    switch (static_cast<ButtonType>(type)) {
     case BUTTON_EXIT:
         return main;
     case BUTTON_SIGN_IN:
@@ -181,6 +145,8 @@ bool UI_DesktopButtonManager::NeedsButton(ButtonType type, zoMenuType state) con
     case BUTTON_ACHIEVEMENTS:
     case BUTTON_LEADERBOARD:
         return main && HasService() && SignedIn();
+    default: // the shared buttons
+        break;
     }
     return false;
 }

@@ -8,14 +8,6 @@
 
 #include "ui/UI_ButtonBarCore.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
-
 class UI_DesktopButtonManager : public UI_ButtonBarCore {
   public:
     enum ButtonType {
@@ -39,16 +31,7 @@ class UI_DesktopButtonManager : public UI_ButtonBarCore {
     float TopStripBottom = 0.88f;
 
     // Scene references.
-    std::array<engine::Image*, NumSlots> ButtonContainers{};
-    engine::Image* BackButtonImage = nullptr;
-    engine::Image* SettingsButtonImage = nullptr;
-    engine::Image* ResetButtonImage = nullptr;
-    engine::Image* HintButtonImage = nullptr;
     engine::Image* ExitButtonImage = nullptr;
-    engine::Button* BackButton = nullptr;
-    engine::Button* SettingsButton = nullptr;
-    engine::Button* ResetButton = nullptr;
-    engine::Button* HintButton = nullptr;
     engine::Button* ExitButton = nullptr;
     engine::Image* SignInButtonImage = nullptr;
     engine::Image* AchievementsButtonImage = nullptr;
@@ -56,17 +39,14 @@ class UI_DesktopButtonManager : public UI_ButtonBarCore {
     engine::Button* SignInButton = nullptr;
     engine::Button* AchievementsButton = nullptr;
     engine::Button* LeaderboardButton = nullptr;
-    engine::Text* NumHintsText = nullptr;
 
     void Update() override;
 
-    bool NeedsButton(ButtonType type, zoMenuType state) const;
+    bool NeedsButton(ButtonType type, zoMenuType state) const { return ShowsButton(type, state); }
     bool SlotVisible(int slot, zoMenuType state) const;
 
   protected:
-    bool ShowsButton(int type, zoMenuType state) const override {
-        return NeedsButton(static_cast<ButtonType>(type), state);
-    }
+    bool ShowsOwnButton(int type, zoMenuType state) const override;
     bool ShowsSlot(int slot, zoMenuType state) const override { return SlotVisible(slot, state); }
 
   private:
