@@ -57,8 +57,8 @@ TEST(ThinNumbers, ReachesTheGradeNearTheWantedCountReproducibly) {
         int paths;
     };
     const Row rows[] = {
-        {Difficulty::Easy, 0.5f, 1},   {Difficulty::Normal, 0.45f, 1}, {Difficulty::Hard, 0.45f, 1},
-        {Difficulty::Hard, 0.55f, 2},  {std::nullopt, 0.4f, 1},
+        {Difficulty::Easy, 0.5f, 1},  {Difficulty::Normal, 0.45f, 1}, {Difficulty::Hard, 0.45f, 1},
+        {Difficulty::Hard, 0.55f, 2}, {std::nullopt, 0.4f, 1},
     };
     for (const Row& row : rows) {
         MinimalLevelParams params;

@@ -91,7 +91,8 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
         size_t next = 0;
         size_t batch = 1;
         while (next < candidates.size() && shown > wanted) {
-            const size_t size = std::min({batch, candidates.size() - next, static_cast<size_t>(shown - wanted)});
+            const size_t size =
+                std::min({batch, candidates.size() - next, static_cast<size_t>(shown - wanted)});
             for (size_t i = next; i < next + size; ++i)
                 level.Cells[candidates[i]].NumberIsVisible = false;
             const std::optional<Difficulty> fewer = GradeUpTo(level, weaker);
