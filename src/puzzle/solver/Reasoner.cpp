@@ -259,6 +259,8 @@ bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
         bool ok = true;
         if (upTo >= RuleFamily::NoEarlyLoop)
             ok = EarlyLoops(s, steps, false);
+        if (ok && steps.empty() && upTo >= RuleFamily::CornerPairs)
+            ok = Angles(s, steps, false);
         if (ok && steps.empty() && upTo >= RuleFamily::EvenCrossings)
             ok = Crossings(s, steps, false);
         if (ok && steps.empty() && upTo >= RuleFamily::NoCutOff)
@@ -424,6 +426,9 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
         break;
     case RuleFamily::LinkedSides:
         ok = Links(s, steps, firstOnly);
+        break;
+    case RuleFamily::CornerPairs:
+        ok = Angles(s, steps, firstOnly);
         break;
     case RuleFamily::InsideOutside:
         ok = Colours(s, steps, false);

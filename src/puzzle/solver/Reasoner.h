@@ -40,6 +40,9 @@ struct ReasonStep {
 
 class Reasoner {
   public:
+    // The most sides (the joining one included) that counting may decide after two line ends are
+    // joined for NoCutOff to see the cut-off.
+    static constexpr int ShortCutOffSides = 4;
     // Units of work after which Propagate gives up (reported by OutOfWork). Deterministic.
     static constexpr int64_t DefaultWorkLimit = 20'000'000;
 
@@ -105,6 +108,7 @@ class Reasoner {
     bool Crossings(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly) const;
     bool Colours(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
     bool Links(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
+    bool Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
     int FindLink(int side, int& parity);
     // Each refuted supposition is applied to s at once (with the inner families), so later trials
     // build on it; firstOnly stops at the first one of the wanted value.
@@ -134,6 +138,8 @@ class Reasoner {
     std::vector<uint8_t> _linkParity;
     std::vector<int> _linkSource; // the place (corner, or NumCorners + tile) that first tied a side
     std::vector<int> _stack;
+    std::vector<uint8_t> _angle;      // per tile and corner: the line counts (0, 1, 2) its two sides may have
+    std::vector<uint8_t> _angleSides; // the sides as the corner-pair look has them
     int _stamp = 0;
     int _positiveClues = 0;
     mutable int64_t _work = 0; // the const rules count their work too

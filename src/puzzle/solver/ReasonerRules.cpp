@@ -62,6 +62,10 @@ bool Reasoner::CountCell(const ReasonState& s, int cell, Found& out) const {
 
 bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, bool allCorners, Found& out) const {
     const SolverBoard& b = _board;
+    // A 1 whose corner no line can pass loses both sides there: players learn that with the lines
+    // around a number's corners, not with the first look at a number (it grades a level above easy).
+    if (!allCorners && b.Clue(cell) < 2)
+        return true;
     const auto& sides = b.CellSides(cell);
     const auto& corners = b.CellCorners(cell);
     const int clue = b.Clue(cell);
@@ -489,7 +493,11 @@ bool Reasoner::Trials(ReasonState& s, RuleFamily family, std::vector<ReasonStep>
                 continue;
             _work += copyCost;
             ReasonState trial = s;
-            const bool consistent = Set(trial, side, guess) && Propagate(trial, inner) && Consistent(trial);
+            bool consistent = Set(trial, side, guess) && Propagate(trial, inner) && Consistent(trial);
+            // A cut-off a player sees: the joined ends lead to it within a few counted sides. A
+            // longer chain is left to the stronger families.
+            if (!consistent && cutOff && s.NumUnknown - trial.NumUnknown > ShortCutOffSides)
+                consistent = true;
             ClearQueues();
             if (OutOfWork())
                 return false;
