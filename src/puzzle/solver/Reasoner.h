@@ -140,6 +140,8 @@ class Reasoner {
     std::vector<int> _stack;
     std::vector<uint8_t> _angle;      // per tile and corner: the line counts (0, 1, 2) its two sides may have
     std::vector<uint8_t> _angleSides; // the sides as the corner-pair look has them
+    std::vector<uint8_t> _angleCellDirty;
+    std::vector<uint8_t> _angleCornerDirty;
     int _stamp = 0;
     int _positiveClues = 0;
     mutable int64_t _work = 0; // the const rules count their work too

@@ -11,6 +11,9 @@ namespace {
 // The two side slots (Up, Down, Left, Right) of a tile that meet at each of its corners (TL, TR, BL, BR).
 constexpr int PairSlots[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+// Lines among up to four sides, by their bits.
+constexpr int Bits4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 // Bits of a pair's mask: the pair may hold 0, 1 or 2 lines.
 constexpr uint8_t AnyCount = 7;
 
@@ -50,11 +53,16 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
         }
         steps.push_back(std::move(step));
     };
-    // A diagonal passes its pairs on one tile per look; the board's longer side bounds the chain.
-    const int maxPasses = 2 * std::max(b.Width(), b.Height()) + 2;
-    for (int pass = 0; pass < maxPasses; ++pass) {
-        bool changed = false;
+    // After the first pass only the places next to a pair that changed look again; every change
+    // narrows a pair, so the passes end.
+    _angleCellDirty.assign(b.NumCells(), 1);
+    _angleCornerDirty.assign(b.NumCorners(), 1);
+    for (bool changed = true; changed;) {
+        changed = false;
         for (int cell : b.ClueCells()) {
+            if (!_angleCellDirty[cell])
+                continue;
+            _angleCellDirty[cell] = 0;
             const auto& sides = b.CellSides(cell);
             unsigned onMask = 0;
             unsigned offMask = 0;
@@ -62,20 +70,22 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
                 onMask |= value[sides[slot]] == SIDE_ON ? 1u << slot : 0u;
                 offMask |= value[sides[slot]] == SIDE_OFF ? 1u << slot : 0u;
             }
-            if ((onMask | offMask) == 15u && std::all_of(_angle.begin() + cell * 4, _angle.begin() + cell * 4 + 4,
-                                                          [](uint8_t m) { return m == AnyCount; }))
+            if ((onMask | offMask) == 15u &&
+                std::all_of(_angle.begin() + cell * 4, _angle.begin() + cell * 4 + 4,
+                            [](uint8_t m) { return m == AnyCount; }))
                 continue;
             ++_work;
             unsigned always = 15u;
             unsigned ever = 0;
             uint8_t seen[4] = {};
             for (unsigned m = 0; m < 16; ++m) {
-                if ((m & offMask) != 0 || (m & onMask) != onMask || __builtin_popcount(m) != b.Clue(cell))
+                if ((m & offMask) != 0 || (m & onMask) != onMask || Bits4[m] != b.Clue(cell))
                     continue;
                 uint8_t counts[4];
                 bool fits = true;
                 for (int k = 0; k < 4 && fits; ++k) {
-                    const int lines = static_cast<int>(((m >> PairSlots[k][0]) & 1u) + ((m >> PairSlots[k][1]) & 1u));
+                    const int lines =
+                        static_cast<int>(((m >> PairSlots[k][0]) & 1u) + ((m >> PairSlots[k][1]) & 1u));
                     counts[k] = CountBit(lines);
                     fits = (_angle[cell * 4 + k] & counts[k]) != 0;
                 }
@@ -91,6 +101,7 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
             for (int k = 0; k < 4; ++k) {
                 if (Kept(_angle[cell * 4 + k] & seen[k]) != _angle[cell * 4 + k]) {
                     _angle[cell * 4 + k] = Kept(_angle[cell * 4 + k] & seen[k]);
+                    _angleCornerDirty[b.CellCorners(cell)[k]] = 1;
                     changed = true;
                 }
             }
@@ -108,6 +119,9 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
             }
         }
         for (int corner = 0; corner < b.NumCorners(); ++corner) {
+            if (!_angleCornerDirty[corner])
+                continue;
+            _angleCornerDirty[corner] = 0;
             int open[4];
             int numOpen = 0;
             int on = 0;
@@ -156,25 +170,26 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
             uint8_t seen[4] = {};
             bool any = false;
             for (unsigned a = 0; a < (1u << numOpen); ++a) {
-                const int degree = on + __builtin_popcount(a);
+                const int degree = on + Bits4[a];
                 if (degree != 0 && degree != 2)
                     continue;
                 bool fits = true;
                 for (int p = 0; p < numPairs && fits; ++p)
-                    fits = (_angle[pairIndex[p]] & CountBit(pairOn[p] + __builtin_popcount(a & pairOpen[p]))) != 0;
+                    fits = (_angle[pairIndex[p]] & CountBit(pairOn[p] + Bits4[a & pairOpen[p]])) != 0;
                 if (!fits)
                     continue;
                 any = true;
                 always &= a;
                 ever |= a;
                 for (int p = 0; p < numPairs; ++p)
-                    seen[p] |= CountBit(pairOn[p] + __builtin_popcount(a & pairOpen[p]));
+                    seen[p] |= CountBit(pairOn[p] + Bits4[a & pairOpen[p]]);
             }
             if (!any)
                 return false;
             for (int p = 0; p < numPairs; ++p) {
                 if (Kept(_angle[pairIndex[p]] & seen[p]) != _angle[pairIndex[p]]) {
                     _angle[pairIndex[p]] = Kept(_angle[pairIndex[p]] & seen[p]);
+                    _angleCellDirty[pairIndex[p] / 4] = 1;
                     changed = true;
                 }
             }
@@ -189,7 +204,7 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
                     return true;
             }
         }
-        if (!changed || !steps.empty())
+        if (!steps.empty())
             break;
     }
     return true;

@@ -9,8 +9,12 @@ namespace {
 // The two side slots (Up, Down, Left, Right) of a tile that meet at each of its corners (TL, TR, BL, BR).
 constexpr int CornerSlots[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+// Counted by hand: without a popcount instruction the builtin is a library call, and the pair rule
+// counts in its innermost loop.
 int Bits(unsigned mask) {
-    return __builtin_popcount(mask);
+    mask = mask - ((mask >> 1) & 0x55555555u);
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
 // Whether a corner can still end with none or two lines, with degree lines and open more sides.
