@@ -424,14 +424,21 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
     case RuleFamily::EvenCrossings:
         ok = Crossings(s, steps, false);
         break;
+    // These looks stop at their first deduction whatever its value, so a wanted value needs them
+    // whole.
     case RuleFamily::LinkedSides:
-        ok = Links(s, steps, firstOnly);
+        ok = Links(s, steps, firstOnly && wanted == SIDE_UNKNOWN);
         break;
     case RuleFamily::CornerPairs:
-        ok = Angles(s, steps, firstOnly);
+        ok = Angles(s, steps, firstOnly && wanted == SIDE_UNKNOWN);
         break;
     case RuleFamily::InsideOutside:
         ok = Colours(s, steps, false);
+        if (wanted != SIDE_UNKNOWN) {
+            steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                       [&](const ReasonStep& step) { return step.Value != wanted; }),
+                        steps.end());
+        }
         for (ReasonStep& step : steps) {
             const auto& cells = b.SideCells(step.Side);
             step.Tiles =

@@ -32,10 +32,21 @@ uint8_t Kept(uint8_t mask) {
 bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly) {
     const SolverBoard& b = _board;
     _angle.assign(static_cast<size_t>(b.NumCells()) * 4, AnyCount);
+    _angleCellDirty.assign(b.NumCells(), 1);
+    _angleCornerDirty.assign(b.NumCorners(), 1);
     _angleSides = s.Sides;
     std::vector<uint8_t>& value = _angleSides;
+    bool changed = true;
     const auto decide = [&](int side, SideState v, int place, bool atCorner) {
         value[side] = v;
+        // The look goes on with the side decided, so that the places beside it look again.
+        for (int cell : b.SideCells(side)) {
+            if (cell >= 0)
+                _angleCellDirty[cell] = 1;
+        }
+        for (int corner : b.SideCorners(side))
+            _angleCornerDirty[corner] = 1;
+        changed = true;
         ReasonStep step;
         step.Side = side;
         step.Value = v;
@@ -50,14 +61,25 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
             step.Tiles.push_back(place);
             for (int c : b.CellCorners(place))
                 step.Corners.push_back(c);
+            // The numbers beside it whose pairs at a shared corner told it something.
+            for (int c : b.CellCorners(place)) {
+                for (int cell : b.CornerCells(c)) {
+                    if (cell < 0 || cell == place || b.Clue(cell) == SolverBoard::NoClue ||
+                        std::find(step.Tiles.begin(), step.Tiles.end(), cell) != step.Tiles.end())
+                        continue;
+                    const auto& corners = b.CellCorners(cell);
+                    const int k =
+                        static_cast<int>(std::find(corners.begin(), corners.end(), c) - corners.begin());
+                    if (k < 4 && _angle[cell * 4 + k] != AnyCount)
+                        step.Tiles.push_back(cell);
+                }
+            }
         }
         steps.push_back(std::move(step));
     };
-    // After the first pass only the places next to a pair that changed look again; every change
-    // narrows a pair, so the passes end.
-    _angleCellDirty.assign(b.NumCells(), 1);
-    _angleCornerDirty.assign(b.NumCorners(), 1);
-    for (bool changed = true; changed;) {
+    // After the first pass only the places next to a pair or a side that changed look again; every
+    // change narrows a pair or decides a side, so the passes end.
+    while (changed) {
         changed = false;
         for (int cell : b.ClueCells()) {
             if (!_angleCellDirty[cell])
@@ -204,8 +226,6 @@ bool Reasoner::Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool
                     return true;
             }
         }
-        if (!steps.empty())
-            break;
     }
     return true;
 }
