@@ -31,6 +31,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/kit/Guarded.h"
 #include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
 #include "framework/zoPrefs.h"
@@ -99,13 +100,9 @@ void WireBarServices(const MenuScene& screens, GameServicesManager* services, zo
     };
     if (screens.bottomBar != nullptr) {
         screens.bottomBar->Services = wiring;
-        engine::Handle<UI_BottomBar> bar(screens.bottomBar);
         if (services != nullptr) {
-            services->ButtonBar = [bar] {
-                if (UI_BottomBar* b = bar.Get()) {
-                    b->OnGameServiceStatusChange();
-                }
-            };
+            services->ButtonBar =
+                engine::kit::Guarded(screens.bottomBar, &UI_BottomBar::OnGameServiceStatusChange);
         }
     }
     if (screens.desktopBar != nullptr) {
@@ -155,12 +152,8 @@ UI_TutorialManager* AddManagers(GameScene& game, const GameSceneOptions& options
     game.adverts = root->AddComponent<zoAdvertManager>();
     game.adverts->RemoteSettings = remoteSettings;
     // A finished reward video: the messenger adds the hint and shows its popup.
-    engine::Handle<zoMenuMessenger> messengerHandle(game.messenger);
-    game.adverts->OnRewardVideoWatched = [messengerHandle] {
-        if (zoMenuMessenger* messenger = messengerHandle.Get()) {
-            messenger->OnRewardVideoWatched();
-        }
-    };
+    game.adverts->OnRewardVideoWatched =
+        engine::kit::Guarded(game.messenger, &zoMenuMessenger::OnRewardVideoWatched);
     return tutorial;
 }
 
@@ -199,13 +192,8 @@ void AddCameraController(GameScene& game, BackgroundEffectManager* background, b
         game.cameraController->SetToDesktopUI();
     }
     if (background != nullptr) {
-        engine::Handle<BackgroundEffectManager> backgroundHandle(background);
-        game.cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p,
-                                                                                    float size) {
-            if (BackgroundEffectManager* effect = backgroundHandle.Get()) {
-                effect->UpdatePositionAndSize(p, size);
-            }
-        };
+        game.cameraController->UpdateBackgroundPositionAndSize =
+            engine::kit::Guarded(background, &BackgroundEffectManager::UpdatePositionAndSize);
     }
 }
 
