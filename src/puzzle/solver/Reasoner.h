@@ -7,23 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "puzzle/solver/DrawingState.h"
 #include "puzzle/solver/RuleFamily.h"
 #include "puzzle/solver/SolverBoard.h"
 
 // A partial drawing with the counts the rules read, kept in step by Reasoner::Set.
-struct ReasonState {
-    std::vector<uint8_t> Sides; // SideState per side
-    std::vector<uint8_t> CornerOn;
-    std::vector<uint8_t> CornerUnknown;
-    std::vector<uint8_t> CellOn;
-    std::vector<uint8_t> CellUnknown;
-    // For a corner at one end of a drawn chain: the other end and the chain's length in sides.
-    std::vector<int> Mate;
-    std::vector<int> ChainLength;
-    int NumOn = 0;
-    int NumUnknown = 0;
-    int ClosedLoops = 0;
-    int ClosedSides = 0;
+struct ReasonState : DrawingState {
     bool Changed = false; // a side was decided since the board-wide rules last looked
 };
 
@@ -133,16 +122,14 @@ class Reasoner {
     std::vector<uint8_t> _queued[NumQueues];
     std::vector<int> _parent;
     std::vector<uint8_t> _parity;
-    std::vector<int> _reached;
     std::vector<int> _linkParent;
     std::vector<uint8_t> _linkParity;
     std::vector<int> _linkSource; // the place (corner, or NumCorners + tile) that first tied a side
-    std::vector<int> _stack;
+    ConnectionFlood _flood;
     std::vector<uint8_t> _angle;      // per tile and corner: the line counts (0, 1, 2) its two sides may have
     std::vector<uint8_t> _angleSides; // the sides as the corner-pair look has them
     std::vector<uint8_t> _angleCellDirty;
     std::vector<uint8_t> _angleCornerDirty;
-    int _stamp = 0;
     int _positiveClues = 0;
     mutable int64_t _work = 0; // the const rules count their work too
     int64_t _workLimit = DefaultWorkLimit;
