@@ -9,6 +9,7 @@
 
 #include "engine/scene/Sequence.h"
 #include "ui/UI_PopupAnimator.h"
+#include "ui/UI_Style.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +52,8 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     // Scene settings.
     engine::Color TextColor = engine::Color::White();
     engine::Color _highlightedTextColor{0.231f, 0.435f, 0.133f, 0.784f};
-    float _fadedOutAlpha = 0.25f;
+    // Counted-in amounts fade to the captions' quieter ink, which still reads.
+    float _fadedOutAlpha = UI_Style::InkSoftAlpha;
     float _animationTime = 0.5f;
     float OpeningStartDelay = OpeningDelay;
 
