@@ -2,6 +2,9 @@
 #include "ui/UI_GraphicsSettings.h"
 
 #include "engine/platform/QualitySettings.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoSoundManager.h"
@@ -26,7 +29,11 @@ kit::Dropdown ListRow(engine::GameObject* parent, const char* name, const char* 
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 28)
         .Weight(0.9f);
-    return kit::Dropdown(row, "List").Color({0.30f, 0.52f, 0.86f, 1}).Weight(1.1f);
+    auto list = kit::Dropdown(row, "List").Color({0.30f, 0.52f, 0.86f, 1}).Weight(1.1f);
+    // The chosen value reads at the label's size, not larger.
+    if (engine::Text* caption = list.dropdown()->captionText)
+        caption->maxSize = 28;
+    return list;
 }
 
 void SetValue(const engine::Handle<engine::Dropdown>& list, int value) {
@@ -42,7 +49,7 @@ UI_GraphicsSettings* UI_GraphicsSettings::Create(engine::GameObject* parent) {
     const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "GraphicsPopup", 0.56f, 0.72f);
     UI_GraphicsSettings* popup = AttachPopup<UI_GraphicsSettings>(frame);
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.04f);
-    UI_PopupParts::Title(column, "STR_GRAPHICS_SETTINGS").Weight(1.1f);
+    UI_PopupParts::TitleBesideClose(column, "STR_GRAPHICS_SETTINGS", 1.1f);
     auto full = kit::Toggle(column, "FullScreen").Text("STR_FULL_SCREEN").Weight(0.9f);
     if (full.label() != nullptr) {
         full.label()->color = UI_Style::Ink;
@@ -53,6 +60,8 @@ UI_GraphicsSettings* UI_GraphicsSettings::Create(engine::GameObject* parent) {
     popup->AntiAliasingDropdown = ListRow(column, "AntiAliasing", "STR_ANTI_ALIASING").dropdown();
     UI_PopupParts::Choice(column, "Done", "STR_CLOSE", true, UI_PopupParts::Back).Weight(0.9f);
     UI_PopupParts::CloseButton(frame.card);
+    // The rows' labels at one size, and their chosen values at one.
+    engine::TextSizeGroup::ShareAcrossChildren(column);
     return popup;
 }
 

@@ -5,6 +5,7 @@
 #include "board/UI_ColorSetter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "ui/UI_Layout.h"
@@ -174,6 +175,8 @@ UI_MainMenu* UI_MainMenu::Create(engine::GameObject* parent) {
         if (UI_MainMenu* m = self.Get())
             m->OnRandomPuzzles();
     });
+    // One size for the three choices, set by the longest.
+    engine::TextSizeGroup::ShareAcrossChildren(buttons);
     menu->DailyText = daily.label;
     menu->DailyButton = daily.back;
     menu->DailyLockedImage = daily.locked;

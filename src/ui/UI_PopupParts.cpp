@@ -70,8 +70,17 @@ kit::Label Title(engine::GameObject* parent, std::string_view textID) {
     return title;
 }
 
+kit::Label TitleBesideClose(engine::GameObject* parent, std::string_view textID, float weight) {
+    auto row = kit::Row(parent, "TitleRow").Weight(weight);
+    kit::Panel(row, "Before").Color(engine::Color::Clear()).CatchesPointer(false).Weight(0.13f);
+    auto title = Title(row, textID);
+    title.Weight(1);
+    kit::Panel(row, "After").Color(engine::Color::Clear()).CatchesPointer(false).Weight(0.13f);
+    return title;
+}
+
 kit::Label Message(engine::GameObject* parent, std::string_view name, std::string_view textID) {
-    auto message = kit::Label(parent, name).Text(textID).Color(UI_Style::InkSoft).Wrap(true).Fit(10, 34);
+    auto message = kit::Label(parent, name).Text(textID).Color(UI_Style::InkSoft).Wrap(true).Fit(10, 30);
     return message;
 }
 

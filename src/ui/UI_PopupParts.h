@@ -21,6 +21,9 @@ UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float wid
 void Back();
 
 engine::kit::Label Title(engine::GameObject* parent, std::string_view textID);
+// A title in a row of its own that keeps clear of the close button's corner on both sides (so it
+// stays centred); weight is the row's share of the column.
+engine::kit::Label TitleBesideClose(engine::GameObject* parent, std::string_view textID, float weight);
 engine::kit::Label Message(engine::GameObject* parent, std::string_view name, std::string_view textID);
 // A round button with a cross at the card's upper right corner.
 engine::kit::Button CloseButton(engine::GameObject* card);

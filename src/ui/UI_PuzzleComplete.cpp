@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/TextPlaceholders.h"
 #include "framework/zoLocalisationManager.h"
@@ -178,6 +179,9 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
     auto randomButtons = buttons("RandomPuzzleContinue");
     UI_Look::Action(randomButtons, "Menu", "STR_MENU", false, tint).OnClick(onMenu);
     UI_Look::Action(randomButtons, "Next", "STR_NEXT", true, tint).OnClick(onNext);
+    // Each row's labels at one size: the longest translation sets it.
+    engine::TextSizeGroup::ShareAcrossChildren(puzzleButtons);
+    engine::TextSizeGroup::ShareAcrossChildren(randomButtons);
     popup->PuzzleCompleteContinueContainer = puzzleButtons;
     popup->AreaCompleteContinueContainer = areaButtons;
     popup->RandomPuzzleContinueContainer = randomButtons;

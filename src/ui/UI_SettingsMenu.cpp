@@ -41,7 +41,7 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     engine::Handle<UI_SettingsMenu> self(popup);
 
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.035f);
-    UI_PopupParts::Title(column, "STR_SETTINGS").Weight(1.2f);
+    UI_PopupParts::TitleBesideClose(column, "STR_SETTINGS", 1.2f);
     auto music = VolumeRow(column, "Music", "music", "STR_MUSIC");
     music.OnChange([self](float v) {
         if (UI_SettingsMenu* menu = self.Get())

@@ -9,8 +9,8 @@
 
 #include "engine/render/FontManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -38,7 +38,8 @@ struct Element {
 
 std::string PathOf(engine::GameObject* object) {
     std::string path = object->name;
-    for (engine::GameObject* up = object->parent(); up != nullptr && up->parent() != nullptr; up = up->parent())
+    for (engine::GameObject* up = object->parent(); up != nullptr && up->parent() != nullptr;
+         up = up->parent())
         path = up->name + "/" + path;
     return path;
 }
@@ -57,8 +58,8 @@ engine::Affine2D PixelMatrix(engine::RectTransform& rt) {
     engine::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
     const float scale = root != nullptr ? root->scaleFactor() : 1.0f;
     engine::Affine2D m = engine::Affine2D::Identity();
-    for (engine::GameObject* o = rt.gameObject(); o != nullptr && (root == nullptr || o != root->gameObject());
-         o = o->parent()) {
+    for (engine::GameObject* o = rt.gameObject();
+         o != nullptr && (root == nullptr || o != root->gameObject()); o = o->parent()) {
         auto* own = o->GetComponent<engine::RectTransform>();
         if (own == nullptr)
             continue;
@@ -127,7 +128,8 @@ int StyleSize(engine::Text& text, float pixelsPerUnit) {
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
         const int px = std::max(1, static_cast<int>(std::lround(mid * pixelsPerUnit)));
-        layout.Build("Ag", text.font != nullptr ? text.font : engine::FontManager::Instance().DefaultFont(), px);
+        layout.Build("Ag", text.font != nullptr ? text.font : engine::FontManager::Instance().DefaultFont(),
+                     px);
         if (layout.height() <= box.y * pixelsPerUnit + 0.5f) {
             best = mid;
             lo = mid + 1;
@@ -153,7 +155,7 @@ std::vector<std::string> CheckLayout(const std::vector<engine::GameObject*>& roo
     const Box screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
     std::vector<Element> texts, controls;
     // The labels of the buttons of each list or row, with the sizes they are drawn at.
-    std::map<engine::GameObject*, std::vector<std::pair<std::string, int>>> lists;
+    std::map<std::pair<engine::GameObject*, std::string>, std::vector<std::pair<std::string, int>>> lists;
     for (engine::GameObject* root : roots) {
         if (root == nullptr || !root->activeInHierarchy())
             continue;
@@ -198,9 +200,13 @@ std::vector<std::string> CheckLayout(const std::vector<engine::GameObject*>& roo
                                  std::to_string(static_cast<int>(MinShareOfStyleSize * 100)) + " % of " +
                                  std::to_string(style));
             if (engine::GameObject* control = ControlAbove(text->gameObject());
-                control != nullptr && control->GetComponent<engine::Button>() != nullptr && control->parent() &&
-                control->parent()->GetComponent<engine::LayoutGroup>() != nullptr) {
-                lists[control->parent()].push_back({text->text, size});
+                control != nullptr && control->GetComponent<engine::Button>() != nullptr &&
+                control->parent() && control->parent()->GetComponent<engine::LayoutGroup>() != nullptr) {
+                // The same part of each button (its label, its caption) keeps one size down the list.
+                std::string part;
+                for (engine::GameObject* up = text->gameObject(); up != control; up = up->parent())
+                    part = "/" + up->name + part;
+                lists[{control->parent(), part}].push_back({text->text, size});
             }
             if (size * ppu < MinPixelSize)
                 faults.push_back("text " + label + " is " + std::to_string(size * ppu) + " pixels high");
@@ -220,12 +226,13 @@ std::vector<std::string> CheckLayout(const std::vector<engine::GameObject*>& roo
             const Box box = Intersect(ToScreen(*rt, rt->rect(), screenHeight),
                                       ClipOf(selectable->gameObject(), screen, screenHeight));
             if (!box.empty())
-                controls.push_back({selectable->gameObject(), nullptr, PathOf(selectable->gameObject()), box});
+                controls.push_back(
+                    {selectable->gameObject(), nullptr, PathOf(selectable->gameObject()), box});
         }
     }
     const auto name = [](const Element& e) {
-        return (e.text != nullptr ? "text \"" + e.text->text + "\" (" + e.path + ")" : "control " + e.path) + " " +
-               Describe(e.box);
+        return (e.text != nullptr ? "text \"" + e.text->text + "\" (" + e.path + ")" : "control " + e.path) +
+               " " + Describe(e.box);
     };
     for (size_t a = 0; a < texts.size(); ++a) {
         for (size_t b = a + 1; b < texts.size(); ++b) {
@@ -243,14 +250,14 @@ std::vector<std::string> CheckLayout(const std::vector<engine::GameObject*>& roo
         const auto [smallest, largest] = std::minmax_element(
             labels.begin(), labels.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
         if (largest->second - smallest->second > 1)
-            faults.push_back("the labels of " + PathOf(list) + " are drawn at several sizes: \"" + smallest->first +
-                             "\" at " + std::to_string(smallest->second) + ", \"" + largest->first + "\" at " +
-                             std::to_string(largest->second));
+            faults.push_back("the labels of " + PathOf(list.first) + " are drawn at several sizes: \"" +
+                             smallest->first + "\" at " + std::to_string(smallest->second) + ", \"" +
+                             largest->first + "\" at " + std::to_string(largest->second));
     }
     for (size_t a = 0; a < controls.size(); ++a) {
         for (size_t b = a + 1; b < controls.size(); ++b) {
-            if (!IsBelow(controls[a].object, controls[b].object) && !IsBelow(controls[b].object, controls[a].object) &&
-                Overlap(controls[a].box, controls[b].box))
+            if (!IsBelow(controls[a].object, controls[b].object) &&
+                !IsBelow(controls[b].object, controls[a].object) && Overlap(controls[a].box, controls[b].box))
                 faults.push_back(name(controls[a]) + " overlaps " + name(controls[b]));
         }
     }

@@ -51,11 +51,14 @@ TEST(LayoutCheck, NamesEachKindOfFaultWithItsBoxes) {
     }
     {
         Fixture overflow;
-        kit::Label(overflow.root, "Body").Literal("A sentence far too long for its box").FontSize(30).Anchors(
-            0.4f, 0.4f, 0.6f, 0.5f);
+        kit::Label(overflow.root, "Body")
+            .Literal("A sentence far too long for its box")
+            .FontSize(30)
+            .Anchors(0.4f, 0.4f, 0.6f, 0.5f);
         const auto faults = overflow.Check();
         EXPECT_TRUE(AnyContains(faults, "(Body) at [")) << ::testing::PrintToString(faults);
-        EXPECT_TRUE(AnyContains(faults, "runs out of its box [160,150 80x30]")) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(AnyContains(faults, "runs out of its box [160,150 80x30]"))
+            << ::testing::PrintToString(faults);
     }
     {
         Fixture overlap;
@@ -63,14 +66,16 @@ TEST(LayoutCheck, NamesEachKindOfFaultWithItsBoxes) {
         kit::Button(overlap.root, "Right").Literal("Right").Anchors(0.4f, 0.1f, 0.9f, 0.3f);
         kit::Label(overlap.root, "Title").Literal("Heading").Anchors(0.1f, 0.2f, 0.9f, 0.5f);
         const auto faults = overlap.Check();
-        EXPECT_TRUE(AnyContains(faults, "control Left [40,210 160x60] overlaps control Right [160,210 200x60]"))
+        EXPECT_TRUE(
+            AnyContains(faults, "control Left [40,210 160x60] overlaps control Right [160,210 200x60]"))
             << ::testing::PrintToString(faults);
         EXPECT_TRUE(AnyContains(faults, "text \"Heading\" (Title)")) << ::testing::PrintToString(faults);
     }
     {
         Fixture shrunk;
-        kit::Button(shrunk.root, "Long").Literal("A label much too long to keep its size").Anchors(0.3f, 0.4f, 0.7f,
-                                                                                                   0.6f);
+        kit::Button(shrunk.root, "Long")
+            .Literal("A label much too long to keep its size")
+            .Anchors(0.3f, 0.4f, 0.7f, 0.6f);
         const auto faults = shrunk.Check();
         EXPECT_TRUE(AnyContains(faults, "below 75 % of")) << ::testing::PrintToString(faults);
     }

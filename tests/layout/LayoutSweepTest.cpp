@@ -36,7 +36,8 @@ constexpr WindowSize kLargeDesktop{1920, 1080, false};
 constexpr WindowSize kHandheld{540, 960, true};
 
 std::string SizeName(const WindowSize& size) {
-    return std::to_string(size.width) + "x" + std::to_string(size.height) + (size.handheld ? " handheld" : "");
+    return std::to_string(size.width) + "x" + std::to_string(size.height) +
+           (size.handheld ? " handheld" : "");
 }
 
 // The faults of one screen in one language at one size.
@@ -73,7 +74,8 @@ std::vector<std::string> CheckScreen(const std::string& screen, Locale locale, c
         for (int r = 0; r < engine->scene().rootCount(); ++r)
             roots.push_back(engine->scene().root(r));
     }
-    std::vector<std::string> faults = layoutcheck::CheckLayout(roots, engine->pixelWidth(), engine->pixelHeight());
+    std::vector<std::string> faults =
+        layoutcheck::CheckLayout(roots, engine->pixelWidth(), engine->pixelHeight());
     game.reset();
     engine.reset();
     engine::Application::ResetQuit();

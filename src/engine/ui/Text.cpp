@@ -60,13 +60,14 @@ int Text::BestFitSize(float pixelsPerUnit) {
     if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f)
         return _fitSize;
     int lo = std::max(1, minSize), hi = std::max(lo, maxSize), best = lo;
+    const Rect r = rt->rect();
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        const int px = std::max(1, static_cast<int>(std::lround(mid * pixelsPerUnit)));
-        const int wrapPx = wrap ? static_cast<int>(box.x * pixelsPerUnit) : 0;
-        _measure.Build(text, f, px, wrapPx, false);
-        if (_measure.width() <= box.x * pixelsPerUnit + 0.5f &&
-            _measure.height() <= box.y * pixelsPerUnit + 0.5f) {
+        // Measured as it will be drawn: at the quantised pixel size, wrapped at the same width.
+        const Raster raster = RasterFor(mid, pixelsPerUnit, r);
+        _measure.Build(text, f, raster.px, raster.wrapPx, false);
+        if (_measure.width() * raster.unitsPerTexel <= box.x + 0.5f / pixelsPerUnit &&
+            _measure.height() * raster.unitsPerTexel <= box.y + 0.5f / pixelsPerUnit) {
             best = mid;
             lo = mid + 1;
         } else {

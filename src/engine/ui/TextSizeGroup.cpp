@@ -2,6 +2,7 @@
 #include "engine/ui/TextSizeGroup.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -22,6 +23,47 @@ TextSizeGroup* TextSizeGroup::ShareBelow(GameObject* object) {
             group->Add(text);
     }
     return group;
+}
+
+void TextSizeGroup::ShareAcrossChildren(GameObject* list) {
+    if (list == nullptr)
+        return;
+    std::vector<TextSizeGroup*> groups;
+    for (int i = 0; i < list->componentCount(); ++i) {
+        if (auto* group = dynamic_cast<TextSizeGroup*>(list->component(i))) {
+            group->Clear();
+            groups.push_back(group);
+        }
+    }
+    std::vector<std::string> places;
+    std::vector<Text*> texts;
+    for (GameObject* child : list->children()) {
+        texts.clear();
+        child->GetComponentsInChildren(texts, true);
+        for (Text* text : texts) {
+            if (!text->bestFit)
+                continue;
+            std::string place;
+            for (GameObject* up = text->gameObject(); up != nullptr && up != child; up = up->parent())
+                place = "/" + up->name + place;
+            const size_t index =
+                static_cast<size_t>(std::find(places.begin(), places.end(), place) - places.begin());
+            if (index == places.size())
+                places.push_back(place);
+            while (groups.size() <= index)
+                groups.push_back(list->AddComponent<TextSizeGroup>());
+            groups[index]->Add(text);
+        }
+    }
+}
+
+void TextSizeGroup::Clear() {
+    for (const Handle<Text>& member : _members) {
+        if (Text* text = member.Get())
+            text->sizeGroup = {};
+    }
+    _members.clear();
+    _frame = -1;
 }
 
 void TextSizeGroup::Add(Text* text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,8 +18,13 @@ class TextSizeGroup : public Component {
   public:
     // Joins every best-fit text below object (active or not) to a group on object.
     static TextSizeGroup* ShareBelow(GameObject* object);
+    // For the rows of a list: the texts at the same place in each child of list (each button's label,
+    // each card's caption) share one size, one group per place; called again after the list was
+    // rebuilt, it regroups.
+    static void ShareAcrossChildren(GameObject* list);
 
     void Add(Text* text);
+    void Clear();
     // The smallest best-fit size among the active members at this pixel scale, worked out once per
     // frame and scale.
     int SharedSize(float pixelsPerUnit);
