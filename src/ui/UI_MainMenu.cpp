@@ -57,7 +57,7 @@ ChoiceParts Choice(engine::GameObject* parent, std::string_view name, std::strin
     disc.CatchesPointer(false);
     colors->ImagesToSet.push_back({disc.image(), ColorManager::PRIMARY});
     kit::Icon(disc, "Icon", icon).Inset(0.22f).Color(UI_Style::OnPalette);
-    auto label = kit::Label(button, "Label").Anchors(0.24f, 0.2f, 0.82f, 0.8f).Text(textID);
+    auto label = kit::Label(button, "Label").Anchors(0.23f, 0.2f, 0.835f, 0.8f).Text(textID);
     label.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleLeft).Fit(12, 44).Wrap(true);
     parts.label = label.text();
     auto lock =
