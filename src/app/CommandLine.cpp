@@ -99,6 +99,7 @@ std::string CommandLine::Usage() {
            "                      key, tap, screenshot, quit), then quit; see the README\n"
            "  --screen NAME       open one screen or popup in its state after its transition (with\n"
            "                      --headless --screenshot: a picture of it); --list-screens names them\n"
+           "  --stats             log once a second: frames drawn, frame time (median, worst), CPU share\n"
            "  --help              show this text\n";
 }
 
@@ -130,6 +131,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
             options.help = true;
         } else if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--stats") {
+            options.stats = true;
         } else if (name == "--frames") {
             if (!takeValue())
                 return options;

@@ -18,6 +18,8 @@ struct CommandLine {
     std::string screenshot;
     std::string dataDir;
     bool help = false;
+    // Log the frame loop's cost once a second.
+    bool stats = false;
 
     // The game: a level resource ("Data/Levels/WORLD/N"), the random puzzle or daily puzzle N (1-4).
     std::string level;

@@ -25,6 +25,7 @@ std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options) {
     engineOptions.headless = options.headless;
     engineOptions.width = options.width;
     engineOptions.height = options.height;
+    engineOptions.stats = options.stats;
     auto engine = engine::Engine::Create(engineOptions);
     if (!engine && !options.headless) {
         std::fprintf(

@@ -83,11 +83,13 @@ int RunGame(const CommandLine& options) {
     }
     sceneOptions.platform = PlatformForEdition(ParseEdition(options.edition).value_or(Edition::Steam));
     sceneOptions.services.Player = options.player;
+    sceneOptions.deferMusic = !options.headless;
     auto game = GameScene::Build(engine->scene(), sceneOptions);
     StartLanguage(options);
 
-    // The Start hooks, with the main menu showing.
+    // The Start hooks, with the main menu showing; then what the first screen could do without.
     engine->Step(kStep);
+    game->LoadDeferred();
     if (!OpenPuzzle(options, *game)) {
         return 1;
     }

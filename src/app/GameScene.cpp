@@ -7,8 +7,10 @@
 
 #include "app/DesktopKeys.h"
 #include "board/SideGO.h"
+#include "ui/UI_BarKeys.h"
 
 #include "board/BackgroundEffectManager.h"
+#include "board/BoardCursor.h"
 #include "board/BoardSceneBuilder.h"
 #include "board/CameraController.h"
 #include "board/ColorManager.h"
@@ -16,6 +18,7 @@
 #include "board/DragLineManager.h"
 #include "board/GridCreator.h"
 #include "board/LoopAnimator.h"
+#include "board/ReducedMotion.h"
 #include "board/TouchController.h"
 #include "board/UndoRedoShortcuts.h"
 #include "board/zoSafeAreaCalculator.h"
@@ -30,6 +33,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
+#include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/PermanentGameData.h"
@@ -115,10 +119,25 @@ constexpr std::array<const char*, 3> kMusicTracks{"Sounds/Music/ambient_1", "Sou
 
 GameScene::~GameScene() = default;
 
+void GameScene::LoadDeferred() {
+    if (!_musicPending || sound == nullptr) {
+        return;
+    }
+    _musicPending = false;
+    for (const char* track : kMusicTracks) {
+        if (const engine::AudioClip* clip = engine::AudioClip::LoadResource(track)) {
+            sound->MusicClips.push_back(clip);
+        } else {
+            engine::Log::Warning(std::string("Failed to load audio file : ") + track);
+        }
+    }
+}
+
 std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
     std::unique_ptr<GameScene> game(new GameScene());
     game->scene = &scene;
     engine::Input::SetHandheld(options.handheld);
+    ReducedMotion::Set(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, false));
 
     game->boardCamera = BoardSceneBuilder::AddBoardCamera(scene);
     // The board's look: templates, containers, colours, frame, background, board creator, trail.
@@ -174,7 +193,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     ITutorialListener::Register(tutorial);
     IAchievementListener::Register(services);
     IAnalyticsListener::Register(analytics);
-    game->sound = AddSoundPlayers(root, NumSfxPlayers, kMusicTracks);
+    game->sound = AddSoundPlayers(root, NumSfxPlayers,
+                                  options.deferMusic ? std::span<const char* const>{} : kMusicTracks);
+    game->_musicPending = options.deferMusic;
     game->drags = BoardSceneBuilder::AddDragLines(root, NumDragLines);
 
     engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
@@ -193,6 +214,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
         };
     }
     root->AddComponent<UndoRedoShortcuts>();
+    scene.CreateObject("BoardCursor", root)->AddComponent<BoardCursor>();
 
     game->gameplay = root->AddComponent<GameplayManager>();
     game->gameplay->GridCreator = game->boardBuilder;
@@ -202,6 +224,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->gameplay->BoardCamera = game->cameraController;
 
     root->AddComponent<DesktopKeys>();
+    root->AddComponent<UI_BarKeys>();
 
     game->settings = SceneSettings::Load();
     if (houseAdvert != nullptr) {

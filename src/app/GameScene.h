@@ -41,6 +41,9 @@ struct GameSceneOptions {
     // The store edition's platform: it chooses the game service.
     zoGlobal::SupportedPlatforms platform = zoGlobal::Platform_Standalone_Steam;
     GameServiceOptions services;
+    // The music is read by LoadDeferred after the first frame instead of while building, so the
+    // first screen shows sooner.
+    bool deferMusic = false;
 };
 
 class GameScene {
@@ -51,6 +54,8 @@ class GameScene {
     // Builds everything into `scene` (the Start hooks run on the next frame).
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const GameSceneOptions& options);
     ~GameScene();
+    // What the first screen does not need, read once it shows (the music, with deferMusic).
+    void LoadDeferred();
 
     // What the level selection does: the world's palette, then the messenger, whose gameplay menu
     // starts the puzzle as it slides in (0.5 s; from one puzzle to the next it first slides out).
@@ -81,6 +86,7 @@ class GameScene {
     MenuScene screens;
 
   private:
+    bool _musicPending = false;
     GameScene() = default;
 };
 

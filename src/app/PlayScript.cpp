@@ -183,6 +183,19 @@ struct LineParser {
                 error = "key needs a key name such as Escape, Return, F11, z or ctrl+z, got \"" + rest + "\"";
                 return std::nullopt;
             }
+        } else if (verb == "pad") {
+            action.kind = PlayAction::Kind::Pad;
+            const std::string stroke = args == 2 ? Lower(words[2]) : "";
+            if (args < 1 || args > 2 || !PadButtonFromName(words[1], action.pad) ||
+                (args == 2 && stroke != "down" && stroke != "up")) {
+                error = "pad needs a controller button (a, b, x, y, dpup, dpdown, dpleft, dpright, "
+                        "leftshoulder, rightshoulder, start, back) and maybe down or up, got \"" +
+                        rest + "\"";
+                return std::nullopt;
+            }
+            action.stroke = stroke == "down" ? PlayAction::PadStroke::Down
+                            : stroke == "up" ? PlayAction::PadStroke::Up
+                                             : PlayAction::PadStroke::Tap;
         } else if (verb == "tap") {
             action.kind = PlayAction::Kind::Tap;
             action.text = rest;
@@ -206,7 +219,7 @@ struct LineParser {
             }
         } else {
             error = "unknown action \"" + words.front() +
-                    "\" (wait, click, rclick, drag, rdrag, key, tap, screenshot, quit)";
+                    "\" (wait, click, rclick, drag, rdrag, key, pad, tap, screenshot, quit)";
             return std::nullopt;
         }
         return action;
@@ -232,6 +245,36 @@ KeyCode KeyFromName(const std::string& name) {
         }
     }
     return KeyCode::None;
+}
+
+bool PadButtonFromName(const std::string& name, engine::PadButton& button) {
+    using engine::PadButton;
+    // SDL's own names for the controller buttons.
+    static constexpr std::pair<const char*, PadButton> kNames[] = {
+        {"a", PadButton::A},
+        {"b", PadButton::B},
+        {"x", PadButton::X},
+        {"y", PadButton::Y},
+        {"back", PadButton::Back},
+        {"guide", PadButton::Guide},
+        {"start", PadButton::Start},
+        {"leftstick", PadButton::LeftStick},
+        {"rightstick", PadButton::RightStick},
+        {"leftshoulder", PadButton::LeftShoulder},
+        {"rightshoulder", PadButton::RightShoulder},
+        {"dpup", PadButton::DpadUp},
+        {"dpdown", PadButton::DpadDown},
+        {"dpleft", PadButton::DpadLeft},
+        {"dpright", PadButton::DpadRight},
+    };
+    const std::string wanted = Lower(Trim(name));
+    for (const auto& [padName, code] : kNames) {
+        if (wanted == padName) {
+            button = code;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<PlayScript> PlayScript::Parse(const std::string& text, int width, int height,

@@ -1,8 +1,9 @@
-// Play scripts: one player action a line (wait, click, rclick, drag, rdrag, key, tap, screenshot,
+// Play scripts: one player action a line (wait, click, rclick, drag, rdrag, key, pad, tap, screenshot,
 // quit; '#' starts a comment), parsed with the line number of every action and of the first bad line.
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 
 #include <optional>
@@ -12,7 +13,9 @@
 namespace app {
 
 struct PlayAction {
-    enum class Kind { Wait, Click, Drag, Key, Tap, Screenshot, Quit };
+    enum class Kind { Wait, Click, Drag, Key, Pad, Tap, Screenshot, Quit };
+    // Pad: press and release, only press (down) or only release (up).
+    enum class PadStroke { Tap, Down, Up };
 
     Kind kind = Kind::Wait;
     // 1-based line in the script.
@@ -25,6 +28,9 @@ struct PlayAction {
     std::vector<engine::Vector2> points;
     // Key: the modifiers first, the key last.
     std::vector<engine::KeyCode> keys;
+    // Pad.
+    engine::PadButton pad = engine::PadButton::A;
+    PadStroke stroke = PadStroke::Tap;
     // Tap: the object's path of names; Screenshot: the file.
     std::string text;
 };
@@ -43,5 +49,9 @@ struct PlayScript {
 // A key name as SDL writes it ("Escape", "Return", "Left Ctrl", "F11", "z"), in any letter case;
 // KeyCode::None for a name the game does not know.
 engine::KeyCode KeyFromName(const std::string& name);
+
+// A controller button by SDL's name for it ("a", "dpup", "leftshoulder", "start"), in any letter
+// case; false for a name that is none.
+bool PadButtonFromName(const std::string& name, engine::PadButton& button);
 
 } // namespace app

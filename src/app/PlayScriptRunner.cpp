@@ -185,6 +185,20 @@ void PlayScriptRunner::Key(const std::vector<engine::KeyCode>& keys) {
     Step(2);
 }
 
+void PlayScriptRunner::Pad(engine::PadButton button, PlayAction::PadStroke stroke) {
+    const int frame = NextFrame();
+    if (stroke != PlayAction::PadStroke::Up) {
+        _input.PressPad(frame, button);
+    }
+    if (stroke == PlayAction::PadStroke::Up) {
+        _input.ReleasePad(frame, button);
+    } else if (stroke == PlayAction::PadStroke::Tap) {
+        _input.ReleasePad(frame + 1, button);
+    }
+    // The virtual controller's events reach the game with the frame after each change.
+    Step(stroke == PlayAction::PadStroke::Tap ? 3 : 2);
+}
+
 int PlayScriptRunner::Run(const PlayScript& script, std::string& error) {
     _input.Clear();
     ScriptedInputScope scope(_engine, _input);
@@ -207,6 +221,9 @@ int PlayScriptRunner::Run(const PlayScript& script, std::string& error) {
             break;
         case PlayAction::Kind::Key:
             Key(action.keys);
+            break;
+        case PlayAction::Kind::Pad:
+            Pad(action.pad, action.stroke);
             break;
         case PlayAction::Kind::Tap: {
             const engine::GameObject* object = FindByPath(_engine.scene(), action.text);

@@ -43,6 +43,7 @@ class PlayScriptRunner {
     void Click(engine::Vector2 windowPoint, int button);
     void Drag(const std::vector<engine::Vector2>& windowPoints, int button);
     void Key(const std::vector<engine::KeyCode>& keys);
+    void Pad(engine::PadButton button, PlayAction::PadStroke stroke);
     engine::Vector2 ToScreen(engine::Vector2 windowPoint) const;
 
     engine::Engine& _engine;

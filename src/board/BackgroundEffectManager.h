@@ -1,6 +1,8 @@
 // The full-screen background behind the board: a four-colour gradient quad whose top and bottom
 // colours are hue shifts of the palette's secondary colour, slowly breathing and drifting while it
-// always covers the whole view.
+// always covers the whole view. The drift reaches the quad only once it moves some pixel of the
+// view by a colour level, so a resting screen is redrawn only as often as it really changes; with
+// reduced motion it rests.
 #pragma once
 
 #include "engine/base/Vector.h"
@@ -32,10 +34,19 @@ class BackgroundEffectManager : public zoSingleton<BackgroundEffectManager> {
   private:
     engine::Transform* BackgroundTransform() const;
     void SetColorsFromPalette(bool transitional);
+    // Places the quad by the drift's current offsets.
+    void ApplyOffsets();
+    // The most any pixel of the view changes, in colour levels, between two sets of offsets.
+    float ColourLevelsMoved(engine::Vector3 scaleA, engine::Vector3 offsetA, engine::Vector3 scaleB,
+                            engine::Vector3 offsetB) const;
 
     engine::Vector3 _defaultSize{1, 1, 1};
     engine::Vector3 _defaultPosition;
     engine::Vector3 _positionOffset;
     engine::Vector3 _scaleOffset{1, 1, 1};
+    // The offsets the quad was last placed with.
+    engine::Vector3 _shownPositionOffset;
+    engine::Vector3 _shownScaleOffset{1, 1, 1};
+    bool _placed = false;
     float tx = 0, ty = 0, panX = 0, panY = 0;
 };

@@ -62,6 +62,13 @@ engine::GameObject* CreateTileTemplate(engine::Scene& scene) {
         view->NumbersRenderer.push_back(text);
         view->NumbersTransforms.push_back(&child->transform());
     }
+    engine::ShapeRenderer* mark = AddShapeChild(scene, numbers, "MistakeMark");
+    mark->shape = engine::ShapeRenderer::Shape::RoundedRect;
+    mark->size = {BoardArt::MistakeMarkWidth, BoardArt::MistakeMarkHeight};
+    mark->cornerRadius = BoardArt::MistakeMarkHeight * 0.5f;
+    mark->transform().localPosition = engine::Vector3(0, BoardArt::MistakeMarkY, 0);
+    mark->SetEnabled(false);
+    view->MistakeMark = mark;
     return root;
 }
 

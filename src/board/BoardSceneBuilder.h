@@ -34,6 +34,10 @@ struct BoardArt {
     static constexpr float CrossSize = 0.24f;
     static constexpr float CrossStrokeWidth = 0.06f;
     static constexpr float DigitSize = 0.6f;
+    // The underline of an over-counted number, below its digit.
+    static constexpr float MistakeMarkWidth = 0.42f;
+    static constexpr float MistakeMarkHeight = 0.07f;
+    static constexpr float MistakeMarkY = -0.34f;
     static constexpr float CornerTouchRadius = 0.3f;
     static constexpr float TrailWidth = 0.2f;
     static constexpr float TrailTime = 0.9f;

@@ -1,6 +1,10 @@
 // Board camera fit, limits, and the touch, mouse and key controls.
 #include "board/CameraController.h"
 
+#include "engine/input/Gamepad.h"
+#include "engine/ui/kit/TextField.h"
+#include "game/ScreenInterfaces.h"
+
 #include "board/DragLineManager.h"
 #include "board/zoSafeAreaCalculator.h"
 #include "engine/input/Input.h"
@@ -212,27 +216,36 @@ void CameraController::HandleMouseInput() {
 }
 
 void CameraController::HandleKeyInput() {
-    const float step = engine::Time::deltaTime() * 4;
-    engine::Vector2 pan{0, 0};
-    bool held = false;
-    if (engine::Input::GetKey(engine::KeyCode::LeftArrow)) {
-        pan.x -= step;
-        held = true;
+    // The arrow keys and the d-pad belong to the board's cursor; zoom and pan have their own keys,
+    // which rest in the other menus, under popups and while a text field has the keyboard.
+    const IMenuState* menus = IMenuState::Current();
+    if ((menus != nullptr && (!menus->IsOnGameplayMenu() || menus->HasActivePopups())) ||
+        engine::TextField::Focused() != nullptr) {
+        return;
     }
-    if (engine::Input::GetKey(engine::KeyCode::RightArrow)) {
-        pan.x += step;
-        held = true;
+    const engine::Camera* cam = Camera();
+    if (cam == nullptr) {
+        return;
     }
-    if (engine::Input::GetKey(engine::KeyCode::UpArrow)) {
-        pan.y += step;
-        held = true;
+    using engine::Gamepad;
+    using engine::KeyCode;
+    const float size = cam->orthographicSize;
+    if (engine::Input::GetKeyDown(KeyCode::Plus) || engine::Input::GetKeyDown(KeyCode::Equals)) {
+        Zoom(-WheelZoomPerNotch * size);
     }
-    if (engine::Input::GetKey(engine::KeyCode::DownArrow)) {
-        pan.y -= step;
-        held = true;
+    if (engine::Input::GetKeyDown(KeyCode::Minus)) {
+        Zoom(WheelZoomPerNotch * size);
     }
-    if (held) {
-        Pan(pan);
+    const float dt = engine::Time::deltaTime();
+    const float triggers =
+        Gamepad::GetAxis(engine::PadAxis::TriggerLeft) - Gamepad::GetAxis(engine::PadAxis::TriggerRight);
+    if (triggers != 0) {
+        Zoom(triggers * PadZoomPerSecond * size * dt);
+    }
+    const engine::Vector2 stick{Gamepad::GetAxis(engine::PadAxis::RightX),
+                                Gamepad::GetAxis(engine::PadAxis::RightY)};
+    if (stick.x != 0 || stick.y != 0) {
+        Pan(stick * (PadPanPerSecond * size * dt));
     }
 }
 

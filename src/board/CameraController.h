@@ -1,7 +1,7 @@
 // The board camera: fits the board plus a margin into the screen share that the gameplay bars and
-// the safe area leave free, lets the player zoom (two fingers, mouse wheel) and pan (two fingers,
-// middle button, arrow keys) within limits that keep the board in view, and slides the board with
-// the gameplay screen's transitions.
+// the safe area leave free, lets the player zoom (two fingers, mouse wheel, + and -, a controller's
+// triggers) and pan (two fingers, middle button, the right stick) within limits that keep the board
+// in view, and slides the board with the gameplay screen's transitions.
 #pragma once
 
 #include "engine/base/Vector.h"
@@ -19,6 +19,10 @@ class CameraController : public zoSingleton<CameraController>, public IBoardCame
     static constexpr float DesktopHeightLeftAfterUI = 0.88f;
     // Wheel notches zoom by this share of the current size each.
     static constexpr float WheelZoomPerNotch = 0.1f;
+    // A trigger held all the way zooms by this share of the current size a second; the right stick
+    // pans by this share of it.
+    static constexpr float PadZoomPerSecond = 1.0f;
+    static constexpr float PadPanPerSecond = 1.5f;
 
     // Scene setting (the main camera when unset).
     engine::Handle<engine::Camera> Cam;

@@ -1,11 +1,13 @@
 // Palette cross-fades and the menu drift.
 #include "board/ColorManager.h"
 
+#include "board/ReducedMotion.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 void ColorManager::Start() {
     // The menus start on palette 63 and drift from there; a palette chosen before the first frame
@@ -43,7 +45,8 @@ void ColorManager::SetNewRandomPallete() {
         index = engine::Random::Range(FirstMenuPalette, LastMenuPalette + 1);
     }
     _lastRandomPallete = index;
-    SetColorPalette(index, MenuDriftTime);
+    // With reduced motion the menus fade once to a menu palette and stay on it.
+    SetColorPalette(index, ReducedMotion::On() ? 1.0f : MenuDriftTime);
     _isRandomisingColorPalette = true;
 }
 
@@ -63,14 +66,29 @@ void ColorManager::Update() {
     // idle rate; a cross-fade to a chosen palette (a world, a level) is seen and asks for full rate.
     if (!_isRandomisingColorPalette) {
         engine::FrameRate::RequestFullRate();
+    } else {
+        RequestFrameAtNextLevel();
     }
     AdvanceTransition();
+}
+
+void ColorManager::RequestFrameAtNextLevel() const {
+    float spread = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::Color a = _startPalette->Colors[i], b = _targetPalette->Colors[i];
+        spread = std::max({spread, std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+    }
+    // At most ten steps a second: a few levels apart on a slow fade, unseen, at a third of the cost.
+    constexpr float kShortestStep = 0.1f;
+    if (spread > 0 && _transitionTimeTotal > 0) {
+        engine::FrameRate::RequestFrameIn(std::max(_transitionTimeTotal / (spread * 255.0f), kShortestStep));
+    }
 }
 
 void ColorManager::AdvanceTransition() {
     if (_stopTransioningNextFrame) {
         _isTransitioningColors = false;
-        if (_isRandomisingColorPalette) {
+        if (_isRandomisingColorPalette && !ReducedMotion::On()) {
             SetNewRandomPallete();
         }
         return;

@@ -37,6 +37,8 @@ class ColorManager : public zoSingleton<ColorManager>, public IPaletteSetter {
 
   private:
     void AdvanceTransition();
+    // The drift is drawn as often as it changes a colour level.
+    void RequestFrameAtNextLevel() const;
 
     int _lastRandomPallete = LastMenuPalette;
     ColorPalette_4 _emptyPalette;

@@ -76,7 +76,8 @@ BackShape BackShapeFor(unsigned mask) {
 TileGO::TileGO(const TileGO& other)
     : engine::Cloneable<TileGO, Touchable>(other), TileRenderer(other.TileRenderer),
       NumbersRenderer(other.NumbersRenderer), NumbersTransforms(other.NumbersTransforms),
-      TileTransform(other.TileTransform), IsLevelEditorMode(other.IsLevelEditorMode),
+      MistakeMark(other.MistakeMark), TileTransform(other.TileTransform),
+      IsLevelEditorMode(other.IsLevelEditorMode),
       LevelEditorTapFunctionality(other.LevelEditorTapFunctionality) {}
 
 void TileGO::RemapReferences(const engine::CloneMap& map) {
@@ -89,6 +90,7 @@ void TileGO::RemapReferences(const engine::CloneMap& map) {
         t = RemapTransform(map, t);
     }
     TileTransform = RemapTransform(map, TileTransform);
+    MistakeMark = map.Remap(MistakeMark);
 }
 
 void TileGO::Init(Tile* data, engine::Camera* touchCamera, engine::Color defaultColor,
@@ -128,6 +130,9 @@ void TileGO::Start() {
     for (engine::TextMesh* digit : NumbersRenderer) {
         if (digit != nullptr) {
             digit->sortingOrder = zoGlobal::RenderOrder_Tile + 2;
+            if (MistakeMark != nullptr) {
+                MistakeMark->sortingOrder = zoGlobal::RenderOrder_Tile + 2;
+            }
         }
     }
     if (!NumbersTransforms.empty() && NumbersTransforms[0] != nullptr) {
@@ -252,6 +257,12 @@ void TileGO::WriteDigitColor() {
     }
     color.a = _numberCurrentAlpha;
     digit->color = color;
+    if (MistakeMark != nullptr) {
+        // The underline grows in with the tint, so the mistake reads in greyscale too.
+        MistakeMark->SetEnabled(_mistakeT > 0 && _numberCurrentAlpha > 0);
+        MistakeMark->SetColor(engine::Color(color.r, color.g, color.b, _numberCurrentAlpha * _mistakeT));
+        MistakeMark->transform().localScale = engine::Vector3(_mistakeT, 1, 1);
+    }
 }
 
 engine::Color TileGO::GetDigitColor() const {

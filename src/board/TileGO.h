@@ -1,8 +1,8 @@
 // The scene view of one tile: its background (shape chosen by the enabled corners, colour by whether
 // the number is met), its digit (faded when met, bobbing when reached) and its part of the solved
 // board's picture. A number with more drawn sides around it than it asks for turns its digit to the
-// error colour while the player's "show mistakes" preference is on. Taps only matter to the level
-// editor.
+// error colour, and underlines it so the mistake shows without colour too, while the player's "show
+// mistakes" preference is on. Taps only matter to the level editor.
 #pragma once
 
 #include "board/LevelEditorHooks.h"
@@ -30,6 +30,8 @@ class TileGO : public engine::Cloneable<TileGO, Touchable> {
     // Element i shows the digit i.
     std::vector<engine::TextMesh*> NumbersRenderer;
     std::vector<engine::Transform*> NumbersTransforms;
+    // The bar under an over-counted number, in the digit's error colour.
+    engine::ShapeRenderer* MistakeMark = nullptr;
     engine::Transform* TileTransform = nullptr;
     bool IsLevelEditorMode = false;
     LevelEditor::tapFunctionality LevelEditorTapFunctionality = LevelEditor::tap_Shows_Numbers;
@@ -50,7 +52,7 @@ class TileGO : public engine::Cloneable<TileGO, Touchable> {
     Tile* GetTile() const { return _data; }
     int GetActiveNumberRenderableIndex() const { return _activeNumberRenderableIndex; }
     float GetNumberCurrentAlpha() const { return _numberCurrentAlpha; }
-    // 0 while the digit is white, 1 once it shows the error colour.
+    // 0 while the digit is white, 1 once it shows the error colour (and its underline).
     float GetMistakeT() const { return _mistakeT; }
     engine::Color GetDigitColor() const;
     engine::Color GetBackgroundColor() const;

@@ -1,6 +1,7 @@
 // Undo and redo keys.
 #include "board/UndoRedoShortcuts.h"
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "game/GameplayManager.h"
 #include "game/ScreenInterfaces.h"
@@ -17,14 +18,16 @@ bool Held(engine::KeyCode a, engine::KeyCode b) {
 } // namespace
 
 void UndoRedoShortcuts::Update() {
+    using engine::Gamepad;
     using engine::KeyCode;
-    if (!Held(KeyCode::LeftControl, KeyCode::RightControl)) {
-        return;
-    }
-    const bool undo = engine::Input::GetKeyDown(KeyCode::Z) && !Held(KeyCode::LeftShift, KeyCode::RightShift);
-    const bool redo =
-        engine::Input::GetKeyDown(KeyCode::Y) ||
-        (engine::Input::GetKeyDown(KeyCode::Z) && Held(KeyCode::LeftShift, KeyCode::RightShift));
+    using engine::PadButton;
+    const bool ctrl = Held(KeyCode::LeftControl, KeyCode::RightControl);
+    const bool shift = Held(KeyCode::LeftShift, KeyCode::RightShift);
+    const bool undo = (ctrl && engine::Input::GetKeyDown(KeyCode::Z) && !shift) ||
+                      Gamepad::GetButtonDown(PadButton::LeftShoulder);
+    const bool redo = (ctrl && (engine::Input::GetKeyDown(KeyCode::Y) ||
+                                (engine::Input::GetKeyDown(KeyCode::Z) && shift))) ||
+                      Gamepad::GetButtonDown(PadButton::RightShoulder);
     if (!undo && !redo) {
         return;
     }

@@ -41,6 +41,8 @@ class zoPrefs {
         HAS_ATTEMPTED_GAME_SERVICE_LOGIN,
         // Over-counted numbers show the error colour; on unless the player turned it off.
         SHOW_MISTAKES,
+        // The background's drift, the menus' palette drift and bobbing buttons stop; off by default.
+        REDUCE_MOTION,
     };
 
     enum PrefType_String : int {

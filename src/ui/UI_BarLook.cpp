@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UI_PadGlyph.h"
 #include "ui/UI_PaletteTint.h"
 #include "ui/UI_Style.h"
 
@@ -29,6 +30,7 @@ kit::Button BarButton(engine::GameObject* slot, std::string_view name, std::stri
     (void)tint;
     auto button = kit::Button(slot, name).Inset(0.08f).Rounded(0.28f).Color(engine::Color::White());
     kit::Icon(button, "Icon", icon).Inset(0.22f).Color(UI_Style::Ink);
+    UI_PadGlyph::AddTo(button, name);
     return button;
 }
 

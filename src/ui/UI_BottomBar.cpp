@@ -1,6 +1,8 @@
 // The handheld bar: its layout, the fades between button sets, the hint count and the video bob.
 #include "ui/UI_BottomBar.h"
 
+#include "board/ReducedMotion.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -271,7 +273,7 @@ void UI_BottomBar::TransitionStep() {
     CurrentState = TargetState;
     StopBobbing();
     if (CurrentState == zoMenuType::GAMEPLAY_MENU) {
-        if (VideoButton != nullptr && VideoButton->interactable &&
+        if (VideoButton != nullptr && VideoButton->interactable && !ReducedMotion::On() &&
             UI_BarServices::Ask(Services.ShouldBobRewardVideoOption)) {
             _videoBobSequence = StartSequence(VideoBob());
         }

@@ -1,6 +1,7 @@
 // Settings popup: layout and handlers.
 #include "ui/UI_SettingsMenu.h"
 
+#include "board/ReducedMotion.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/kit/Kit.h"
@@ -60,6 +61,14 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     if (mistakes.label() != nullptr) {
         mistakes.label()->color = UI_Style::Ink;
     }
+    auto motion = kit::Toggle(column, "ReduceMotion").Text("STR_REDUCE_MOTION").Weight(0.9f);
+    motion.OnChange([self](bool on) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnReduceMotionChanged(on);
+    });
+    if (motion.label() != nullptr) {
+        motion.label()->color = UI_Style::Ink;
+    }
 
     auto buttons = kit::Row(column, "Buttons").Gap(0.04f).Weight(1);
     UI_PopupParts::Choice(buttons, "Language", "STR_LANGUAGE", false, [] {
@@ -82,6 +91,7 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     popup->MusicVolumeSlider = music.slider();
     popup->SfxVolumeSlider = sfx.slider();
     popup->ShowMistakesToggle = mistakes.toggle();
+    popup->ReduceMotionToggle = motion.toggle();
     return popup;
 }
 
@@ -96,6 +106,9 @@ void UI_SettingsMenu::OnShowCalled() {
     }
     if (engine::Toggle* mistakes = ShowMistakesToggle.Get()) {
         mistakes->SetIsOn(zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, true), false);
+    }
+    if (engine::Toggle* motion = ReduceMotionToggle.Get()) {
+        motion->SetIsOn(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, false), false);
     }
 }
 
@@ -120,6 +133,11 @@ void UI_SettingsMenu::OnSfxVolumeChanged(float value) {
 void UI_SettingsMenu::OnShowMistakesChanged(bool on) {
     // The board's numbers read it every frame while one is over its count.
     zoPrefs::SetBool(zoPrefs::SHOW_MISTAKES, on);
+}
+
+void UI_SettingsMenu::OnReduceMotionChanged(bool on) {
+    zoPrefs::SetBool(zoPrefs::REDUCE_MOTION, on);
+    ReducedMotion::Set(on);
 }
 
 void UI_SettingsMenu::OnPrivacyPolicyTapped() {

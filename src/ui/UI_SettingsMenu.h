@@ -17,12 +17,14 @@ class UI_SettingsMenu : public UI_PopupAnimator {
     engine::Handle<engine::Slider> MusicVolumeSlider;
     engine::Handle<engine::Slider> SfxVolumeSlider;
     engine::Handle<engine::Toggle> ShowMistakesToggle;
+    engine::Handle<engine::Toggle> ReduceMotionToggle;
     // A scene setting; opened through the application's safe link opener.
     std::string PrivacyPolicyURL;
 
     void OnMusicVolumeChanged(float value);
     void OnSfxVolumeChanged(float value);
     void OnShowMistakesChanged(bool on);
+    void OnReduceMotionChanged(bool on);
     void OnPrivacyPolicyTapped();
 
     // desktop: with the graphics button.

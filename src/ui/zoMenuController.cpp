@@ -2,6 +2,7 @@
 #include "ui/zoMenuController.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -115,7 +116,8 @@ void zoMenuController::Update() {
         _showMenuBlockedTimer -= engine::Time::deltaTime();
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
-        engine::Input::GetKeyDown(engine::KeyCode::Backspace)) {
+        engine::Input::GetKeyDown(engine::KeyCode::Backspace) ||
+        engine::Gamepad::GetButtonDown(engine::PadButton::B)) {
         OnBack();
     }
     const engine::Rect safeArea = engine::Screen::safeArea();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -87,6 +88,32 @@ TEST(PlayScript, KeyNamesFollowSdlInAnyCase) {
         const auto script = Parse(std::string("key ") + name, error);
         ASSERT_TRUE(script) << name << ": " << error;
         EXPECT_EQ(script->actions.front().keys, keys) << name;
+    }
+}
+
+TEST(PlayScript, PadActionsNameSdlsControllerButtonsAndMayPressOrReleaseAlone) {
+    using engine::PadButton;
+    using Stroke = PlayAction::PadStroke;
+    const std::tuple<const char*, PadButton, Stroke> rows[] = {
+        {"pad a", PadButton::A, Stroke::Tap},
+        {"pad B", PadButton::B, Stroke::Tap},
+        {"pad dpup", PadButton::DpadUp, Stroke::Tap},
+        {"pad dpright down", PadButton::DpadRight, Stroke::Down},
+        {"pad LeftShoulder UP", PadButton::LeftShoulder, Stroke::Up},
+        {"pad start", PadButton::Start, Stroke::Tap},
+    };
+    for (const auto& [line, button, stroke] : rows) {
+        std::string error;
+        const auto script = Parse(line, error);
+        ASSERT_TRUE(script) << line << ": " << error;
+        EXPECT_EQ(script->actions[0].kind, PlayAction::Kind::Pad);
+        EXPECT_EQ(script->actions[0].pad, button) << line;
+        EXPECT_EQ(script->actions[0].stroke, stroke) << line;
+    }
+    for (const char* bad : {"pad", "pad z", "pad a sideways", "pad a down up"}) {
+        std::string error;
+        EXPECT_FALSE(Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("pad needs a controller button"), std::string::npos) << error;
     }
 }
 

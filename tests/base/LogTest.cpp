@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 using engine::Log;
@@ -62,11 +63,15 @@ TEST(Log, EachRunsFileKeepsThePreviousRunAside) {
         Log::Error(std::string(run) + " run failed");
         Log::Info(std::string(run) + " run note");
     }
-    EXPECT_EQ(ReadAll(log), "[error] third run failed\n[info] third run note\n");
-    EXPECT_EQ(ReadAll(previous), "[error] second run failed\n[info] second run note\n");
+    // Each line starts with the milliseconds since the program started.
+    const std::regex third(R"(\[\d+ ms\] \[error\] third run failed\n\[\d+ ms\] \[info\] third run note\n)");
+    EXPECT_TRUE(std::regex_match(ReadAll(log), third)) << ReadAll(log);
+    EXPECT_TRUE(std::regex_match(
+        ReadAll(previous),
+        std::regex(R"(\[\d+ ms\] \[error\] second run failed\n\[\d+ ms\] \[info\] second run note\n)")))
+        << ReadAll(previous);
     Log::Error("after the run");
-    EXPECT_EQ(ReadAll(log), "[error] third run failed\n[info] third run note\n")
-        << "a closed run's file is left alone";
+    EXPECT_TRUE(std::regex_match(ReadAll(log), third)) << "a closed run's file is left alone";
 
     // A folder that cannot be written gives a closed sink and a console warning, no crash.
     auto nowhere = engine::FileLogSink::ForRun(folder / "missing" / "corvel.log");

@@ -161,7 +161,7 @@ TEST(CameraController, ALeftPanelKeepsTheBoardCentredInTheRestThroughZoomAndForT
     }
 }
 
-TEST(CameraController, WheelZoomsMiddleButtonAndArrowsPanAndEveryMoveClearsDrags) {
+TEST(CameraController, WheelZoomsMiddleButtonPansAndEveryMoveClearsDrags) {
     CameraScene s;
     s.controller->ForceRefreshSizeFromGameplayMode(8, 8);
     const float fitted = s.Size();
@@ -181,12 +181,20 @@ TEST(CameraController, WheelZoomsMiddleButtonAndArrowsPanAndEveryMoveClearsDrags
     EXPECT_FALSE(s.drags->HasActiveDrags());
     s.script.ReleaseMouse(s.Next(), 2);
 
-    const float y = s.Position().y;
+    // The arrows belong to the board's cursor now: they leave the view alone; + and - zoom.
+    const engine::Vector3 before = s.Position();
     s.script.PressKey(s.Next(), engine::KeyCode::UpArrow);
     s.Steps(5);
-    EXPECT_NEAR(s.Position().y, y + 5 * 4 * InputScene::kFrame, 1e-4f);
+    EXPECT_EQ(s.Position(), before);
     s.script.ReleaseKey(s.Next(), engine::KeyCode::UpArrow);
     s.Step();
+    const float zoomed = s.Size();
+    s.script.TapKey(s.Next(), engine::KeyCode::Minus);
+    s.Steps(2);
+    EXPECT_GT(s.Size(), zoomed);
+    s.script.TapKey(s.Next(), engine::KeyCode::Equals);
+    s.Steps(2);
+    EXPECT_NEAR(s.Size(), zoomed * 1.1f * 0.9f, 1e-3f);
 }
 
 TEST(CameraController, TwoFingersZoomAndPanAndStillFingersOnlyClearDrags) {

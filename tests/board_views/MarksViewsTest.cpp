@@ -122,6 +122,13 @@ TEST(MistakeColour, OnlyShownNumbersWithTooManySidesTakeTheErrorColour) {
         EXPECT_TRUE(Near(engine::Color(digit.r, digit.g, digit.b, 1),
                          engine::Color(expected.r, expected.g, expected.b, 1)));
         EXPECT_FLOAT_EQ(digit.a, row.drawn == 1 && row.tile[0] == '1' ? TileGO::_correctNumberAlpha : 1.0f);
+        // The shape that carries the mistake without colour: an underline in the digit's colour.
+        ASSERT_NE(tile.MistakeMark, nullptr);
+        EXPECT_EQ(tile.MistakeMark->IsEnabled(), row.wrong);
+        if (row.wrong) {
+            EXPECT_TRUE(Near(tile.MistakeMark->color(), digit));
+            EXPECT_FLOAT_EQ(tile.MistakeMark->transform().localScale.x, 1.0f);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // overlays last), screenshots whose pixels show it, scripted input and the last pause before quitting.
 #include "engine/core/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Camera.h"
@@ -182,6 +183,34 @@ TEST_F(EngineTest, ScriptedClickReachesUpdateAndQuitPausesOnce) {
     engine->NotifyQuit();
     engine->NotifyQuit();
     EXPECT_EQ(recorder->pauses, std::vector<bool>{true});
+}
+
+TEST_F(EngineTest, AControllerPluggedInAndOutWhileRunningIsSeenAndLetsGoOfItsButtons) {
+    ScriptedInput script;
+    engine->SetScriptedInput(&script);
+    EXPECT_EQ(Gamepad::connectedCount(), 0);
+    script.PressPad(Time::frameCount() + 1, PadButton::A);
+    for (int i = 0; i < 3; ++i) {
+        engine->Step(1 / 60.f);
+    }
+    EXPECT_EQ(Gamepad::connectedCount(), 1) << "the virtual controller came in through SDL";
+    EXPECT_TRUE(Gamepad::GetButton(PadButton::A));
+    EXPECT_TRUE(Gamepad::inUse());
+    engine->UnplugVirtualController();
+    for (int i = 0; i < 2; ++i) {
+        engine->Step(1 / 60.f);
+    }
+    EXPECT_EQ(Gamepad::connectedCount(), 0);
+    EXPECT_FALSE(Gamepad::GetButton(PadButton::A)) << "an unplugged controller holds nothing";
+    EXPECT_FALSE(Gamepad::inUse());
+
+    // Plugged in again, it works as before.
+    script.TapPad(Time::frameCount() + 1, PadButton::B);
+    engine->Step(1 / 60.f);
+    engine->Step(1 / 60.f);
+    EXPECT_TRUE(Gamepad::GetButtonDown(PadButton::B) || Gamepad::GetButton(PadButton::B));
+    EXPECT_EQ(Gamepad::connectedCount(), 1);
+    engine->SetScriptedInput(nullptr);
 }
 
 TEST(EngineCreate, RefusesASecondEngineAndABadSize) {

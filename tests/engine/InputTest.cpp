@@ -1,5 +1,6 @@
 // Input state per frame and scripted input.
 #include "engine/input/Input.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Time.h"
 
@@ -168,3 +169,68 @@ TEST_F(InputTest, KeysAndFocusLoss) {
 }
 
 } // namespace
+
+TEST_F(InputTest, TheLeftStickActsAsTheDpadWithHysteresisAndButtonsAndStickShareIt) {
+    Gamepad::OnConnected(1);
+    struct Row {
+        PadAxis axis;
+        float value;
+        PadButton button;
+        bool held, down, up;
+    };
+    const Row rows[] = {
+        {PadAxis::LeftX, 0.45f, PadButton::DpadRight, false, false, false}, // not far enough
+        {PadAxis::LeftX, 0.6f, PadButton::DpadRight, true, true, false},
+        {PadAxis::LeftX, 0.4f, PadButton::DpadRight, true, false, false}, // above the release point
+        {PadAxis::LeftX, 0.3f, PadButton::DpadRight, false, false, true},
+        {PadAxis::LeftY, 0.7f, PadButton::DpadUp, true, true, false}, // y up
+        {PadAxis::LeftY, -0.7f, PadButton::DpadDown, true, true, false},
+        {PadAxis::LeftY, -0.7f, PadButton::DpadUp, false, false, false},
+    };
+    for (const Row& row : rows) {
+        Frame();
+        Gamepad::OnAxis(row.axis, row.value);
+        EXPECT_EQ(Gamepad::GetButton(row.button), row.held) << row.value;
+        EXPECT_EQ(Gamepad::GetButtonDown(row.button), row.down) << row.value;
+        EXPECT_EQ(Gamepad::GetButtonUp(row.button), row.up) << row.value;
+    }
+
+    // The button and the stick hold the same direction: it lets go when both have.
+    Frame();
+    Gamepad::OnButton(PadButton::DpadDown, true);
+    EXPECT_FALSE(Gamepad::GetButtonDown(PadButton::DpadDown)) << "already held by the stick";
+    Frame();
+    Gamepad::OnAxis(PadAxis::LeftY, 0);
+    EXPECT_TRUE(Gamepad::GetButton(PadButton::DpadDown));
+    Gamepad::OnButton(PadButton::DpadDown, false);
+    EXPECT_TRUE(Gamepad::GetButtonUp(PadButton::DpadDown));
+
+    EXPECT_EQ(Gamepad::GetAxis(PadAxis::RightX), 0.0f);
+    Gamepad::OnAxis(PadAxis::RightX, 0.1f);
+    EXPECT_EQ(Gamepad::GetAxis(PadAxis::RightX), 0.0f) << "inside the dead zone";
+    Gamepad::OnAxis(PadAxis::TriggerLeft, 7.0f);
+    EXPECT_EQ(Gamepad::GetAxis(PadAxis::TriggerLeft), 1.0f);
+}
+
+TEST_F(InputTest, TheControllerIsInUseFromItsLastInputUntilAKeyTheMouseOrItsUnplugging) {
+    Gamepad::OnConnected(1);
+    EXPECT_FALSE(Gamepad::inUse());
+    Frame();
+    script.PressPad(Time::frameCount() + 1, PadButton::A);
+    Frame();
+    EXPECT_TRUE(Gamepad::GetButtonDown(PadButton::A)) << "scripted buttons reach the controller state";
+    EXPECT_TRUE(Gamepad::inUse());
+    EXPECT_TRUE(Gamepad::inUseChanged());
+    Frame();
+    EXPECT_FALSE(Gamepad::inUseChanged());
+    Input::OnKey(KeyCode::Space, true);
+    EXPECT_FALSE(Gamepad::inUse());
+    Gamepad::OnButton(PadButton::B, true);
+    EXPECT_TRUE(Gamepad::inUse());
+    Input::OnMouseMove({3, 4});
+    EXPECT_FALSE(Gamepad::inUse());
+    Gamepad::OnButton(PadButton::X, true);
+    Gamepad::OnConnected(0);
+    EXPECT_FALSE(Gamepad::inUse());
+    EXPECT_FALSE(Gamepad::GetButton(PadButton::X)) << "unplugged: everything lets go";
+}

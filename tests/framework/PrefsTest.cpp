@@ -17,6 +17,7 @@ TEST(zoPrefs, KeysAreTheEnumeratorNames) {
     EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::HAS_ATTEMPTED_GAME_SERVICE_LOGIN),
                  "HAS_ATTEMPTED_GAME_SERVICE_LOGIN");
     EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::SHOW_MISTAKES), "SHOW_MISTAKES");
+    EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::REDUCE_MOTION), "REDUCE_MOTION");
     EXPECT_STREQ(zoPrefs::KeyName(zoPrefs::LOCALE), "LOCALE");
     EXPECT_STREQ(zoPrefs::BoolEnumName(zoPrefs::BoolEnum::TRUE), "TRUE");
     EXPECT_STREQ(zoPrefs::BoolEnumName(zoPrefs::BoolEnum::FALSE), "FALSE");

@@ -121,10 +121,10 @@ TEST_F(ShippedTranslations, EveryTranslationKeepsTheEnglishPlaceholders) {
 
 TEST_F(ShippedTranslations, HoldEveryIdentifierTheGameAsksFor) {
     std::vector<std::string> asked = {
-        "STR_MAIN_MENU",          "STR_LEVEL_SELECT",     "STR_MENU_DAILY",       "random",
-        "STR_COUNTDOWN",          "STR_PERCENT_COMPLETE", "STR_NOT_ENOUGH_STARS", "STR_SOLVE_TO_UNLOCK",
-        "STR_CURRENT_NUM_SOLVED", "STR_HINTS_REMAINING",  "STR_SHOW_MISTAKES",    "STR_FILE_KEPT_ASIDE",
-        "STR_SAVE_FAILED",        "STR_EXIT_TO_DESKTOP",  "STR_GRAPHICS_SETTINGS"};
+        "STR_MAIN_MENU",          "STR_LEVEL_SELECT",     "STR_MENU_DAILY",        "random",
+        "STR_COUNTDOWN",          "STR_PERCENT_COMPLETE", "STR_NOT_ENOUGH_STARS",  "STR_SOLVE_TO_UNLOCK",
+        "STR_CURRENT_NUM_SOLVED", "STR_HINTS_REMAINING",  "STR_SHOW_MISTAKES",     "STR_FILE_KEPT_ASIDE",
+        "STR_SAVE_FAILED",        "STR_EXIT_TO_DESKTOP",  "STR_GRAPHICS_SETTINGS", "STR_REDUCE_MOTION"};
     for (int n = 1; n <= 8; ++n)
         asked.push_back("STR_CONGRAT_" + std::to_string(n));
     for (int n = 1; n <= 7; ++n)

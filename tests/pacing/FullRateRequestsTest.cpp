@@ -10,9 +10,11 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "board/ReducedMotion.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameRate.h"
 #include "framework/sound/zoSoundManagerComponent.h"
@@ -46,6 +48,7 @@ class FullRateRequestsTest : public ::testing::Test {
         Settle();
     }
     void TearDown() override {
+        ReducedMotion::Set(false);
         game.reset();
         engine.reset();
         engine::SettingsStore::ResetForTests();
@@ -70,6 +73,21 @@ class FullRateRequestsTest : public ::testing::Test {
     }
     // Long enough for every slide, fade and ending to have finished.
     void Settle() { AnimatingFrames(240); }
+    // Frames drawn over `seconds` at rest, ticking as the real-time loop does when idle (the pacer's
+    // wait, sooner when something asked for a frame), each drawn only if the screen changed.
+    int DrawnAtRest(double seconds) {
+        engine::FramePacer pacer;
+        engine->DrawIfChanged();
+        int drawn = 0;
+        for (double now = 0; now < seconds;) {
+            const double wanted = now + engine::FrameRate::TakeNextFrameIn();
+            const double next = pacer.NextFrameAt(now, now, false, false, wanted);
+            engine->scene().Step(static_cast<float>(next - now));
+            now = next;
+            drawn += engine->DrawIfChanged() ? 1 : 0;
+        }
+        return drawn;
+    }
 
     void OpenDevLevel() {
         ASSERT_TRUE(game->PlayLevel("dev", 0));
@@ -147,6 +165,28 @@ TEST_F(FullRateRequestsTest, EverythingThatMovesAsksForFullRateWhileItMoves) {
     }
     // The trail circles for as long as the level shows.
     EXPECT_EQ(AnimatingFrames(240), 240);
+}
+
+TEST_F(FullRateRequestsTest, AtRestOnlyTheSlowDriftIsDrawnAsItChangesAndWithReducedMotionNothing) {
+    // Ten seconds of a menu and of a puzzle at rest: the background and the menus' palette drift
+    // change the picture a few colour levels at a time, far less often than every frame.
+    const int menu = DrawnAtRest(10);
+    EXPECT_GT(menu, 0) << "the menus still drift";
+    EXPECT_LT(menu, 200) << "the palette drift steps at most ten times a second, the background as it moves";
+    OpenDevLevel();
+    const int level = DrawnAtRest(10);
+    EXPECT_GT(level, 0);
+    EXPECT_LE(level, 60) << "drawn as the drift moves a colour level";
+
+    ReducedMotion::Set(true);
+    game->menus->ShowMenu(zoMenuType::MAIN_MENU);
+    Settle();
+    Settle(); // the palette's last fade
+    engine::FrameRate::TakeNextFrameIn();
+    EXPECT_EQ(DrawnAtRest(10), 0) << "the main menu";
+    EXPECT_GT(engine::FrameRate::TakeNextFrameIn(), 1000) << "nothing asks for a later frame either";
+    OpenDevLevel();
+    EXPECT_EQ(DrawnAtRest(10), 0) << "a puzzle";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "board/ReducedMotion.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Slider.h"
@@ -150,6 +151,21 @@ TEST_F(SmallPopupsTest, ShowMistakesFollowsThePreference) {
     EXPECT_FALSE(toggle->isOn());
     toggle->SetIsOn(true);
     EXPECT_TRUE(zoPrefs::GetBool(zoPrefs::SHOW_MISTAKES, false));
+}
+
+TEST_F(SmallPopupsTest, ReduceMotionFollowsThePreferenceAndTakesEffectAtOnce) {
+    UI_SettingsMenu* settings = game->screens.settingsPopup;
+    zoPrefs::SetBool(zoPrefs::REDUCE_MOTION, true);
+    Open(zoPopupType::SETTINGS_POPUP);
+    engine::Toggle* toggle = settings->ReduceMotionToggle.Get();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isOn());
+    for (const bool on : {false, true, false}) {
+        toggle->SetIsOn(on);
+        EXPECT_EQ(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, !on), on);
+        EXPECT_EQ(ReducedMotion::On(), on);
+    }
+    ReducedMotion::Set(false);
 }
 
 TEST_F(SmallPopupsTest, PrivacyPolicyAndOtherGameOpenTheirPagesPerStore) {

@@ -11,6 +11,7 @@
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/Solver.h"
 #include "solver/BruteForce.h"
+#include "solver/RandomLevels.h"
 #include "support/LevelBuilders.h"
 
 using namespace testsupport;
@@ -94,38 +95,6 @@ TEST(Solver, ReturnsTheSolutionInBoardSideOrder) {
     const SolveResult result = Solver(MakeLevel({"33"})).Count(2);
     ASSERT_TRUE(result.IsUnique());
     EXPECT_EQ(result.Solutions[0], (std::vector<int>{0, 1, 2, 3, 4, 6}));
-}
-
-// A random small level: either numbers from a grown loop (shown at random) or arbitrary numbers,
-// with the odd disabled corner, permanent side and two-loop requirement.
-GameGridData RandomSmallLevel(int seed) {
-    engine::Random::InitState(seed);
-    const int width = engine::Random::Range(1, 5);
-    const int height = engine::Random::Range(1, 5);
-    const int numPaths = engine::Random::Range(0, 4) == 0 ? 2 : 1;
-    GameGridData level;
-    if (engine::Random::Range(0, 2) == 0) {
-        LoopGrower grower(width, height);
-        grower.Grow(static_cast<float>(engine::Random::Range(0, width * height)), numPaths);
-        level = grower.ToLevel();
-        level.NumPathsNeeded = numPaths;
-        for (auto& cell : level.Cells)
-            cell.NumberIsVisible = engine::Random::Range(0, 3) > 0;
-    } else {
-        level = GameGridData(width, height);
-        level.NumPathsNeeded = numPaths;
-        for (auto& cell : level.Cells) {
-            cell.TargetValue = engine::Random::Range(0, 4);
-            cell.NumberIsVisible = engine::Random::Range(0, 3) == 0;
-        }
-    }
-    for (auto& cell : level.Cells) {
-        for (int k = 0; k < 4; ++k) {
-            cell.DisabledCorners[k] = engine::Random::Range(0, 60) == 0;
-            cell.PermanentlyFilled[k] = engine::Random::Range(0, 40) == 0;
-        }
-    }
-    return level;
 }
 
 TEST(Solver, AgreesWithBruteForceOnSmallLevels) {

@@ -2,6 +2,8 @@
 // reset during play, the hint count, and the handheld bar's game-service buttons.
 #include "PlayScreensFixture.h"
 
+#include "engine/input/Gamepad.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -101,6 +103,48 @@ TEST_F(DesktopBarTest, HintAndResetWorkFromTheBar) {
     EXPECT_EQ(HintedSides(), 1);
     EXPECT_EQ(game->gameData->GetNumHints(), 0);
     EXPECT_EQ(Played(SND_USE_HINT) + Played(SND_MENU_CLICK), 0);
+}
+
+TEST_F(DesktopBarTest, KeysAndControllerButtonsPressTheBarsButtonsAndItsGlyphsShowWhileItIsInUse) {
+    Play("tutorial", 2);
+    const auto tapKey = [this](engine::KeyCode key) {
+        script.TapKey(engine::Time::frameCount() + 1, key);
+        StepSeconds(0.05f);
+    };
+    const auto tapPad = [this](engine::PadButton button) {
+        script.TapPad(engine::Time::frameCount() + 1, button);
+        StepSeconds(0.05f);
+    };
+    const auto glyphShown = [](const engine::Button* button) {
+        const engine::GameObject* glyph = button->gameObject()->FindChild("PadGlyph");
+        return glyph != nullptr && glyph->activeInHierarchy();
+    };
+    EXPECT_FALSE(glyphShown(Bar().HintButton)) << "no controller used yet";
+
+    tapKey(engine::KeyCode::H);
+    EXPECT_EQ(HintedSides(), 1);
+    tapPad(engine::PadButton::Y);
+    EXPECT_EQ(HintedSides(), 2);
+    EXPECT_EQ(game->gameData->GetNumHints(), 23);
+    for (const engine::Button* button :
+         {Bar().BackButton, Bar().SettingsButton, Bar().ResetButton, Bar().HintButton}) {
+        EXPECT_TRUE(glyphShown(button)) << button->gameObject()->name;
+    }
+
+    game->gameplay->GetGameGrid()->GetSides().front()->IsFilled = true;
+    tapKey(engine::KeyCode::R);
+    EXPECT_EQ(DrawnSides(), 0);
+    EXPECT_FALSE(glyphShown(Bar().HintButton)) << "the keyboard took over";
+    game->gameplay->GetGameGrid()->GetSides().front()->IsFilled = true;
+    tapPad(engine::PadButton::Back);
+    EXPECT_EQ(DrawnSides(), 0);
+
+    // Start opens the settings; under them the hint key reaches nothing.
+    tapPad(engine::PadButton::Start);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(game->menus->HasActivePopups());
+    tapKey(engine::KeyCode::H);
+    EXPECT_EQ(HintedSides(), 2);
 }
 
 TEST_F(DesktopBarTest, AHintTheBoardCannotGivePlaysAClickAndKeepsTheHint) {

@@ -123,6 +123,65 @@ TEST_F(ScriptedPlayTest, MainMenuToAWorldIntoALevelSolvedOnToTheNextAndBackToThe
     EXPECT_EQ(Current(), zoMenuType::WORLD_SELECT);
 }
 
+// The tutorial's first level is solved by the loop round its top-left two by two tiles; from the
+// top-left dot, DRAW is held while the cursor walks round it.
+std::string WalkRoundTheTopLeftBlock(const std::string& step, const std::string& drawDown,
+                                     const std::string& drawUp) {
+    std::string script = step + "right\n" + drawDown + "\n"; // the first direction shows the cursor
+    for (const char* direction : {"right", "right", "down", "down", "left", "left", "up", "up"}) {
+        script += step + direction + "\n";
+    }
+    return script + drawUp + "\n";
+}
+
+TEST_F(ScriptedPlayTest, KeysAloneGoFromTheMainMenuThroughTheWorldsToASolvedLevelAndTheNext) {
+    Play("wait 0.6\n"
+         "key Down                 # the ring shows on the first widget under the bar: Play\n"
+         "key Return\n"
+         "wait 0.6\n");
+    ASSERT_EQ(Current(), zoMenuType::WORLD_SELECT);
+    Play("key Tab\nkey Space\nwait 0.6\n");
+    ASSERT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    EXPECT_EQ(game->state->CurrentWorldName, "tutorial");
+    Play("key Down\nkey Return\nwait 0.8\n");
+    ASSERT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+    EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 0);
+
+    // Shift held while the arrows walk draws; the script's keys are chords of shift.
+    std::string walk = "key Right\n";
+    for (const char* direction : {"Right", "Right", "Down", "Down", "Left", "Left", "Up", "Up"}) {
+        walk += std::string("key shift+") + direction + "\n";
+    }
+    Play(walk + "wait 3\n");
+    ASSERT_EQ(TopPopup(), zoPopupType::PUZZLE_COMPLETE_POPUP);
+    // Menu, Replay, Next: the ring starts on the first.
+    Play("key Down\nkey Right\nkey Right\nkey Return\nwait 1.2\n");
+    ASSERT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+    EXPECT_FALSE(Menus().HasActivePopups());
+    EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
+}
+
+TEST_F(ScriptedPlayTest, AControllerAloneGoesTheSameWayThroughItsVirtualPad) {
+    Play("wait 0.6\n"
+         "pad dpdown\n"
+         "pad a\n"
+         "wait 0.6\n");
+    ASSERT_EQ(Current(), zoMenuType::WORLD_SELECT);
+    Play("pad dpdown\npad a\nwait 0.6\n");
+    ASSERT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+    Play("pad dpdown\npad a\nwait 0.8\n");
+    ASSERT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+    Play(WalkRoundTheTopLeftBlock("pad dp", "pad a down", "pad a up") + "wait 3\n");
+    ASSERT_EQ(TopPopup(), zoPopupType::PUZZLE_COMPLETE_POPUP);
+    Play("pad dpdown\npad dpright\npad dpright\npad a\nwait 1.2\n");
+    ASSERT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
+    EXPECT_EQ(game->gameplay->GetCurrentLevelIndex(), 1);
+
+    // B is back, from the level to its world's levels.
+    Play("pad b\nwait 0.6\n");
+    EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
+}
+
 TEST_F(ScriptedPlayTest, BackLeadsEveryMenuToItsTargetAndAsksToQuitOnlyFromTheMainMenu) {
     // Every menu of the back table, reached through the screens and left with Escape or the bar's
     // back button.

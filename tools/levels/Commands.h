@@ -9,4 +9,5 @@ int RunCheck(const std::vector<std::string>& args);
 int RunGenerate(const std::vector<std::string>& args);
 int RunDaily(const std::vector<std::string>& args);
 int RunSolve(const std::vector<std::string>& args);
+int RunExplain(const std::vector<std::string>& args);
 int RunProgress(const std::vector<std::string>& args);

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Difficulty.h"
+#include "puzzle/solver/Grade.h"
 #include "puzzle/solver/Solver.h"
 
 namespace {
@@ -20,7 +21,9 @@ constexpr const char* Usage =
     "  Prints one JSON object per line per level file: {\"file\", \"width\", \"height\",\n"
     "  \"solutions\" (0, 1, or 2 for two or more; -1 with \"gave_up\" when the search ran out\n"
     "  of budget), \"solution\" (drawn side indices), \"other_solution\" (with 2),\n"
-    "  \"difficulty\" (easy, normal, hard or expert; only when unique), \"ms\"}.\n"
+    "  \"difficulty\" (easy, normal, hard or expert; only when unique), \"grade\" (easy, normal,\n"
+    "  tricky, hard or expert; only when unique), \"family\" (the strongest rule family the\n"
+    "  grade needed), \"ms\"}.\n"
     "  Exits 2 if any file could not be read as a level.\n";
 
 } // namespace
@@ -53,8 +56,11 @@ int RunSolve(const std::vector<std::string>& args) {
         const auto start = std::chrono::steady_clock::now();
         const SolveResult result = Solver(*level).Count(2);
         std::optional<Difficulty> grade;
-        if (result.IsUnique())
+        std::optional<RuleFamily> family;
+        if (result.IsUnique()) {
             grade = GradeDifficulty(*level);
+            family = HardestFamilyNeeded(*level);
+        }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
@@ -68,6 +74,10 @@ int RunSolve(const std::vector<std::string>& args) {
             line["other_solution"] = result.Solutions[1];
         if (grade)
             line["difficulty"] = DifficultyName(*grade);
+        if (family) {
+            line["grade"] = GradeName(GradeOfFamily(*family));
+            line["family"] = RuleFamilyKey(*family);
+        }
         line["ms"] = static_cast<double>(static_cast<int64_t>(ms * 1000.0)) / 1000.0;
         std::printf("%s\n", line.dump().c_str());
     }

@@ -22,6 +22,7 @@ const Subcommand subcommands[] = {
     {"daily", RunDaily, "print the daily puzzle of a date and size as level JSON"},
     {"progress", RunProgress, "print a player's progress file as JSON"},
     {"solve", RunSolve, "solve level files"},
+    {"explain", RunExplain, "print the reasoning steps a player would take on a level"},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,6 +1,7 @@
 // corvel-palette: writes the palette image "Textures/color_palette_2" (a 4 x 64 PNG) from the table
 // of colours, refusing tables that break the readability rules.
 //   corvel-palette TABLE.txt OUTPUT.png
+#include "ColourVision.h"
 #include "PaletteTable.h"
 
 #include <SDL2/SDL.h>
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     bool readable = true;
     for (int i = 0; i < palette::NumPalettes; ++i) {
         for (const std::string& problem : palette::CheckReadability(i, (*table)[static_cast<size_t>(i)])) {
+            std::fprintf(stderr, "corvel-palette: %s\n", problem.c_str());
+            readable = false;
+        }
+        for (const std::string& problem : palette::CheckVision(i, (*table)[static_cast<size_t>(i)])) {
             std::fprintf(stderr, "corvel-palette: %s\n", problem.c_str());
             readable = false;
         }

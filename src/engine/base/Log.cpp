@@ -2,11 +2,14 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace engine {
 
 namespace {
+// Set while the program loads, before main: the log's clock starts with the run.
+const std::chrono::steady_clock::time_point g_runStart = std::chrono::steady_clock::now();
 
 struct LogState {
     std::vector<LogSink*> sinks;
@@ -77,6 +80,12 @@ void Log::SetConsoleVerbose(bool verbose) {
     State().verbose = verbose;
 }
 
+int64_t Log::MillisecondsSinceStart() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 g_runStart)
+        .count();
+}
+
 FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
     if (_file != nullptr) {
         Log::AddSink(this);
@@ -108,7 +117,8 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view text) {
-    std::fprintf(_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(_file, "[%lld ms] [%s] %.*s\n", static_cast<long long>(Log::MillisecondsSinceStart()),
+                 LogLevelName(level), static_cast<int>(text.size()), text.data());
     std::fflush(_file);
 }
 

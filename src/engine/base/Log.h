@@ -2,6 +2,7 @@
 // is on by default; a file sink can be added; tests install a LogCapture to assert exact texts.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -42,10 +43,13 @@ class Log {
     static bool ConsoleEnabled();
     // Information lines are dropped from the console unless verbose.
     static void SetConsoleVerbose(bool verbose);
+    // Since the program started; every line of a log file begins with it.
+    static int64_t MillisecondsSinceStart();
 };
 
-// Appends every line to a file, in the console's form and with the information lines the console
-// leaves out, flushing after each so that a crash loses nothing.
+// Appends every line to a file, in the console's form after the milliseconds since the start
+// ("[1234 ms] [info] ..."), and with the information lines the console leaves out, flushing after
+// each so that a crash loses nothing.
 class FileLogSink : public LogSink {
   public:
     explicit FileLogSink(const std::string& path);

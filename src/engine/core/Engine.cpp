@@ -3,10 +3,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/core/GamepadDevices.h"
 #include "engine/core/SdlInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/resources/Texture.h"
 #include "engine/scene/FrameRate.h"
@@ -16,12 +18,42 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+
+// $CORVEL_RENDERER, when set, decides how a window is drawn.
+EngineOptions::Drawing DrawingChoice(EngineOptions::Drawing asked) {
+    const char* env = SDL_getenv("CORVEL_RENDERER");
+    if (env == nullptr || env[0] == '\0') {
+        return asked;
+    }
+    const std::string value = env;
+    if (value == "gl" || value == "gpu") {
+        return EngineOptions::Drawing::Gpu;
+    }
+    if (value == "surface" || value == "software") {
+        return EngineOptions::Drawing::Surface;
+    }
+    Log::Warning("CORVEL_RENDERER is \"" + value + "\"; expected \"gl\" or \"surface\". Choosing by itself");
+    return asked;
+}
+
+// Without a DRM render node Mesa can only rasterise OpenGL on the CPU.
+bool HasRenderNode() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 Engine* Engine::Current() {
@@ -40,6 +72,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     }
     std::unique_ptr<Engine> engine(new Engine());
     engine->_headlessDensity = options.pixelDensity > 0 ? options.pixelDensity : 1;
+    engine->_damage = std::make_unique<FrameDamage>();
+    engine->_statsEnabled = options.stats;
     const bool ready =
         options.headless ? engine->InitOffscreen(options.width, options.height) : engine->InitWindow(options);
     if (!ready) {
@@ -55,6 +89,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
     audio.output =
         (options.headless || !options.audioDevice) ? AudioSystem::Output::Null : AudioSystem::Output::Device;
     engine->_audio = AudioSystem::Create(audio);
+    engine->_pads = std::make_unique<GamepadDevices>();
     engine->_scene = std::make_unique<Scene>();
     return engine;
 }
@@ -62,6 +97,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options) {
 Engine::~Engine() {
     // The scene goes first: its components may still talk to audio and the renderer's caches.
     _scene.reset();
+    _pads.reset();
     _audio.reset();
     ReleaseTarget();
     if (_window != nullptr) {
@@ -133,19 +169,92 @@ bool Engine::InitWindow(const EngineOptions& options) {
             Log::Warning("No window icon at " + options.icon);
         }
     }
+    const EngineOptions::Drawing drawing = DrawingChoice(options.drawing);
+    // Mesa's software OpenGL costs more time and memory (its libraries and a thread per core) than
+    // our own rasteriser drawing only what changed, so it is used only when asked for.
+    if (drawing == EngineOptions::Drawing::Surface ||
+        (drawing == EngineOptions::Drawing::Automatic && !HasRenderNode())) {
+        if (InitSurfaceTarget()) {
+            Log::Info("Drawing into the window's surface");
+            return true;
+        }
+        Log::Warning(std::string("Could not draw into the window's surface (") + SDL_GetError() +
+                     "); trying an SDL renderer");
+    }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (_renderer != nullptr && drawing == EngineOptions::Drawing::Automatic && SoftwareOpenGL()) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        if (InitSurfaceTarget()) {
+            Log::Info("OpenGL is rasterised in software here: drawing into the window's surface");
+            return true;
+        }
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    }
     if (_renderer == nullptr) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        if (InitSurfaceTarget()) {
+            return true;
+        }
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (_renderer == nullptr) {
         Log::Error(std::string("Could not make a renderer: ") + SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     RefreshSize();
     return true;
+}
+
+bool Engine::InitSurfaceTarget() {
+    // Otherwise SDL backs the window's surface with an OpenGL texture, software GL included.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _windowSurface = SDL_GetWindowSurface(_window);
+    if (_windowSurface == nullptr) {
+        return false;
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_windowSurface);
+    if (_renderer == nullptr) {
+        _windowSurface = nullptr;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    GraphicsContext::SetDirectTarget(_renderer, _windowSurface);
+    if (_damage) {
+        _damage->Invalidate();
+    }
+    RefreshSize();
+    return true;
+}
+
+bool Engine::SoftwareOpenGL() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) != 0) {
+        return false;
+    }
+    if (std::strcmp(info.name, "software") == 0) {
+        return true;
+    }
+    if (std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    // The renderer's context is current; GL_RENDERER names the rasteriser.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(0x1F01) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string renderer = reinterpret_cast<const char*>(name);
+    Log::Info("OpenGL renderer: " + renderer);
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+           renderer.find("Software Rasterizer") != std::string::npos;
 }
 
 void Engine::ReleaseTarget() {
@@ -158,6 +267,7 @@ void Engine::ReleaseTarget() {
         SDL_FreeSurface(_offscreen);
         _offscreen = nullptr;
     }
+    _windowSurface = nullptr;
 }
 
 void Engine::RefreshSize() {
@@ -218,7 +328,21 @@ void Engine::PumpEvents() {
             }
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (_windowSurface != nullptr) {
+                    // The window's surface is made anew at the new size; so is its renderer.
+                    GraphicsContext::Release(_renderer);
+                    SDL_DestroyRenderer(_renderer);
+                    _renderer = nullptr;
+                    if (!InitSurfaceTarget()) {
+                        Log::Error(std::string("Lost the window's surface: ") + SDL_GetError());
+                        _windowClosed = true;
+                    }
+                }
                 RefreshSize();
+                _damage->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                _damage->Invalidate();
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -233,12 +357,32 @@ void Engine::PumpEvents() {
             }
             break;
         default:
+            if (_pads != nullptr && _pads->Feed(event)) {
+                break;
+            }
             SdlInput::Feed(event, _window != nullptr ? _pixelDensity : 1.0f, _pixelWidth, _pixelHeight);
             break;
         }
         // Any event may change what is shown (a hover, a drag, a resize): draw at full rate a while.
         _pacer.OnInput(static_cast<double>(SDL_GetPerformanceCounter()) /
                        static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+}
+
+void Engine::UnplugVirtualController() {
+    if (_pads != nullptr) {
+        _pads->DetachVirtual();
+    }
+}
+
+void Engine::SetScriptedInput(ScriptedInput* script) {
+    _script = script;
+    if (_script != nullptr) {
+        _script->padSink = [this](PadButton button, bool pressed) {
+            if (_pads != nullptr) {
+                _pads->SetVirtualButton(button, pressed);
+            }
+        };
     }
 }
 
@@ -250,11 +394,44 @@ void Engine::RunFrame(float deltaTime, bool draw) {
     }
     _scene->UpdateFrame();
     _audio->Update(deltaTime);
-    if (draw) {
+    if (draw && _renderer != nullptr) {
         Render();
-        SDL_RenderPresent(_renderer);
+        if (_windowSurface != nullptr) {
+            SDL_RenderFlush(_renderer);
+            SDL_UpdateWindowSurface(_window);
+        } else {
+            SDL_RenderPresent(_renderer);
+        }
+        _damage->Invalidate();
         ++_framesDrawn;
     }
+}
+
+bool Engine::DrawIfChanged() {
+    if (_renderer == nullptr) {
+        return false;
+    }
+    _renderPass.Record(*_scene, _renderer, _pixelWidth, _pixelHeight, _pixelDensity, *_damage);
+    SDL_Rect box;
+    if (!_damage->Changed(box)) {
+        return false;
+    }
+    if (_windowSurface != nullptr) {
+        // The surface keeps the last frame: only the changed region is drawn and sent.
+        Render(&box);
+        SDL_RenderFlush(_renderer);
+        SDL_UpdateWindowSurfaceRects(_window, &box, 1);
+    } else if (_offscreen != nullptr) {
+        Render(&box);
+        SDL_RenderPresent(_renderer);
+    } else {
+        // A GPU back buffer holds nothing after a present: the whole frame is drawn.
+        Render();
+        SDL_RenderPresent(_renderer);
+    }
+    _damage->Commit();
+    ++_framesDrawn;
+    return true;
 }
 
 void Engine::Step(float deltaTime) {
@@ -272,25 +449,38 @@ void Engine::Run() {
     const auto seconds = [frequency](Uint64 counter) { return static_cast<double>(counter) / frequency; };
     _pacer.SetDisplayRate(currentResolution().refreshRate);
     Uint64 last = SDL_GetPerformanceCounter();
+    _damage->Invalidate();
     while (!quitRequested()) {
         const Uint64 start = SDL_GetPerformanceCounter();
         Time::BeginRealtimeFrame(static_cast<float>(seconds(start - last)));
         last = start;
         const bool hidden = minimised();
-        RunFrame(Time::deltaTime(), !hidden);
+        RunFrame(Time::deltaTime(), false);
+        const bool drawn = !hidden && DrawIfChanged();
         // Whatever asked for full rate during the frame decides the wait after it.
         const bool requested = FrameRate::TakeRequest() || _scene->sequences().runningCount() > 0;
         const double now = seconds(SDL_GetPerformanceCounter());
-        const double wait = _pacer.NextFrameAt(seconds(start), now, requested, hidden) - now;
-        if (wait >= 0.001) {
+        if (_statsEnabled) {
+            _stats.OnFrame(seconds(start), now - seconds(start), drawn);
+        }
+        const double wanted = now + FrameRate::TakeNextFrameIn();
+        const double wait = _pacer.NextFrameAt(seconds(start), now, requested, hidden, wanted) - now;
+        if (wait < 0.001) {
+            continue;
+        }
+        if (_pacer.Animating(now, requested) || hidden) {
+            // Full rate: the pace holds even when input floods in faster than the display.
             SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        } else {
+            // Idle: asleep until the next tick, or at once when the player does something.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
         }
     }
     NotifyQuit();
 }
 
-void Engine::Render() {
-    _renderPass.Draw(*_scene, _renderer, _pixelWidth, _pixelHeight, _pixelDensity);
+void Engine::Render(const SDL_Rect* clip) {
+    _renderPass.Draw(*_scene, _renderer, _pixelWidth, _pixelHeight, _pixelDensity, clip);
 }
 
 bool Engine::SaveScreenshot(const std::string& path) {
@@ -304,6 +494,8 @@ bool Engine::SaveScreenshot(const std::string& path) {
         Render();
         pixels = SDL_CreateRGBSurfaceWithFormat(0, _pixelWidth, _pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         owned = true;
+        // The redraw is in the window's pixels but not on screen: the next frame sends it all.
+        _damage->Invalidate();
         if (pixels == nullptr || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                       pixels->pixels, pixels->pitch) != 0) {
             Log::Error("Could not read the frame for the screenshot " + path + ": " + SDL_GetError());

@@ -12,6 +12,7 @@
 
 #include "engine/core/EngineOptions.h"
 #include "engine/core/FramePacer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/RenderPass.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -26,6 +28,8 @@ struct SDL_Window;
 namespace engine {
 
 class AudioSystem;
+class FrameDamage;
+class GamepadDevices;
 class ScriptedInput;
 
 class Engine : private ScreenBackend {
@@ -51,8 +55,10 @@ class Engine : private ScreenBackend {
     // One frame of exactly `deltaTime` seconds (also real time, for repeatable gestures).
     void Step(float deltaTime);
     // Real-time frames until Application::Quit() or the window closes, paced by FramePacer (full
-    // rate while animating, at most 30 a second when idle, none drawn while minimised); then the
-    // pause hook runs once more (so closing saves like pausing does).
+    // rate while animating, a slow tick when idle, sleeping in the event wait between, none drawn
+    // while minimised); a frame is drawn only when it would look different from the one shown, and
+    // on a surface target only its changed region. Then the pause hook runs once more (so closing
+    // saves like pausing does).
     void Run();
     // Sends the last application pause before quitting, once.
     void NotifyQuit();
@@ -61,9 +67,18 @@ class Engine : private ScreenBackend {
     bool minimised() const;
     // Frames rendered and presented since the engine started.
     int framesDrawn() const { return _framesDrawn; }
+    // Whether the window is drawn by our rasteriser into its surface rather than by an SDL
+    // renderer of the window (always, headless: the offscreen surface).
+    bool drawsIntoSurface() const { return _windowSurface != nullptr || _offscreen != nullptr; }
+    // Draws the current scene if it differs from what was last drawn this way, only the changed
+    // region where the target keeps its pixels; true if anything was drawn and presented.
+    bool DrawIfChanged();
 
     // Script to feed after the platform's events in each frame (not owned; nullptr to stop).
-    void SetScriptedInput(ScriptedInput* script) { _script = script; }
+    // Its controller buttons press the virtual controller.
+    void SetScriptedInput(ScriptedInput* script);
+    // Unplugs the virtual controller that scripted buttons plugged in (a hot-plug, as a player's).
+    void UnplugVirtualController();
 
     // Saves what the last frame showed (redrawn, since a presented back buffer is gone) as PNG.
     bool SaveScreenshot(const std::string& path);
@@ -73,12 +88,14 @@ class Engine : private ScreenBackend {
   private:
     Engine() = default;
     bool InitWindow(const EngineOptions& options);
+    bool InitSurfaceTarget();
+    bool SoftwareOpenGL() const;
     bool InitOffscreen(int width, int height);
     void ReleaseTarget();
     void RefreshSize();
     void PumpEvents();
     void RunFrame(float deltaTime, bool draw);
-    void Render();
+    void Render(const SDL_Rect* clip = nullptr);
     void SetPaused(bool paused);
     void RestoreWindowedSize();
 
@@ -92,10 +109,15 @@ class Engine : private ScreenBackend {
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _offscreen = nullptr;
+    SDL_Surface* _windowSurface = nullptr; // not owned: the window's, while we draw into it
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<GamepadDevices> _pads;
     RenderPass _renderPass;
     FramePacer _pacer;
+    std::unique_ptr<FrameDamage> _damage;
+    FrameStats _stats;
+    bool _statsEnabled = false;
     int _framesDrawn = 0;
     ScriptedInput* _script = nullptr;
     int _pixelWidth = 0;

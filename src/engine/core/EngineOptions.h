@@ -20,6 +20,14 @@ struct EngineOptions {
     float pixelDensity = 1;
     // false: no audio device at all (the null device still advances playback).
     bool audioDevice = true;
+    // How a window is drawn. Automatic: a GPU renderer where there is one; where the only OpenGL is
+    // a software one (llvmpipe, softpipe) or none, our own rasteriser into the window's surface,
+    // which draws only what changed and loads no OpenGL at all. $CORVEL_RENDERER ("gl", "surface")
+    // overrides it, for measuring one against the other.
+    enum class Drawing { Automatic, Gpu, Surface };
+    Drawing drawing = Drawing::Automatic;
+    // Once a second, a log line with the frames drawn, their time and the process's CPU share.
+    bool stats = false;
 };
 
 } // namespace engine

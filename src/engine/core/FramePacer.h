@@ -1,14 +1,18 @@
 // When the real-time frame loop starts its next frame. Animating (a full-rate request, a running
 // sequence, input in the last second) runs at the display's rate: vsync holds it when it works, and
-// the pacer when it does not. Idle, it draws at most 30 frames a second and sleeps between them.
+// the pacer when it does not. Idle, frames tick 4 times a second (timers, a clock's text) or when
+// something asked for a frame at a given time (the background's next visible change), each drawn
+// only if the screen changed, and the loop sleeps between them.
 // Minimised, frames run at 10 a second without drawing, so timers and callbacks still advance.
 #pragma once
+
+#include <algorithm>
 
 namespace engine {
 
 class FramePacer {
   public:
-    static constexpr double kIdleInterval = 1.0 / 30.0;
+    static constexpr double kIdleInterval = 0.25;
     static constexpr double kMinimisedInterval = 0.1;
     static constexpr double kInputGrace = 1.0;
 
@@ -17,11 +21,15 @@ class FramePacer {
     void OnInput(double now) { _lastInput = now; }
     bool Animating(double now, bool requested) const { return requested || now - _lastInput < kInputGrace; }
 
-    // The time the frame after one that began at frameStart may begin.
-    double NextFrameAt(double frameStart, double now, bool requested, bool minimised) const {
+    // The time the frame after one that began at frameStart may begin; frameWanted: the time a
+    // frame was asked for (idle ticks come no later than it, and no sooner than the full rate).
+    double NextFrameAt(double frameStart, double now, bool requested, bool minimised,
+                       double frameWanted = 1e30) const {
         if (minimised)
             return frameStart + kMinimisedInterval;
-        return frameStart + (Animating(now, requested) ? _fullInterval : kIdleInterval);
+        if (Animating(now, requested))
+            return frameStart + _fullInterval;
+        return std::max(std::min(frameStart + kIdleInterval, frameWanted), frameStart + _fullInterval);
     }
 
   private:

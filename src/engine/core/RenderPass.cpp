@@ -2,6 +2,8 @@
 #include "engine/core/RenderPass.h"
 
 #include "engine/platform/QualitySettings.h"
+#include "engine/render/FrameDamage.h"
+#include "engine/render/GraphicsContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawContext.h"
 #include "engine/scene/Overlay.h"
@@ -33,7 +35,49 @@ bool Visible(const Component* c) {
 
 } // namespace
 
-void RenderPass::Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, float pixelDensity) {
+void RenderPass::Draw(Scene& scene, SDL_Renderer* renderer, int width, int height, float pixelDensity,
+                      const SDL_Rect* clip) {
+    Painter& painter = GraphicsContext::For(renderer).painter();
+    _clip = clip;
+    painter.SetFrameClip(clip);
+    Pass(scene, renderer, width, height, pixelDensity);
+    painter.SetFrameClip(nullptr);
+    _clip = nullptr;
+}
+
+void RenderPass::Record(Scene& scene, SDL_Renderer* renderer, int width, int height, float pixelDensity,
+                        FrameDamage& damage) {
+    Painter& painter = GraphicsContext::For(renderer).painter();
+    damage.SetTargetSize(width, height);
+    damage.BeginRecord();
+    _recording = &damage;
+    painter.SetRecorder(&damage);
+    Pass(scene, renderer, width, height, pixelDensity);
+    painter.SetRecorder(nullptr);
+    _recording = nullptr;
+}
+
+void RenderPass::Clear(SDL_Renderer* renderer, int width, int height, unsigned char r, unsigned char g,
+                       unsigned char b, unsigned char a) {
+    if (_recording != nullptr) {
+        PrimitiveHash hash;
+        hash.AddColor(SDL_Color{r, g, b, a});
+        _recording->Add(hash.value(), SDL_Rect{0, 0, width, height});
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    if (_clip == nullptr) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // A clear ignores the clip rectangle; a fill without blending keeps to it.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, _clip);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void RenderPass::Pass(Scene& scene, SDL_Renderer* renderer, int width, int height, float pixelDensity) {
     DrawContext context;
     context.renderer = renderer;
     context.targetWidth = width;
@@ -57,15 +101,13 @@ void RenderPass::Draw(Scene& scene, SDL_Renderer* renderer, int width, int heigh
     }
 
     if (_cameras.empty()) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        Clear(renderer, width, height, 0, 0, 0, 255);
     }
     _lastDrawCount = 0;
     for (Camera* camera : _cameras) {
         if (camera->clearFlags == Camera::ClearFlags::SolidColor) {
             const Color& c = camera->backgroundColor;
-            SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-            SDL_RenderClear(renderer);
+            Clear(renderer, width, height, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         }
         context.camera = camera;
         context.worldToPixel = flip * camera->WorldToScreenMatrix();

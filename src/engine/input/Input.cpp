@@ -1,6 +1,7 @@
 // Per-frame input state. Touches live in a fixed-capacity list so steady play allocates nothing.
 #include "engine/input/Input.h"
 
+#include "engine/input/Gamepad.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -148,9 +149,11 @@ void Input::Reset() {
     s.touches.clear();
     s.mouseFinger = false;
     s.handheld = handheld;
+    Gamepad::Reset();
 }
 
 void Input::BeginFrame() {
+    Gamepad::BeginFrame();
     InputState& s = State();
     s.down.fill(false);
     s.up.fill(false);
@@ -186,6 +189,9 @@ void Input::BeginFrame() {
 
 void Input::OnMouseMove(Vector2 position) {
     InputState& s = State();
+    if (!(position == s.mouse)) {
+        Gamepad::OnOtherDevice();
+    }
     s.mouse = position;
     if (s.mouseFinger) {
         OnTouch(kMouseFingerId, TouchPhase::Moved, position);
@@ -196,6 +202,9 @@ void Input::OnMouseButton(int button, bool pressed) {
     InputState& s = State();
     if (!ValidButton(button)) {
         return;
+    }
+    if (pressed) {
+        Gamepad::OnOtherDevice();
     }
     if (button == 0 && s.handheld && pressed != s.mouseFinger) {
         s.mouseFinger = pressed;
@@ -233,6 +242,9 @@ void Input::OnKey(KeyCode key, bool pressed) {
     }
     s.keyHeld[KeyIndex(key)] = pressed;
     (pressed ? s.keyDown : s.keyUp)[KeyIndex(key)] = true;
+    if (pressed) {
+        Gamepad::OnOtherDevice();
+    }
 }
 
 void Input::OnTouch(int fingerId, TouchPhase phase, Vector2 position) {
@@ -289,6 +301,7 @@ void Input::ReleaseAll() {
     for (int k = 1; k < kKeyCount; ++k) {
         OnKey(static_cast<KeyCode>(k), false);
     }
+    Gamepad::ReleaseAll();
     for (TrackedTouch& t : s.touches) {
         if (t.touch.phase == TouchPhase::Began) {
             t.endPending = true;

@@ -54,6 +54,19 @@ void ScriptedInput::TapKey(int frame, KeyCode key) {
     ReleaseKey(frame + 1, key);
 }
 
+void ScriptedInput::PressPad(int frame, PadButton button) {
+    Queue({frame, Kind::Pad, static_cast<int>(button), true, {}, TouchPhase::Began, KeyCode::None});
+}
+
+void ScriptedInput::ReleasePad(int frame, PadButton button) {
+    Queue({frame, Kind::Pad, static_cast<int>(button), false, {}, TouchPhase::Began, KeyCode::None});
+}
+
+void ScriptedInput::TapPad(int frame, PadButton button) {
+    PressPad(frame, button);
+    ReleasePad(frame + 1, button);
+}
+
 void ScriptedInput::Apply(int frame) {
     size_t used = 0;
     for (; used < _events.size() && _events[used].frame <= frame; ++used) {
@@ -79,6 +92,13 @@ void ScriptedInput::Apply(int frame) {
             break;
         case Kind::Key:
             Input::OnKey(e.key, e.pressed);
+            break;
+        case Kind::Pad:
+            if (padSink) {
+                padSink(static_cast<PadButton>(e.id), e.pressed);
+            } else {
+                Gamepad::OnButton(static_cast<PadButton>(e.id), e.pressed);
+            }
             break;
         }
     }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,14 @@ class ScriptedInput {
     void ReleaseKey(int frame, KeyCode key);
     // Press in `frame`, release in `frame + 1`.
     void TapKey(int frame, KeyCode key);
+    // A controller button; press in `frame`, release in `frame + 1` for TapPad.
+    void PressPad(int frame, PadButton button);
+    void ReleasePad(int frame, PadButton button);
+    void TapPad(int frame, PadButton button);
+
+    // Where controller buttons go: by default straight into Gamepad; the engine sends them through a
+    // virtual controller instead, so they take the same path as a real one's.
+    std::function<void(PadButton, bool)> padSink;
 
     // Feeds Input with every event queued for `frame` and forgets them (and any older ones).
     void Apply(int frame);
@@ -33,7 +43,7 @@ class ScriptedInput {
     void Clear() { _events.clear(); }
 
   private:
-    enum class Kind { MouseMove, MouseButton, Wheel, Touch, Key };
+    enum class Kind { MouseMove, MouseButton, Wheel, Touch, Key, Pad };
     struct Event {
         int frame;
         Kind kind;

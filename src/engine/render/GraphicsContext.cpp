@@ -67,8 +67,10 @@ SDL_Texture* GraphicsContext::Upload(const Texture& texture) {
     auto [it, added] = _uploads.try_emplace(&texture, nullptr);
     if (added) {
         it->second = SDL_CreateTextureFromSurface(_renderer, texture.surface());
-        if (it->second != nullptr)
+        if (it->second != nullptr) {
+            TagTexture(it->second);
             SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+        }
     }
     return it->second;
 }

@@ -129,8 +129,30 @@ void Painter::PopClip() {
     ApplyClip();
 }
 
+void TagTexture(SDL_Texture* texture) {
+    static uintptr_t serial = 0;
+    if (texture != nullptr)
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++serial));
+}
+
+void Painter::SetFrameClip(const SDL_Rect* clip) {
+    _hasFrameClip = clip != nullptr;
+    if (clip)
+        _frameClip = *clip;
+    ApplyClip();
+}
+
 void Painter::ApplyClip() {
-    const SDL_Rect* clip = _clips.empty() ? nullptr : &_clips.back();
+    _hasClip = !_clips.empty() || _hasFrameClip;
+    if (!_clips.empty() && _hasFrameClip) {
+        if (!SDL_IntersectRect(&_clips.back(), &_frameClip, &_clip))
+            _clip = {_frameClip.x, _frameClip.y, 0, 0};
+    } else if (_hasClip) {
+        _clip = _clips.empty() ? _frameClip : _clips.back();
+    }
+    const SDL_Rect* clip = _hasClip ? &_clip : nullptr;
+    if (_recorder)
+        return;
     if (_renderer) {
         // An empty SDL clip rectangle means "no clipping", so an empty clip is a 1-pixel one
         // outside the target instead.
@@ -144,6 +166,40 @@ void Painter::ApplyClip() {
     }
     if (_direct)
         _raster.SetClip(clip);
+}
+
+void Painter::Record(PrimitiveHash& hash, float minX, float minY, float maxX, float maxY) {
+    const float grow = _feather + 1.0f;
+    SDL_Rect box{static_cast<int>(std::floor(minX - grow)), static_cast<int>(std::floor(minY - grow)), 0, 0};
+    box.w = static_cast<int>(std::ceil(maxX + grow)) - box.x;
+    box.h = static_cast<int>(std::ceil(maxY + grow)) - box.y;
+    hash.AddPixel(_feather);
+    if (_hasClip) {
+        hash.Add(static_cast<uint64_t>(_clip.x) << 32 ^ static_cast<uint32_t>(_clip.y));
+        hash.Add(static_cast<uint64_t>(_clip.w) << 32 ^ static_cast<uint32_t>(_clip.h));
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&box, &_clip, &inside))
+            inside = {box.x, box.y, 0, 0};
+        box = inside;
+    }
+    _recorder->Add(hash.value(), box);
+}
+
+void Painter::RecordPixels(PrimitiveHash& hash) {
+    if (_px.empty())
+        return;
+    float minX = _px[0].x, maxX = minX, minY = _px[0].y, maxY = minY;
+    for (size_t i = 0; i < _px.size(); ++i) {
+        const Vector2 p = _px[i];
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+        hash.AddPixel(p.x);
+        hash.AddPixel(p.y);
+        hash.AddColor(_pxColors[i]);
+    }
+    Record(hash, minX, minY, maxX, maxY);
 }
 
 void Painter::SyncBeforeDirect() {
@@ -181,6 +237,12 @@ void Painter::EmitConvexPixels(int firstVertex, int count) {
 }
 
 bool Painter::FillConvexDirect(SDL_Color color) {
+    if (_recorder) {
+        PrimitiveHash hash;
+        hash.Add(1);
+        RecordPixels(hash);
+        return true;
+    }
     if (!_direct)
         return false;
     const int count = static_cast<int>(_px.size());
@@ -193,6 +255,17 @@ bool Painter::FillConvexDirect(SDL_Color color) {
 
 void Painter::EmitFeathered(int firstVertex, int count, const int* triangles, int indexCount,
                             const BoundaryEdge* boundary, int boundaryCount, bool flip) {
+    if (_recorder) {
+        PrimitiveHash hash;
+        hash.Add(2);
+        for (int i = 0; i < indexCount; ++i)
+            hash.Add(static_cast<uint64_t>(triangles[i]));
+        for (int e = 0; e < boundaryCount; ++e)
+            hash.Add(static_cast<uint64_t>(boundary[e].i) << 32 ^ static_cast<uint32_t>(boundary[e].j) ^
+                     (boundary[e].side * (flip ? -1 : 1) > 0 ? 1ull << 63 : 0));
+        RecordPixels(hash);
+        return;
+    }
     const int n = firstVertex + count;
     const float hw = _feather * 0.5f;
     _verts.clear();
@@ -314,12 +387,21 @@ void Painter::FillRect(float x, float y, float w, float h, Color color) {
 
 void Painter::FillGradientRect(float x, float y, float w, float h, Color bottomLeft, Color bottomRight,
                                Color topLeft, Color topRight) {
-    if (_direct) {
+    if (_direct || _recorder) {
         // The rasteriser mixes the four corners at every pixel, rim and all, in one pass.
         const Vector2 corners[4] = {_m.Apply({x, y}), _m.Apply({x + w, y}), _m.Apply({x + w, y + h}),
                                     _m.Apply({x, y + h})};
         const SDL_Color colors[4] = {ToSDLColor(bottomLeft), ToSDLColor(bottomRight), ToSDLColor(topRight),
                                      ToSDLColor(topLeft)};
+        if (_recorder) {
+            BeginPixels();
+            for (int i = 0; i < 4; ++i)
+                AddPixelVertex(corners[i], colors[i]);
+            PrimitiveHash hash;
+            hash.Add(3);
+            RecordPixels(hash);
+            return;
+        }
         SyncBeforeDirect();
         _raster.FillGradient(corners, colors, _feather);
         return;
@@ -395,9 +477,22 @@ void Painter::FillRing(Vector2 center, float radius, float thickness, Color colo
         FillCircle(center, outerR, color);
         return;
     }
-    if (_direct && IsSimilarity(_m)) {
+    if ((_direct || _recorder) && IsSimilarity(_m)) {
         // Circles stay circles: the rasteriser measures each pixel to both of them at once.
         const float scale = MeanScale(_m);
+        if (_recorder) {
+            const Vector2 c = _m.Apply(center);
+            const float r = outerR * scale;
+            PrimitiveHash hash;
+            hash.Add(4);
+            hash.AddPixel(c.x);
+            hash.AddPixel(c.y);
+            hash.AddPixel(r);
+            hash.AddPixel(innerR * scale);
+            hash.AddColor(ToSDLColor(color));
+            Record(hash, c.x - r, c.y - r, c.x + r, c.y + r);
+            return;
+        }
         SyncBeforeDirect();
         _raster.FillRing(_m.Apply(center), outerR * scale, innerR * scale, ToSDLColor(color), _feather);
         return;
@@ -523,6 +618,20 @@ void Painter::DrawTexture(SDL_Texture* texture, float x, float y, float w, float
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src = source ? *source : SDL_Rect{0, 0, tw, th};
     const SDL_Color c = ToSDLColor(tint);
+    if (_recorder) {
+        const void* serial = SDL_GetTextureUserData(texture);
+        BeginPixels();
+        for (const Vector2 corner :
+             {_m.Apply({x, y + h}), _m.Apply({x + w, y + h}), _m.Apply({x + w, y}), _m.Apply({x, y})})
+            AddPixelVertex(corner, c);
+        PrimitiveHash hash;
+        hash.Add(5);
+        hash.Add(reinterpret_cast<uintptr_t>(serial != nullptr ? serial : texture));
+        hash.Add(static_cast<uint64_t>(src.x) << 48 ^ static_cast<uint64_t>(src.y) << 32 ^
+                 static_cast<uint64_t>(src.w) << 16 ^ static_cast<uint64_t>(src.h));
+        RecordPixels(hash);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Vector.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/Affine2D.h"
 
@@ -39,6 +40,13 @@ class Painter {
     // Width of the alpha ramp across every edge, in pixels.
     void SetFeather(float pixels) { _feather = pixels > 0 ? pixels : 0; }
     float feather() const { return _feather; }
+
+    // While a recorder is set, every primitive is listed in it instead of drawn (kept across Begin).
+    void SetRecorder(FrameDamage* recorder) { _recorder = recorder; }
+    bool IsRecording() const { return _recorder != nullptr; }
+    // Everything drawn stays inside this target rectangle (nullptr: the whole target); kept across
+    // Begin, under the renderers' own clips.
+    void SetFrameClip(const SDL_Rect* clip);
 
     // Clipping in target pixels; nested clips intersect.
     void PushClip(const SDL_Rect& pixels);
@@ -98,6 +106,9 @@ class Painter {
                        const BoundaryEdge* boundary, int boundaryCount, bool flip);
     void Submit();
     void SyncBeforeDirect();
+    // Lists a primitive with its pixel bounds (grown by the feather) under the current clip.
+    void Record(PrimitiveHash& hash, float minX, float minY, float maxX, float maxY);
+    void RecordPixels(PrimitiveHash& hash);
     void ApplyClip();
 
     SDL_Renderer* _renderer = nullptr;
@@ -109,6 +120,11 @@ class Painter {
     float _feather = 1.0f;
     int _targetW = 0, _targetH = 0;
     std::vector<SDL_Rect> _clips;
+    FrameDamage* _recorder = nullptr;
+    SDL_Rect _frameClip{0, 0, 0, 0};
+    bool _hasFrameClip = false;
+    SDL_Rect _clip{0, 0, 0, 0}; // in force now, frame clip included
+    bool _hasClip = false;
 
     std::vector<Vector2> _local;
     std::vector<Color> _localColors;
@@ -124,6 +140,9 @@ class Painter {
 };
 
 SDL_Color ToSDLColor(Color c);
+// Marks a texture with a number no other texture of this run carries, so that a recorded frame
+// tells a new texture at a freed one's address from the old one.
+void TagTexture(SDL_Texture* texture);
 // Geometric mean of a map's two axis scales: what a length becomes, on average.
 float MeanScale(const Affine2D& m);
 bool IsAxisAligned(const Affine2D& m);

@@ -485,6 +485,20 @@ struct SoftwareRasterizer::GradientPaint {
             step[k] = static_cast<int64_t>((b + g) * kOne); // f(x + 1) - f(x) at the run's start
             bend[k] = static_cast<int64_t>(2 * g * kOne);
         }
+        if ((step[0] | step[1] | step[2] | step[3] | bend[0] | bend[1] | bend[2] | bend[3]) == 0) {
+            // Constant along the row (a vertical gradient on an upright quad): one colour per run.
+            uint32_t ch[4];
+            for (int k = 0; k < 4; ++k)
+                ch[k] = static_cast<uint32_t>(std::clamp<int64_t>(value[k] >> 32, 0, 255));
+            const uint32_t packed = (ch[0] << rShift) | (ch[1] << gShift) | (ch[2] << bShift) | alphaBits;
+            if (ch[3] == 255) {
+                std::fill(line + from, line + to, packed & keep);
+            } else if (ch[3] != 0) {
+                for (int x = from; x < to; ++x)
+                    line[x] = BlendLanes(line[x], packed & kLanes, (packed >> 8) & kLanes, ch[3]) & keep;
+            }
+            return;
+        }
         for (int x = from; x < to; ++x) {
             uint32_t ch[4];
             for (int k = 0; k < 4; ++k) {

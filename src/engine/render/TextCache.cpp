@@ -1,6 +1,8 @@
 // TextCache: hashed look-up, texture (and coverage) creation on a miss, age-based eviction.
 #include "engine/render/TextCache.h"
 
+#include "engine/render/Painter.h"
+
 #include <functional>
 
 namespace engine {
@@ -65,6 +67,7 @@ const TextTexture& TextCache::Get(std::string_view text, Font* font, int pixelSi
         if (_renderer) {
             e.value.texture = SDL_CreateTextureFromSurface(_renderer, surface);
             if (e.value.texture) {
+                TagTexture(e.value.texture);
                 SDL_SetTextureBlendMode(e.value.texture, SDL_BLENDMODE_BLEND);
                 ++_created;
             }

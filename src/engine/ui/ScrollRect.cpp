@@ -46,6 +46,14 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     SetOffset((1.0f - std::clamp(value, 0.0f, 1.0f)) * MaxOffset());
 }
 
+void ScrollRect::ScrollByPixels(float pixels) {
+    if (!vertical || !content)
+        return;
+    _velocity = 0;
+    SetOffset(content->anchoredPosition.y + pixels / ScaleOf());
+    FrameRate::RequestFullRate();
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     _dragging = true;
     _velocity = 0;

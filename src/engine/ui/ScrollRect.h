@@ -25,6 +25,8 @@ class ScrollRect : public Cloneable<ScrollRect>, public IDragHandler, public ISc
     void SetVerticalNormalizedPosition(float value);
     float velocity() const { return _velocity; }
     void StopMovement() { _velocity = 0; }
+    // Moves the content up by that many screen pixels (down for a negative count), within its range.
+    void ScrollByPixels(float pixels);
 
     void RemapReferences(const CloneMap& map) override;
     void Update() override;

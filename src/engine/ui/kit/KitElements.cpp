@@ -7,6 +7,7 @@
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/kit/FocusNavigator.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/KitIcons.h"
 
@@ -15,6 +16,9 @@ namespace engine::kit {
 void EnsureEventSystem(Scene& scene) {
     if (scene.FindFirstActive<EventSystem>() == nullptr) {
         scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    }
+    if (scene.FindFirstActive<FocusNavigator>() == nullptr) {
+        scene.CreateObject("FocusNavigator")->AddComponent<FocusNavigator>();
     }
 }
 

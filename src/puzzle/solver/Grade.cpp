@@ -1,0 +1,79 @@
+// Grades a level by reasoning with ever more families, keeping what the weaker ones found.
+#include "puzzle/solver/Grade.h"
+
+#include "puzzle/solver/Reasoner.h"
+#include "puzzle/solver/Solver.h"
+
+namespace {
+
+constexpr const char* Names[NumGrades] = {"easy", "normal", "tricky", "hard", "expert"};
+
+} // namespace
+
+const char* GradeName(Grade grade) {
+    const int index = static_cast<int>(grade);
+    return index >= 0 && index < NumGrades ? Names[index] : "expert";
+}
+
+std::optional<Grade> ParseGrade(std::string_view text) {
+    for (int i = 0; i < NumGrades; ++i) {
+        if (text == Names[i])
+            return static_cast<Grade>(i);
+    }
+    return std::nullopt;
+}
+
+RuleFamily GradeFamilies(Grade grade) {
+    switch (grade) {
+    case Grade::Easy:
+        return RuleFamily::NoEarlyLoop;
+    case Grade::Normal:
+        return RuleFamily::NumberCorners;
+    case Grade::Tricky:
+        return RuleFamily::InsideOutside;
+    case Grade::Hard:
+        return RuleFamily::Trial;
+    case Grade::Expert:
+        break;
+    }
+    return RuleFamily::Search;
+}
+
+Grade GradeOfFamily(RuleFamily family) {
+    for (int i = 0; i < NumGrades; ++i) {
+        const Grade grade = static_cast<Grade>(i);
+        if (family <= GradeFamilies(grade))
+            return grade;
+    }
+    return Grade::Expert;
+}
+
+std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level) {
+    const SolverBoard board(level);
+    Reasoner reasoner(board);
+    ReasonState state;
+    if (!reasoner.Load(state, {}))
+        return std::nullopt;
+    for (int f = 0; f < static_cast<int>(RuleFamily::Search); ++f) {
+        const RuleFamily family = static_cast<RuleFamily>(f);
+        if (!reasoner.Propagate(state, family))
+            return reasoner.OutOfWork() ? std::optional<RuleFamily>(RuleFamily::Search) : std::nullopt;
+        if (state.NumUnknown == 0) {
+            std::vector<uint8_t> drawn(state.Sides.size());
+            for (size_t i = 0; i < drawn.size(); ++i)
+                drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
+            return board.IsSolution(drawn) ? std::optional<RuleFamily>(family) : std::nullopt;
+        }
+    }
+    return RuleFamily::Search;
+}
+
+std::optional<Grade> GradePuzzle(const GameGridData& level) {
+    const auto family = HardestFamilyNeeded(level);
+    if (!family)
+        return std::nullopt;
+    // Sound reasoning that decides every side leaves exactly one solution; search must count.
+    if (*family == RuleFamily::Search && !Solver(level).Count(2).IsUnique())
+        return std::nullopt;
+    return GradeOfFamily(*family);
+}
