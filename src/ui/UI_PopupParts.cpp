@@ -66,7 +66,11 @@ void Back() {
 }
 
 kit::Label Title(engine::GameObject* parent, std::string_view textID) {
-    auto title = kit::Label(parent, "Title").Text(textID).Color(UI_Style::Ink).Fit(12, 56);
+    // A phone's narrow card: a step smaller, so long titles keep their size against short ones.
+    auto title = kit::Label(parent, "Title")
+                     .Text(textID)
+                     .Color(UI_Style::Ink)
+                     .Fit(12, UI_Layout::IsHandheld() ? 48 : 56);
     return title;
 }
 

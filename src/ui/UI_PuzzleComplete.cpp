@@ -106,7 +106,7 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
 
     auto heading = [&](const char* name, const char* textId) {
         auto container =
-            kit::Panel(card, name).Anchors(0.08f, 0.875f, 0.92f, 0.965f).Color(engine::Color::Clear());
+            kit::Panel(card, name).Anchors(0.05f, 0.875f, 0.95f, 0.965f).Color(engine::Color::Clear());
         container.CatchesPointer(false);
         UI_Look::Title(container, "Title", tint).Text(textId);
         return container.object();

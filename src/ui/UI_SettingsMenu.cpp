@@ -29,8 +29,8 @@ kit::Slider VolumeRow(engine::GameObject* parent, const char* name, const char* 
         .Color(UI_Style::Ink)
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 30)
-        .Weight(0.4f);
-    return kit::Slider(row, "Slider").Range(0, 1).Colors(kTrack, kFill, engine::Color::White()).Weight(0.6f);
+        .Weight(0.5f);
+    return kit::Slider(row, "Slider").Range(0, 1).Colors(kTrack, kFill, engine::Color::White()).Weight(0.5f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/TextPlaceholders.h"
 #include "framework/zoLocalisationManager.h"
@@ -31,6 +32,7 @@ UI_SignInDialog* UI_SignInDialog::Create(engine::GameObject* parent) {
         if (UI_SignInDialog* dialog = self.Get())
             dialog->OnNewPlayer();
     });
+    engine::TextSizeGroup::ShareAcrossChildren(answers);
     return popup;
 }
 

@@ -62,13 +62,14 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
     // under them.
     engine::GameObject* headings = handheld ? Placed(bars.TopBar, "Heading", {0.25f, 0.12f, 0.75f, 0.88f},
-                                                     {0.29f, 0.12f, 0.71f, 0.88f}, *layout)
+                                                     {0.25f, 0.12f, 0.75f, 0.88f}, *layout)
                                             : Placed(bars.TopBar, "Heading", {0.3f, 0.12f, 0.66f, 0.88f},
                                                      {0.05f, 0.04f, 0.95f, 0.5f}, *layout);
     bars.Heading = headings->AddComponent<UI_SubHeadingManager>();
     for (int i = 0; i < 2; ++i) {
         auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
-        text.Color({1, 1, 1, 0}).Fit(10, 48);
+        // Upright, between the counters, a step smaller.
+        text.Color({1, 1, 1, 0}).Fit(10, handheld ? 44 : 48);
         ink->Add(text.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
         bars.Heading->TextComponent[static_cast<size_t>(i)] = text.text();
     }
@@ -77,9 +78,9 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     engine::GameObject* mobile = MakeFillObject(bars.TopBar, "MobileCounters");
     bars.Score->MobileStarsDisplay =
         Counter(mobile, "Stars", "star", &UI_Style::Star, {0.03f, 0.2f, 0.2f, 0.8f},
-                {0.03f, 0.2f, 0.27f, 0.8f}, *layout, *ink);
+                {0.03f, 0.2f, 0.235f, 0.8f}, *layout, *ink);
     bars.Score->MobilePointsDisplay = Counter(mobile, "Points", "logo", nullptr, {0.8f, 0.2f, 0.97f, 0.8f},
-                                              {0.73f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
+                                              {0.765f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
 
     bars.BottomBar = MakeFillObject(safeArea, "BottomBar");
     UI_Layout::Apply(*bars.BottomBar->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});

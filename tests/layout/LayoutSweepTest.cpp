@@ -64,8 +64,9 @@ std::vector<std::string> CheckScreen(const std::string& screen, Locale locale, c
     if (entry == nullptr || !entry->open(*game, argument))
         return {"the screen does not open"};
     const int frames = static_cast<int>(std::ceil(entry->settleSeconds / kStep)) + 2;
+    // Only the last frame is drawn: drawing lays the canvases out.
     for (int i = 0; i < frames; ++i)
-        engine->Step(kStep);
+        engine->Step(kStep, i + 1 == frames);
     // A popup covers what lies beneath it: only the top one is read.
     std::vector<engine::GameObject*> roots;
     if (!game->menus->ActivePopups.empty()) {
