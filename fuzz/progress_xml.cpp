@@ -25,10 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UserGameData& user = *loaded;
     // What the game does with a loaded record: a first solve in a world, an unlock, a hint.
     user.UnlockWorld("tutorial");
-    user.UpdateWorldProgressOnSolvedPuzzle("tutorial", user.GetNumPuzzlesCompletedInWorld("tutorial") + 1);
-    user.OnUniquePuzzleSolved();
+    WorldProgress& tutorial = user.GetOrAddWorldProgress("tutorial");
+    tutorial.NumLevelsCompleted = zo::Utils::SaturatingAdd(tutorial.NumLevelsCompleted, 1);
+    user.NumStars = zo::Utils::SaturatingAdd(user.NumStars, 1);
     user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, -1);
-    user.GetPercentageWorldProgress("tutorial");
+    user.GetPercentageWorldProgress("tutorial", 10);
 
     FUZZ_CHECK(zoSaveGameSystemXML::SaveGame(user, kName));
     const std::optional<UserGameData> reloaded = zoSaveGameSystemXML::LoadGame<UserGameData>(kName);

@@ -6,10 +6,16 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev
-  fonts-comfortaa fonts-quicksand fonts-droid-fallback fonts-nanum fonts-dejavu-core fonts-noto-cjk
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libunibreak-dev libcli11-dev
   xvfb xauth clang-format
+  # The manuals, the Debian package and its checks (the tests labelled "package").
+  help2man dpkg-dev lintian appstream desktop-file-utils man-db
 )
+# The installed game's own runtime packages (its fonts), listed once for this script and the .deb.
+while read -r p; do
+  case "$p" in ''|'#'*) ;; *) packages+=("$p") ;; esac
+done < "$(dirname "$0")/../packaging/runtime-packages.txt"
+
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

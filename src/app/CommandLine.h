@@ -18,6 +18,7 @@ struct CommandLine {
     std::string screenshot;
     std::string dataDir;
     bool help = false;
+    bool version = false;
     // Log the frame loop's cost once a second.
     bool stats = false;
 
@@ -64,7 +65,10 @@ struct CommandLine {
 
     // Parses the arguments after the program name. Bad values leave `error` set.
     static CommandLine Parse(const std::vector<std::string>& args, std::string& error);
+    // The --help text.
     static std::string Usage();
+    // "corvel 0.3.0": what --version prints.
+    static std::string VersionLine();
 };
 
 } // namespace app

@@ -14,7 +14,10 @@ std::unique_ptr<engine::FileLogSink> StartLogFile(const CommandLine& options) {
     if (!options.dataDir.empty()) {
         engine::DataFolder::SetOverride(options.dataDir);
     }
-    return engine::FileLogSink::ForRun(engine::DataFolder::Path() / "corvel.log");
+    auto sink = engine::FileLogSink::ForRun(engine::DataFolder::Path() / "corvel.log");
+    // The first line says which build wrote the log.
+    engine::Log::Info(CommandLine::VersionLine());
+    return sink;
 }
 
 std::unique_ptr<engine::Engine> StartEngine(const CommandLine& options) {

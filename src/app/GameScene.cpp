@@ -227,6 +227,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     root->AddComponent<UI_BarKeys>();
 
     game->settings = SceneSettings::Load();
+    game->gameData->HintsPerWorldCompleted = game->settings.hintsAwardedPerWorldCompletion;
     if (houseAdvert != nullptr) {
         houseAdvert->StoreUrl = game->settings.QuillhavenGooglePlayURL;
     }
@@ -258,13 +259,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
 
 bool GameScene::PlayLevel(const std::string& worldName, int levelIndex) {
     // The level-selection menu sets the world's palette before it opens a level.
-    // Development folders outside the catalogue take the first palette.
     if (palette != nullptr) {
-        const auto& worlds = gameData->GetGameData().Worlds;
-        const bool catalogued = std::any_of(worlds.begin(), worlds.end(), [&](const PermanentWorldData& w) {
-            return w.Identifier == worldName;
-        });
-        palette->SetColorPalette(catalogued ? gameData->GetWorldColorIndex(worldName) : 0, 0);
+        palette->SetColorPalette(gameData->GetWorldPalette(worldName), 0);
     }
     if (menus->IsMenuChangeBlocked()) {
         engine::Log::Warning("A menu change is still running: the level " + worldName + " is not opened");

@@ -46,6 +46,19 @@ struct GameSceneOptions {
     bool deferMusic = false;
 };
 
+// The scene managers a game scene holds, each found through zoSingleton<T>::Instance (or
+// InstanceIfPresent where a scene may lack it), by layer:
+//   puzzle    GridCommandController (the undo history)
+//   game      GameplayManager, GameDataManager, zoGameStateManager
+//   board     TouchController, CameraController, DragLineManager, GridCreator, ColorManager,
+//             GameGridBackgroundGenerator, CornerPulseManager, BackgroundEffectManager, LoopAnimator,
+//             zoSafeAreaCalculator
+//   sound     zoSoundManagerComponent (behind zoSoundManager)
+//   services  GameServicesManager, zoAdvertManager, RateAppManager, RemoteSettingsService,
+//             zoAnalytics, ScreenshotTaker
+//   ui        zoMenuMessenger, UI_TutorialManager, UI_ButtonManager (the bar in use),
+//             UI_ScoreDisplayer, UI_BackgroundEffectManager
+// The editor's scene (editor/EditorScene) holds the board's, the history and the sound, and LevelEditor.
 class GameScene {
   public:
     static constexpr int NumSfxPlayers = 4;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/TextResolver.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/TextResolver.h"
 #include "framework/zoLocalisationListener.h"
 #include "framework/zoLocalisationManager.h"
 #include "services/zoAnalytics.h"
@@ -14,6 +14,7 @@ namespace app {
 
 namespace {
 
+// The language manager's choices, reported to analytics (the manager refreshes the texts itself).
 class AnalyticsLanguageReports : public zoLocalisationListener {
   public:
     void InitialLanguageSet(Locale setLocale, const std::string& deviceLanguage) override {
@@ -22,8 +23,6 @@ class AnalyticsLanguageReports : public zoLocalisationListener {
         }
     }
     void LanguageChanged(Locale oldLocale, Locale newLocale) override {
-        // Every text shown by identifier is resolved again in the next frame.
-        engine::RefreshIdentifiedTexts();
         if (zoAnalytics* analytics = zoAnalytics::Instance()) {
             analytics->LanguageChanged(LocaleName(oldLocale), LocaleName(newLocale));
         }

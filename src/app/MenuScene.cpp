@@ -162,7 +162,6 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
 
     // The play flow's popups.
     UI_PuzzleComplete* complete = UI_PuzzleComplete::Create(menus.popupParent);
-    complete->_hintsAwardedPerWorldCompletion = settings.hintsAwardedPerWorldCompletion;
     complete->OpeningStartDelay = settings.PuzzleCompleteStartDelay;
     c.puzzle_complete_popup = complete;
     UI_UnlockWorld* unlockWorld = UI_UnlockWorld::Create(menus.popupParent);

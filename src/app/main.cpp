@@ -17,11 +17,15 @@ int main(int argc, char** argv) {
     const app::CommandLine options =
         app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!error.empty()) {
-        std::fprintf(stderr, "corvel: %s\n%s", error.c_str(), app::CommandLine::Usage().c_str());
+        std::fprintf(stderr, "corvel: %s\n(corvel --help lists the options)\n", error.c_str());
         return 2;
     }
     if (options.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", app::CommandLine::VersionLine().c_str());
         return 0;
     }
     if (!options.play.empty()) {

@@ -1,6 +1,7 @@
 // Board camera fit, limits, and the touch, mouse and key controls.
 #include "board/CameraController.h"
 
+#include "board/BoardInputGate.h"
 #include "engine/input/Gamepad.h"
 #include "engine/ui/kit/TextField.h"
 #include "game/ScreenInterfaces.h"
@@ -163,9 +164,14 @@ void CameraController::Pan(engine::Vector2 delta) {
 
 void CameraController::Update() {
     RefitIfScreenChanged();
-    HandleTouchInput();
-    HandleMouseInput();
-    HandleKeyInput();
+    if (BoardInputGate::IsOpenForPlay()) {
+        HandleTouchInput();
+        HandleMouseInput();
+        HandleKeyInput();
+    } else {
+        // No jump when the board takes input again: the pointer's travel meanwhile is not a pan.
+        _lastMousePosition = engine::Input::mousePosition();
+    }
     TellBackground();
     // Whatever moved the view this frame (a slide with the gameplay screen, a pan, a zoom), the
     // next frames show it moving.

@@ -49,16 +49,21 @@ void CornerGO::Start() {
     }
 }
 
+void CornerGO::StartLineChangeAnimation(bool lineWent) {
+    // Started by the next Update, so that its first step is that frame's.
+    _lineChangePending = true;
+    _lineChangeWent = lineWent;
+}
+
 void CornerGO::Update() {
     if (_data == nullptr) {
         return;
     }
-    if (_data->NeedsAnimating) {
-        _data->NeedsAnimating = false;
+    if (_lineChangePending) {
+        _lineChangePending = false;
         _lineChangeSequence.Stop();
-        _lineChangeSequence = StartSequence(LineChangeSequence(_data->IsInverseAnimating));
+        _lineChangeSequence = StartSequence(LineChangeSequence(_lineChangeWent));
     }
-
     const int filled = _data->GetNumFilledSides();
     const float dt = engine::Time::deltaTime();
     _incorrectAnimationT += (filled != 0 && filled != 2) ? dt : -dt;

@@ -34,6 +34,8 @@ class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
 
     void Init(Corner* data, engine::Camera* touchCamera, engine::Color cornerColor);
     void StartEndingScaleAnimation(float scaleTime, float scaleTarget);
+    // The dot's swell when one of its sides is drawn, or its shrink when one is removed.
+    void StartLineChangeAnimation(bool lineWent);
 
     Corner* GetCorner() const { return _data; }
     float GetIncorrectAnimationT() const { return _incorrectAnimationT; }
@@ -54,4 +56,7 @@ class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
     float _endingAnimationScaleMultiplier = 1;
     float _lastScaleMultiplier = 1;
     float _lastIncorrectT = -1;
+    // A line change reported since the last frame, and whether the line went.
+    bool _lineChangePending = false;
+    bool _lineChangeWent = false;
 };

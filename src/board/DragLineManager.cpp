@@ -131,7 +131,7 @@ void DragLineManager::FillAllSidesBetweenCorners(Corner* startCorner, Corner* ta
     }
     if (!_isInLevelEditor) {
         const IMenuState* menus = IMenuState::Current();
-        if (menus == nullptr || !menus->IsOnGameplayMenu()) {
+        if (menus == nullptr || !menus->IsOnGameplayMenu() || menus->CoversBoard()) {
             return;
         }
     }

@@ -7,8 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Scene.h"
+#include "framework/zoSoundManager.h"
 #include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/Corner.h"
 #include "puzzle/rules/LevelFile.h"
+#include "puzzle/rules/Side.h"
 
 namespace {
 void DestroyChildren(engine::GameObject* container) {
@@ -55,6 +58,47 @@ GameGrid* GridCreator::InitLevel(const GameGridData& data) {
         camera->Init(_grid->GetWidth(), _grid->GetHeight(), true);
     }
     return _grid.get();
+}
+
+Sounds GridCreator::SoundFor(const BoardChange& change) {
+    switch (change.What) {
+    case BoardChange::Kind::Side:
+        return change.Placed ? SND_LINE_PLACED : SND_LINE_REMOVED;
+    case BoardChange::Kind::Reset:
+        return !change.Placed ? SND_MENU_CLICK : change.Restored ? SND_LINE_PLACED : SND_LINE_REMOVED;
+    case BoardChange::Kind::Permanence:
+        return SND_STUB;
+    }
+    return SND_STUB;
+}
+
+void GridCreator::OnBoardChanged(const BoardChange& change) {
+    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
+        sounds->Play(SoundFor(change), 0);
+    }
+    if (!_grid) {
+        return;
+    }
+    if (change.What == BoardChange::Kind::Side && change.LineChanged && change.Line != nullptr) {
+        AnimateCorners(*change.Line);
+    } else if (change.What == BoardChange::Kind::Reset && change.Lines != nullptr) {
+        for (const Side* line : *change.Lines) {
+            AnimateCorners(*line);
+        }
+    }
+}
+
+void GridCreator::AnimateCorners(const Side& line) {
+    const std::vector<engine::Handle<CornerGO>>& views = _views.CornerGOs();
+    for (const Corner* end : line.Ends) {
+        const int index = end != nullptr ? _grid->GetCornerIndex(end) : -1;
+        if (index < 0 || index >= static_cast<int>(views.size())) {
+            continue; // a board without views, or a side of another board
+        }
+        if (CornerGO* view = views[static_cast<size_t>(index)].Get()) {
+            view->StartLineChangeAnimation(!line.IsFilled);
+        }
+    }
 }
 
 void GridCreator::DestroyOld() {

@@ -296,7 +296,7 @@ bool SideGO::PlayerMayChange() const {
         return false;
     }
     const IMenuState* menus = IMenuState::Current();
-    if (menus == nullptr || !menus->IsOnGameplayMenu() || menus->HasActivePopups()) {
+    if (menus == nullptr || !menus->IsOnGameplayMenu() || menus->CoversBoard()) {
         return false;
     }
     return CornersAreBothEnabled();

@@ -7,6 +7,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "game/ScreenInterfaces.h"
 
 #include <algorithm>
 #include <string>
@@ -119,6 +120,15 @@ void TouchController::Update() {
     }
     // A blocker that has become inactive releases the block for good.
     _touchBlockingObject.Reset();
+    // A popup or a sliding menu stands over the board: touches under way end once, none begin.
+    if (const IMenuState* menus = IMenuState::Current(); menus != nullptr && menus->CoversBoard()) {
+        if (!_coveredByMenus) {
+            _coveredByMenus = true;
+            ForceEndAllTouches();
+        }
+        return;
+    }
+    _coveredByMenus = false;
 
     if (engine::Input::isHandheld()) {
         AddNewTouches();
@@ -153,7 +163,8 @@ void TouchController::Update() {
 }
 
 void TouchController::HandleMouseTouches() {
-    if (!_isUsingMouse && !engine::Input::GetMouseButtonDown(0)) {
+    // Any button starts mouse play: a right click may well be the first thing a player does.
+    if (!_isUsingMouse && !engine::Input::GetMouseButtonDown(0) && !engine::Input::GetMouseButtonDown(1)) {
         return;
     }
     _isUsingMouse = true;

@@ -65,5 +65,6 @@ class TouchController : public zoSingleton<TouchController> {
     engine::Handle<engine::GameObject> _touchBlockingObject;
     bool _touchesDisabled = false;
     bool _touchesForcedToEndMidFrame = false;
+    bool _coveredByMenus = false;
     std::vector<engine::RaycastHit> _hits;
 };

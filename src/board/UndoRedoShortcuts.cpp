@@ -1,6 +1,7 @@
 // Undo and redo keys.
 #include "board/UndoRedoShortcuts.h"
 
+#include "board/BoardInputGate.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "game/GameplayManager.h"
@@ -31,10 +32,10 @@ void UndoRedoShortcuts::Update() {
     if (!undo && !redo) {
         return;
     }
-    // Only while a puzzle is being played: not in the menus, not under a popup, not after the solve.
-    const IMenuState* menus = IMenuState::Current();
+    // Only while a puzzle is being played: not in the menus, not under a popup, the house advert or a
+    // slide, not after the solve.
     GameplayManager* gameplay = GameplayManager::Instance();
-    if (menus == nullptr || gameplay == nullptr || !menus->IsOnGameplayMenu() || menus->HasActivePopups() ||
+    if (IMenuState::Current() == nullptr || !BoardInputGate::IsOpenForPlay() || gameplay == nullptr ||
         gameplay->GetGameGrid() == nullptr || gameplay->HasBeenSolved()) {
         return;
     }

@@ -41,10 +41,6 @@ int TodayAsInt() {
                     static_cast<int>(static_cast<unsigned>(today.day())));
 }
 
-void SeedRandomDaily(int offset) {
-    engine::Random::InitState(offset + TodayAsInt());
-}
-
 void SetTodayForTests(std::optional<int> dayValue) {
     TodayOverride() = dayValue;
 }

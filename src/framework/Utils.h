@@ -49,8 +49,6 @@ int DayAsInt(int year, int month, int day);
 // DayAsInt of today's local calendar date as engine::Clock tells it (or of the day fixed by
 // SetTodayForTests).
 int TodayAsInt();
-// Seeds the engine's generator with offset + TodayAsInt().
-void SeedRandomDaily(int offset);
 // Pins "today" to a day number so that daily puzzles can be tested; nothing restores the real clock.
 void SetTodayForTests(std::optional<int> dayValue);
 

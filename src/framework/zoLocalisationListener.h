@@ -1,5 +1,6 @@
 // What the language manager tells the layers above about its choices (analytics reports them);
-// implemented above the framework and attached at start.
+// implemented above the framework and attached at start. The texts' refresh is not its business:
+// the manager asks the engine for it.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/base/TextResolver.h"
 #include "framework/zoLocalisationListener.h"
 #include "framework/zoPrefs.h"
 
@@ -230,6 +231,8 @@ void zoLocalisationManager::MakeCurrent(Locale newLocale) {
               std::string(LocaleName(_locale)) + "\n");
     _locale = newLocale;
     LoadLocalisedStrings();
+    // Every text shown by identifier is resolved again in the next frame.
+    engine::RefreshIdentifiedTexts();
 }
 
 void zoLocalisationManager::AssignTablesFromResources() {

@@ -68,13 +68,8 @@ bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles) {
 }
 
 Countdown UpdateTimer(GameplayManager& gameplay, engine::Clock::LocalTime now) {
-    const bool newDay = StartNewDayIfNeeded(gameplay, true);
-    const Countdown countdown = CountdownAt(now);
-    // Just reset by the day change: deleting the puzzles made a moment ago would only waste them.
-    if (countdown.IsInResetWindow() && !newDay) {
-        ResetDailyPuzzles(gameplay);
-    }
-    return countdown;
+    StartNewDayIfNeeded(gameplay, true);
+    return CountdownAt(now);
 }
 
 } // namespace DailyPuzzleDay

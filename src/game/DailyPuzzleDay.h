@@ -14,8 +14,6 @@ struct Countdown {
     // Whole hours until the next set, and the minutes beyond them (0 to 59).
     int Hours = 0;
     int Minutes = 0;
-    // The last two minutes before the next set: the flags are cleared early.
-    bool IsInResetWindow() const { return Hours <= 0 && Minutes <= 1; }
     bool operator==(const Countdown&) const = default;
 };
 
@@ -36,9 +34,8 @@ void ResetDailyPuzzles(GameplayManager& gameplay);
 // and, if `makePuzzles`, write today's four puzzle files. True when the day had changed.
 bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles);
 
-// What the menu's timer does: the day check (making the new day's puzzles), the countdown at `now`,
-// and the early reset in the last two minutes before the next set (unless the day check has just
-// reset everything).
+// What the menu's timer does: the day check (making the new day's puzzles) and the countdown at
+// `now`. Today's solved flags and puzzles stay until the day has changed, to the last second.
 Countdown UpdateTimer(GameplayManager& gameplay, engine::Clock::LocalTime now);
 
 } // namespace DailyPuzzleDay

@@ -9,8 +9,8 @@
 #include "framework/Utils.h"
 #include "framework/UtilsXML.h"
 #include "framework/zoFileNotices.h"
+#include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemXML.h"
-#include "game/GameplayManager.h"
 #include "game/PuzzleId.h"
 #include "game/ServiceInterfaces.h"
 #include "puzzle/rules/LevelFile.h"
@@ -102,6 +102,13 @@ int GameDataManager::GetWorldColorIndex(const std::string& worldName) {
     return GetGameData().GetWorldIndexForColor(worldName) + 1;
 }
 
+int GameDataManager::GetWorldPalette(const std::string& worldName) {
+    const auto& worlds = GetGameData().Worlds;
+    const bool catalogued = std::any_of(
+        worlds.begin(), worlds.end(), [&](const PermanentWorldData& w) { return w.Identifier == worldName; });
+    return catalogued ? GetWorldColorIndex(worldName) : 0;
+}
+
 int GameDataManager::GetWorldUnlockCost(const std::string& worldName) {
     const PermanentWorldData* world = GetGameData().GetWorldData(worldName);
     return world != nullptr ? world->UnlockCost : 0;
@@ -119,27 +126,87 @@ const WorldProgress& GameDataManager::GetUserWorldProgress(const std::string& wo
     return _userData->GetWorldProgress(worldName);
 }
 
-void GameDataManager::UpdateUserData_PuzzleComplete(const std::string& worldName, int puzzleIndex,
-                                                    int pointsAwarded, bool starWasAwarded) {
+float GameDataManager::GetPercentageWorldProgress(const std::string& worldName) {
     if (!_userData) {
         LoadUserGameData();
     }
-    GameplayManager* gameplay = GameplayManager::Instance();
-    if (gameplay != nullptr && gameplay->IsRandomLevel()) {
-        _userData->UpdateProgressOnSolvedRandomPuzzle();
-    } else if (gameplay != nullptr && gameplay->IsDailyLevel()) {
-        _userData->UpdateProgressOnSolvedDailyPuzzle();
-    } else {
-        _userData->UpdateWorldProgressOnSolvedPuzzle(worldName, puzzleIndex);
+    return _userData->GetPercentageWorldProgress(worldName, GetNumLevelsInWorld(worldName));
+}
+
+void GameDataManager::OnUniquePuzzleSolved(UserGameData& user, SolveReward& reward) {
+    reward.StarEarned = true;
+    reward.Stars += 1;
+    user.NumStars = zo::Utils::SaturatingAdd(user.NumStars, 1);
+    zoPrefs::IncrementIntPref(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED);
+    if (IAchievementListener* services = IAchievementListener::Current()) {
+        services->UpdatePuzzleSolvedAchievements(1);
     }
-    _userData->NumPoints = zo::Utils::SaturatingAdd(_userData->NumPoints, pointsAwarded);
+}
+
+void GameDataManager::RecordWorldLevelSolve(UserGameData& user, const std::string& worldName, int levelIndex,
+                                            SolveReward& reward) {
+    zoPrefs::IncrementIntPref(zoPrefs::NUM_PUZZLES_SOLVED);
+    if (user.WorldProgressContainer.TryGetValue(worldName) == nullptr) {
+        engine::Log::Error("world added to data on puzzle completion, not world unlocked");
+    }
+    // Before the entry is added: a world without one has -1 completed, so its first solve is new.
+    const bool firstSolve = levelIndex >= user.GetNumPuzzlesCompletedInWorld(worldName);
+    WorldProgress& entry = user.GetOrAddWorldProgress(worldName);
+    const int numLevels = GetNumLevelsInWorld(worldName);
+    if (firstSolve) {
+        entry.NumLevelsCompleted = levelIndex + 1;
+        entry.WorldIsUnlocked = true;
+        OnUniquePuzzleSolved(user, reward);
+        if (entry.NumLevelsCompleted == numLevels) {
+            reward.WorldCompleted = true;
+            reward.Stars += StarsPerWorldCompleted;
+            reward.Hints = HintsPerWorldCompleted;
+            user.NumStars = zo::Utils::SaturatingAdd(user.NumStars, StarsPerWorldCompleted);
+            user.NumHints = zo::Utils::SaturatingAdd(user.NumHints, HintsPerWorldCompleted);
+            zoPrefs::IncrementIntPref(zoPrefs::NUM_AREAS_COMPLETED);
+            if (IAnalyticsListener* analytics = IAnalyticsListener::Current()) {
+                analytics->AreaCompleted(worldName);
+            }
+            IAchievementListener* services = IAchievementListener::Current();
+            if (services == nullptr || !services->IsLoggedIn()) {
+                zoPrefs::SetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN, true);
+            }
+        }
+    }
+    if (IAchievementListener* services = IAchievementListener::Current()) {
+        services->UpdateAreaAchievements(worldName, user.GetNumPuzzlesCompletedInWorld(worldName), numLevels);
+    }
+}
+
+SolveReward GameDataManager::UpdateUserData_PuzzleComplete(const PuzzleId& puzzle, int pointsAwarded) {
+    if (!_userData) {
+        LoadUserGameData();
+    }
+    UserGameData& user = *_userData;
+    SolveReward reward;
+    reward.Points = pointsAwarded;
+    if (puzzle.IsRandom()) {
+        OnUniquePuzzleSolved(user, reward);
+        // The next random puzzle is numbered by this count.
+        zoPrefs::IncrementIntPref(zoPrefs::NUM_RANDOM_LEVELS_SOLVED);
+    } else if (puzzle.IsDaily()) {
+        OnUniquePuzzleSolved(user, reward);
+        zoPrefs::IncrementIntPref(zoPrefs::NUM_DAILY_PUZZLES_SOLVED);
+        if (IAchievementListener* services = IAchievementListener::Current()) {
+            services->UpdateDailyAchivement(1);
+        }
+    } else {
+        RecordWorldLevelSolve(user, puzzle.World, puzzle.Index, reward);
+    }
+    user.NumPoints = zo::Utils::SaturatingAdd(user.NumPoints, pointsAwarded);
     SaveUserGameData();
     if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateLeaderboardScore();
     }
     if (IAnalyticsListener* analytics = IAnalyticsListener::Current()) {
-        analytics->PuzzleCompleted(worldName, puzzleIndex, starWasAwarded);
+        analytics->PuzzleCompleted(puzzle.World, puzzle.Index, reward.StarEarned);
     }
+    return reward;
 }
 
 int GameDataManager::EnsureNoMissingLevels() {

@@ -1,7 +1,9 @@
 // The puzzle being played: start, solve check, timed saves, generated puzzle files, video sequence.
 #include "game/GameplayManager.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/base/AtomicFile.h"
@@ -17,6 +19,7 @@
 #include "game/GameDataManager.h"
 #include "game/GeneratedPuzzles.h"
 #include "game/ScreenInterfaces.h"
+#include "puzzle/commands/Cmd_ResetLevel.h"
 #include "puzzle/commands/GridCommandController.h"
 #include "puzzle/rules/GameGrid.h"
 #include "puzzle/rules/LevelFile.h"
@@ -99,7 +102,7 @@ void GameplayManager::InitRandomLevel() {
     if (level) {
         palette = zoPrefs::GetInt(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX, 0);
     } else {
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
+        palette = DrawGeneratedPalette();
         zoPrefs::SetInt(zoPrefs::LAST_RANDOM_LEVEL_COLOR_PALETTE_INDEX, palette);
         level = GenerateRandomPuzzle();
         // A progress save without its puzzle file belongs to a puzzle that is gone (its file could
@@ -118,17 +121,11 @@ void GameplayManager::InitDailyPuzzle(int size) {
     _puzzle = PuzzleId::Daily(size);
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
-    int palette = 0;
-    if (level) {
-        palette = zoPrefs::GetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, 0);
-    } else {
+    if (!level) {
         level = GenerateDailyPuzzle(size);
         CreateCustomLevelPermanentFile(*level);
-        // Drawn from the generator as the daily seed left it: fixed for the date and size too.
-        palette = engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX, palette);
     }
-    SetColorPalette(palette);
+    SetColorPalette(DailyPalette(size));
     StartGeneratedPuzzle(*level);
 }
 
@@ -263,6 +260,20 @@ void GameplayManager::GetCompletedPuzzleData(CompletedPuzzleData& data) const {
     data.IsRandom = IsRandomLevel();
 }
 
+SolveReward GameplayManager::RecordCompletedPuzzle() {
+    GameDataManager* data = GameDataManager::Instance();
+    if (data == nullptr) {
+        return {};
+    }
+    CompletedPuzzleData solved;
+    GetCompletedPuzzleData(solved);
+    const SolveReward reward = data->UpdateUserData_PuzzleComplete(_puzzle, solved.GetScore());
+    if (IsDailyLevel()) {
+        OnCompletedDailyLevel();
+    }
+    return reward;
+}
+
 bool GameplayManager::ShowHint() {
     if (_gameGrid == nullptr || !_gameGrid->ShowHint()) {
         return false;
@@ -288,7 +299,18 @@ void GameplayManager::ResetLevel() {
     if (_gameGrid == nullptr) {
         return;
     }
-    _gameGrid->ResetLevel();
+    const bool anythingToClear =
+        std::any_of(_gameGrid->GetSides().begin(), _gameGrid->GetSides().end(), [](const auto& side) {
+            return (side->IsFilled && !side->IsPermanentlyFilled) || side->IsCrossed;
+        });
+    GridCommandController* history = GridCommandController::Instance();
+    if (!anythingToClear || history == nullptr) {
+        // Nothing to take back: no empty step in the history.
+        _gameGrid->ResetLevel();
+    } else {
+        // One step of the history: undo brings the lines and crosses back.
+        history->ExecuteNewCommand(std::make_unique<Cmd_ResetLevel>(_gameGrid));
+    }
     GameStateWasAltered();
 }
 
@@ -327,6 +349,10 @@ void GameplayManager::InitLoopAnimator() {
     }
 }
 
+int GameplayManager::DrawGeneratedPalette() {
+    return engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd);
+}
+
 void GameplayManager::SetColorPalette(int index) {
     if (Palette != nullptr) {
         Palette->SetColorPalette(index, PaletteTransitionTime);
@@ -340,7 +366,7 @@ engine::Sequence GameplayManager::VideoSequence() {
     if (hasLevel) {
         world = std::string(VideoLevels[static_cast<size_t>(_autoSolveIndex)]);
         GameDataManager* data = GameDataManager::Instance();
-        palette = data != nullptr ? data->GetWorldColorIndex(world) : 1;
+        palette = data != nullptr ? data->GetWorldPalette(world) : 1;
     }
     co_await engine::WaitSeconds(0.9f);
     SetColorPalette(palette);
@@ -363,8 +389,7 @@ GameGridData GameplayManager::GenerateRandomPuzzle() {
 }
 
 GameGridData GameplayManager::GenerateDailyPuzzle(int size) {
-    zo::Utils::SeedRandomDaily(size * GeneratedPuzzles::DailySeedStride);
-    return GeneratedPuzzles::GenerateSeededDailyPuzzle(size);
+    return GeneratedPuzzles::GenerateDailyPuzzleForDay(zo::Utils::TodayAsInt(), size);
 }
 
 std::string GameplayManager::GetCustomLevelPermanentFilename() const {
@@ -438,9 +463,15 @@ void GameplayManager::CreateTodaysDailyPuzzleFiles() {
         }
         const GameGridData level = GenerateDailyPuzzle(size);
         SaveLevelFile(level, daily.PuzzleFilePath());
-        zoPrefs::SetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX,
-                        engine::Random::Range(kFirstGeneratedPalette, kGeneratedPaletteEnd));
     }
+}
+
+int GameplayManager::DailyPalette(int size) {
+    // From the date and size alone, on a seed of its own: the same however and whenever the puzzle
+    // is opened, and for every player that day. No shared preference: the menu makes all four.
+    const engine::RandomStateScope keepGameDraws;
+    engine::Random::InitState(GeneratedPuzzles::DailySeed(zo::Utils::TodayAsInt(), size) + DailyPaletteSeed);
+    return DrawGeneratedPalette();
 }
 
 void GameplayManager::OnCompletedDailyLevel() {

@@ -11,11 +11,13 @@
 #include <string_view>
 
 #include "engine/scene/Sequence.h"
+#include "framework/zoPrefs.h"
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
 #include "game/CompletedPuzzleData.h"
 #include "game/PuzzleId.h"
 #include "game/PuzzleSetUp.h"
+#include "game/SolveReward.h"
 #include "puzzle/rules/GameGridData.h"
 #include "puzzle/rules/GameStateListener.h"
 
@@ -65,6 +67,9 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // False for a daily puzzle; otherwise whether the world has a level after the current one.
     bool CanGoToNextPuzzle();
     void GetCompletedPuzzleData(CompletedPuzzleData& data) const;
+    // Records the solve of the current puzzle with its score (GameDataManager decides what it
+    // earned) and, for a daily puzzle, marks it done; the puzzle-complete popup shows the result.
+    SolveReward RecordCompletedPuzzle();
 
     bool ShowHint();
     void Undo();
@@ -83,6 +88,9 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // Generated puzzles.
     GameGridData GenerateRandomPuzzle();
     GameGridData GenerateDailyPuzzle(int size);
+    // Today's palette of the daily puzzle of that size.
+    static int DailyPalette(int size);
+    static constexpr int DailyPaletteSeed = 7919;
     // Data folder + "/" + level name + ".json".
     std::string GetCustomLevelPermanentFilename() const;
     bool DoesCurrentCustomLevelFileExist() const;
@@ -91,9 +99,8 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     bool DeleteCustomLevelPermanentFile();
     // Deletes the four daily puzzle files and their in-level saves (the day changed).
     void DeleteOldDailyPuzzleSaves();
-    // Writes today's four daily puzzle files, each with its palette drawn as when it is first opened
-    // (LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX then holds the largest one's). The game's own sequence of
-    // draws is left as it was.
+    // Writes today's four daily puzzle files (each one's palette follows from the date and size). The
+    // game's own sequence of draws is left as it was.
     void CreateTodaysDailyPuzzleFiles();
     // Marks the current daily puzzle done and deletes its file; nothing for other puzzles.
     void OnCompletedDailyLevel();
@@ -119,6 +126,8 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // The puzzle file of any puzzle; true when it is gone afterwards.
     static bool DeletePuzzleFile(const PuzzleId& puzzle);
     void SetColorPalette(int index);
+    // The one draw of a generated puzzle's palette (1 to 28), from the generator as it stands.
+    static int DrawGeneratedPalette();
     // Builds the board from generated data, applies the in-level save and starts.
     void StartGeneratedPuzzle(const GameGridData& data);
     engine::Sequence VideoSequence();

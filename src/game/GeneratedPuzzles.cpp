@@ -85,8 +85,12 @@ GameGridData GenerateSeededDailyPuzzle(int size) {
     return GenerateFromParameters(DrawDailyPuzzleParameters(size));
 }
 
+int DailySeed(int dayAsInt, int size) {
+    return size * DailySeedStride + dayAsInt;
+}
+
 GameGridData GenerateDailyPuzzleForDay(int dayAsInt, int size) {
-    engine::Random::InitState(size * DailySeedStride + dayAsInt);
+    engine::Random::InitState(DailySeed(dayAsInt, size));
     return GenerateSeededDailyPuzzle(size);
 }
 

@@ -40,9 +40,11 @@ GameGridData GenerateFromParameters(const GeneratedPuzzleParameters& parameters)
 GameGridData GenerateRandomPuzzle(int numRandomSolved);
 // Draws and generates a daily size from the generator as the caller seeded it.
 GameGridData GenerateSeededDailyPuzzle(int size);
-// Seeds the generator with the day number (zo::Utils::TodayAsInt's count) + size x 100000, then
-// draws and generates. The generator is left where the generation left it: the daily palette is the
-// next draw.
+// The one daily seed: the day number (zo::Utils::TodayAsInt's count) + size x DailySeedStride.
+int DailySeed(int dayAsInt, int size);
+// The daily puzzle of a day and size, for the game, the tool and the tests alike: seeds the generator
+// with DailySeed, then draws and generates. The generator is left where the generation left it: the
+// daily palette is the next draw.
 GameGridData GenerateDailyPuzzleForDay(int dayAsInt, int size);
 
 } // namespace GeneratedPuzzles

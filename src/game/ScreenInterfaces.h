@@ -12,6 +12,8 @@ class IMenuState : public RegisteredListener<IMenuState> {
   public:
     virtual bool IsOnGameplayMenu() const = 0;
     virtual bool HasActivePopups() const = 0;
+    // A popup, or a menu sliding in or out, stands over the board: no board input goes through.
+    virtual bool CoversBoard() const { return HasActivePopups(); }
 };
 
 // The screen requests of the game flow.

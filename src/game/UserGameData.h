@@ -1,5 +1,6 @@
 // The player's progress: every unlocked or played world's progress and the totals of stars, points
-// and hints. Saved as the XML record "user_progress_data"; GameDataManager is the only writer.
+// and hints. A plain record saved as "user_progress_data"; GameDataManager applies the rules and is
+// its only writer.
 #pragma once
 
 #include <string>
@@ -23,16 +24,13 @@ class UserGameData {
     bool IsWorldUnlocked(std::string_view worldName) const;
     // -1 when the world has no entry, so its first solved level always counts as a first solve.
     int GetNumPuzzlesCompletedInWorld(std::string_view worldName) const;
-    // Completed levels as a percentage of the world's level count; 0 without an entry.
-    float GetPercentageWorldProgress(std::string_view worldName) const;
+    // Completed levels as a percentage of numLevels, the world's level count; 0 without an entry or
+    // without levels.
+    float GetPercentageWorldProgress(std::string_view worldName, int numLevels) const;
     // Creates an unlocked entry, or marks the existing one unlocked.
     void UnlockWorld(const std::string& worldName);
-
-    void UpdateProgressOnSolvedRandomPuzzle();
-    void UpdateProgressOnSolvedDailyPuzzle();
-    void UpdateWorldProgressOnSolvedPuzzle(const std::string& worldName, int completedPuzzleIndex);
-    // One star, the unique-solve counter and the puzzle-count achievements.
-    void OnUniquePuzzleSolved();
+    // The world's entry, created (locked, 0 completed) when it has none.
+    WorldProgress& GetOrAddWorldProgress(const std::string& worldName);
 
     template <class V> void VisitFields(V& v) {
         v("WorldProgressContainer", WorldProgressContainer);

@@ -111,6 +111,10 @@ void UI_BottomBar::TransitionMenus(zoMenuType target, float transitionTime) {
     if (_isTransitioning && target == TargetState) {
         return;
     }
+    if (_isTransitioning && _hasUpdatedButtonInteractability) {
+        // Past halfway the new set is the one showing: a turned fade starts from it.
+        CurrentState = TargetState;
+    }
     TargetState = target;
     _transitionTimeCurrent = 0;
     _transitionTimeTotal = transitionTime;

@@ -35,7 +35,18 @@ void UI_ButtonManager::SettingsAction() {
     }
 }
 
+namespace {
+// The bar's board actions work only on a board the player sees: the gameplay menu, no popup over it.
+bool BoardIsShown() {
+    const zoMenuMessenger* messenger = zoMenuMessenger::Instance();
+    return messenger != nullptr && messenger->IsOnGameplayMenu() && !messenger->HasActivePopups();
+}
+} // namespace
+
 void UI_ButtonManager::ResetAction() {
+    if (!BoardIsShown()) {
+        return;
+    }
     if (GameplayManager* gameplay = GameplayManager::Instance()) {
         gameplay->ResetLevel();
     }
@@ -43,7 +54,7 @@ void UI_ButtonManager::ResetAction() {
 
 void UI_ButtonManager::HintAction() {
     GameDataManager* data = GameDataManager::Instance();
-    if (data == nullptr || data->GetNumHints() <= 0) {
+    if (data == nullptr || data->GetNumHints() <= 0 || !BoardIsShown()) {
         return;
     }
     GameplayManager* gameplay = GameplayManager::Instance();

@@ -131,8 +131,14 @@ void UI_DesktopButtonManager::FollowWindowShape() {
 }
 
 void UI_DesktopButtonManager::TransitionMenus(zoMenuType target, float transitionTime) {
-    if (target == CurrentState || (_isTransitioning && target == TargetState)) {
+    // A request is dropped only when the bar already ends on that set. One that comes while a fade
+    // is under way turns it: back to the set it left (a quick back) or on to another.
+    if (_isTransitioning ? target == TargetState : target == CurrentState) {
         return;
+    }
+    if (_isTransitioning && _hasUpdatedButtonInteractability) {
+        // Past halfway the new set is the one showing: fade from it.
+        CurrentState = TargetState;
     }
     TargetState = target;
     _transitionTimeCurrent = 0;

@@ -1,8 +1,14 @@
 // Level buttons of the three kinds.
 #include "ui/UI_LevelButton.h"
 
+#include "engine/scene/FrameRate.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/kit/Kit.h"
+
 #include "ui/UI_Style.h"
+#include <algorithm>
+#include <cmath>
 
 namespace kit = engine::kit;
 
@@ -26,4 +32,32 @@ UI_LevelButton* UI_LevelButton::Create(engine::GameObject* parent, Kind kind) {
         kit::Icon(button, "Lock", "lock").Anchors(0.78f, 0.8f, 0.96f, 0.96f).Color({1, 1, 1, 0.4f});
     }
     return level;
+}
+
+void UI_LevelButton::Shake() {
+    _shakeLeft = ShakeTime;
+}
+
+void UI_LevelButton::Update() {
+    if (_shakeLeft <= 0) {
+        return;
+    }
+    engine::FrameRate::RequestFullRate();
+    _shakeLeft = std::max(0.0f, _shakeLeft - engine::Time::deltaTime());
+    // Four swings that die away, a twentieth of the button's width at first.
+    const float done = 1 - _shakeLeft / ShakeTime;
+    const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    const float width = rect != nullptr ? rect->size().x : 0;
+    MoveFace(_shakeLeft > 0 ? std::sin(done * 8 * 3.14159265f) * (1 - done) * width * 0.05f : 0);
+}
+
+void UI_LevelButton::MoveFace(float offset) {
+    // The face is what the button holds (the number, the reward, the lock); the button's own
+    // rectangle belongs to the grid's layout.
+    for (engine::GameObject* child : gameObject()->children()) {
+        if (auto* rect = child->GetComponent<engine::RectTransform>()) {
+            rect->anchoredPosition.x += offset - _offset;
+        }
+    }
+    _offset = offset;
 }

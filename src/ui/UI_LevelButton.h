@@ -25,4 +25,18 @@ class UI_LevelButton : public engine::Component {
 
     // A new button of that kind under parent (the three templates of the level selection).
     static UI_LevelButton* Create(engine::GameObject* parent, Kind kind);
+
+    // A short sideways shake of the button's face: the refusal of a locked level.
+    static constexpr float ShakeTime = 0.35f;
+    void Shake();
+    bool IsShaking() const { return _shakeLeft > 0; }
+    // How far the face stands from its place now, in canvas units.
+    float ShakeOffset() const { return _offset; }
+    void Update() override;
+
+  private:
+    void MoveFace(float offset);
+
+    float _shakeLeft = 0;
+    float _offset = 0;
 };

@@ -33,7 +33,7 @@ void UI_LevelSelectMenu::OnShowCalled() {
         _worldName = state->CurrentWorldName;
     }
     if (ColorManager* colors = ColorManager::InstanceIfPresent()) {
-        colors->SetColorPalette(GameDataManager::Instance()->GetWorldColorIndex(_worldName), 1.0f);
+        colors->SetColorPalette(GameDataManager::Instance()->GetWorldPalette(_worldName), 1.0f);
     }
     PopulateMenu();
 }
@@ -66,11 +66,12 @@ void UI_LevelSelectMenu::PopulateMenu() {
         } else if (i == c) {
             button = ButtonTemplate_TODO(content->gameObject());
             back = PaletteColor(ColorManager::PRIMARY_DARKER, {0.2f, 0.35f, 0.6f, 1});
-            reward = PaletteColor(ColorManager::SECONDARY, {1, 0.8f, 0.3f, 1});
+            // Its star is still to be earned: a faint one, like the locked levels', not the earned colour.
+            reward = UnearnedReward;
         } else {
             button = ButtonTemplate_Locked(content->gameObject());
             back = {0.7f, 0.7f, 0.7f, 0.5f};
-            reward = {1, 1, 1, 0.2f};
+            reward = LockedReward;
         }
         if (button == nullptr) {
             continue;
@@ -156,8 +157,15 @@ void UI_LevelSelectMenu::OnLevelStartClick(int buttonID) {
     zoMenuMessenger::Instance()->OnLevelSelected(_worldName, buttonID);
 }
 
-void UI_LevelSelectMenu::OnLockedLevelClick(int) {
-    zoSoundManager::Instance()->Play(SND_STUB, 0);
+void UI_LevelSelectMenu::OnLockedLevelClick(int buttonID) {
+    // Refused: the fail sound, a shake of that button, and what opens it.
+    zoSoundManager::Instance()->Play(SND_FAIL, 0);
+    if (buttonID >= 0 && buttonID < static_cast<int>(_menuButtons.size())) {
+        if (UI_LevelButton* button = _menuButtons[static_cast<size_t>(buttonID)].Get()) {
+            button->Shake();
+        }
+    }
+    zoMenuMessenger::Instance()->ShowMessageBox("STR_LEVEL_LOCKED");
 }
 
 UI_LevelSelectMenu* UI_LevelSelectMenu::Create(engine::GameObject* parent) {

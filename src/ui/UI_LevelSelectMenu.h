@@ -23,6 +23,9 @@ class UI_LevelSelectMenu : public UI_MenuAnimator {
     engine::Handle<engine::RectTransform> ContentContiner;
     engine::Handle<engine::GridLayoutGroup> GridLayoutController;
     int safeAreaUpdateCount = 0;
+    // The reward icons of levels not solved yet: the next one's, and the locked ones'.
+    static constexpr engine::Color UnearnedReward{1, 1, 1, 0.35f};
+    static constexpr engine::Color LockedReward{1, 1, 1, 0.2f};
 
     zoMenuType GetOnBackMenuType() override { return zoMenuType::WORLD_SELECT; }
     void OnLevelStartClick(int buttonID);

@@ -1,6 +1,8 @@
 // Other-apps popup: layout and the store page by platform.
 #include "ui/UI_OtherApps.h"
 
+#include "ui/zoMenuMessenger.h"
+
 #include "engine/platform/Application.h"
 #include "engine/ui/kit/Kit.h"
 #include "ui/UI_PopupIcons.h"
@@ -44,5 +46,7 @@ std::string UI_OtherApps::GetQuillhavenURL() const {
 }
 
 void UI_OtherApps::OnGetQuillhaven() {
-    engine::Application::OpenURL(GetQuillhavenURL());
+    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+        messenger->OpenLinkOrShowIt(GetQuillhavenURL());
+    }
 }

@@ -221,11 +221,6 @@ void UI_PuzzleComplete::OnTrasitionInEnd() {
     if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->UpdateDisplay();
     }
-    if (_userHints_change > 0) {
-        if (GameDataManager* data = GameDataManager::Instance()) {
-            data->AddHints(_userHints_change);
-        }
-    }
 }
 
 void UI_PuzzleComplete::OnAreaCompletedButtonPress() {
@@ -247,7 +242,6 @@ void UI_PuzzleComplete::InitDetails() {
     _isAreaCompleteDialog = false;
     _worldPercentage_change = 0;
     _userHints_change = 0;
-    _userPoints_change = d.GetScore();
     if (Points_Total_Text != nullptr) {
         TextColor = Points_Total_Text->color;
     }
@@ -261,23 +255,24 @@ void UI_PuzzleComplete::InitDetails() {
     _userHints_start = data->GetNumHints();
 
     const bool worldLevel = !d.IsRandom && !d.IsDaily;
-    bool starEarned = true;
-    bool hintsEarned = false;
     if (worldLevel) {
         if (WorldName != nullptr) {
             WorldName->SetTextId(d.WorldName);
         }
-        _worldPercentage_start = progress.GetPercentageWorldProgress(d.WorldName);
-        if (d.LevelIndex < progress.GetNumPuzzlesCompletedInWorld(d.WorldName)) {
-            starEarned = false;
-        } else if (d.LevelIndex + 1 == data->GetNumLevelsInWorld(d.WorldName)) {
-            _isAreaCompleteDialog = true;
-            hintsEarned = true;
-        }
+        _worldPercentage_start = data->GetPercentageWorldProgress(d.WorldName);
     } else if (WorldName != nullptr) {
         WorldName->SetLiteral("");
     }
-    _userStars_change = starEarned ? 1 + (_isAreaCompleteDialog ? 5 : 0) : 0;
+    const SolveReward reward = gameplay->RecordCompletedPuzzle();
+    _isAreaCompleteDialog = reward.WorldCompleted;
+    _userStars_change = reward.Stars;
+    _userPoints_change = reward.Points;
+    _userHints_change = reward.Hints;
+    const bool starEarned = reward.StarEarned;
+    if (worldLevel) {
+        _worldPercentage_change = data->GetPercentageWorldProgress(d.WorldName) - _worldPercentage_start;
+        SetWorldPercentageText(_worldPercentage_start);
+    }
 
     for (engine::GameObject* object :
          {PuzzleCompleteHeadingContainer, AreaCompleteHeadingContainer, PuzzleCompleteContinueContainer,
@@ -303,20 +298,8 @@ void UI_PuzzleComplete::InitDetails() {
     SetActive(StarImage, starEarned && !_isAreaCompleteDialog);
     SetActive(TickImage, !starEarned);
     SetActive(StarsAwardedDisplay, starEarned);
-    SetActive(HintsAwardedDisplay, hintsEarned);
-    if (hintsEarned) {
-        _userHints_change = _hintsAwardedPerWorldCompletion;
-    }
+    SetActive(HintsAwardedDisplay, _userHints_change > 0);
 
-    data->UpdateUserData_PuzzleComplete(d.WorldName, d.LevelIndex, _userPoints_change, starEarned);
-    if (d.IsRandom) {
-        zoPrefs::IncrementIntPref(zoPrefs::NUM_RANDOM_LEVELS_SOLVED);
-    } else if (d.IsDaily) {
-        gameplay->OnCompletedDailyLevel();
-    } else {
-        _worldPercentage_change = progress.GetPercentageWorldProgress(d.WorldName) - _worldPercentage_start;
-        SetWorldPercentageText(_worldPercentage_start);
-    }
     if (GameServicesManager* services = GameServicesManager::InstanceIfPresent()) {
         services->SaveToCloud();
     }

@@ -49,7 +49,6 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     UI_ParticleBurst* Particles = nullptr;
 
     // Scene settings.
-    int _hintsAwardedPerWorldCompletion = 3;
     engine::Color TextColor = engine::Color::White();
     engine::Color _highlightedTextColor{0.231f, 0.435f, 0.133f, 0.784f};
     float _fadedOutAlpha = 0.25f;

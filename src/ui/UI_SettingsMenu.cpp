@@ -81,6 +81,10 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
                 m->OnGraphicsSettings();
         });
     }
+    UI_PopupParts::Choice(buttons, "MoreGames", "STR_OTHER_APPS", false, [] {
+        if (zoMenuMessenger* m = zoMenuMessenger::Instance())
+            m->OnOtherAppsSelected();
+    });
     UI_PopupParts::Choice(column, "PrivacyPolicy", "STR_PRIVACY_POLICY", false, [self] {
         if (UI_SettingsMenu* menu = self.Get())
             menu->OnPrivacyPolicyTapped();
@@ -141,5 +145,7 @@ void UI_SettingsMenu::OnReduceMotionChanged(bool on) {
 }
 
 void UI_SettingsMenu::OnPrivacyPolicyTapped() {
-    engine::Application::OpenURL(PrivacyPolicyURL);
+    if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
+        messenger->OpenLinkOrShowIt(PrivacyPolicyURL);
+    }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/input/Input.h"
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -94,13 +95,13 @@ engine::RectTransform* FindHintButton(engine::RectTransform* target) {
 const std::array<UI_TutorialManager::Level, UI_TutorialManager::NumTutorialLevels>&
 UI_TutorialManager::Levels() {
     static const std::array<Level, NumTutorialLevels> levels{{
-        {"STR_TUTORIAL_1", {0.05f, 0.05f}, 0},
-        {"STR_TUTORIAL_2", {0.05f, 0.05f}, 0},
-        {"STR_TUTORIAL_3", {0.05f, 0.47f}, 1},
-        {"STR_TUTORIAL_4", {0.05f, 0.47f}, 2},
-        {"STR_TUTORIAL_5", {0.05f, 0.47f}, 3},
-        {"STR_TUTORIAL_6", {0.05f, 0.05f}, 0},
-        {"STR_TUTORIAL_7", {0.05f, 0.05f}, 0},
+        {"STR_TUTORIAL_1", "STR_TUTORIAL_1_DESKTOP", {0.05f, 0.05f}, 0},
+        {"STR_TUTORIAL_2", "STR_TUTORIAL_2", {0.05f, 0.05f}, 0},
+        {"STR_TUTORIAL_3", "STR_TUTORIAL_3_DESKTOP", {0.05f, 0.47f}, 1},
+        {"STR_TUTORIAL_4", "STR_TUTORIAL_4", {0.05f, 0.47f}, 2},
+        {"STR_TUTORIAL_5", "STR_TUTORIAL_5", {0.05f, 0.47f}, 3},
+        {"STR_TUTORIAL_6", "STR_TUTORIAL_6", {0.05f, 0.05f}, 0},
+        {"STR_TUTORIAL_7", "STR_TUTORIAL_7", {0.05f, 0.05f}, 0},
     }};
     return levels;
 }
@@ -134,7 +135,7 @@ void UI_TutorialManager::StartingLevel(const std::string& worldID, int levelInde
         ActivateHintOverlay();
     }
     if (engine::Text* text = TutorialText.Get()) {
-        text->SetTextId(level.TextID);
+        text->SetTextId(engine::Input::isHandheld() ? level.TextID : level.DesktopTextID);
     }
     SetActive(true);
     if (levelIndex <= LastDemonstrationLevel) {

@@ -36,6 +36,8 @@ class UI_TutorialManager : public zoSingleton<UI_TutorialManager>, public ITutor
 
     struct Level {
         const char* TextID;
+        // Where a mouse plays and the touch wording would be wrong ("tap"): the desktop's text.
+        const char* DesktopTextID;
         engine::Vector2 TextAnchorMin;
         // 0: none; 1 to 3: SideImage1 to SideImage3.
         int SideImage;

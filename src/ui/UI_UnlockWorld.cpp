@@ -1,9 +1,12 @@
 // The world unlock popup: price, the player's stars, and the unlock with its star flight.
 #include "ui/UI_UnlockWorld.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/kit/Kit.h"
@@ -64,6 +67,13 @@ UI_UnlockWorld* UI_UnlockWorld::Create(engine::GameObject* parent) {
     auto unlock = UI_Look::Action(buttons, "Unlock", "STR_UNLOCK", true, tint).OnClick([popup] {
         popup->OnUnlockForStars();
     });
+    // Too few stars: the unlock button looks disabled (a press still explains) and this says how
+    // many are missing.
+    auto missing =
+        UI_Look::Caption(card, "StarsMissing", tint).Anchors(0.08f, 0.21f, 0.92f, 0.3f).Literal("");
+    popup->StarsMissingText = missing.text();
+    popup->UnlockButtonImage = unlock.image();
+    popup->UnlockButtonLabel = unlock.label();
 
     popup->UnlockForStarsTransform = price.rect();
     popup->StarsCurrentTransform = current.rect();
@@ -98,6 +108,20 @@ void UI_UnlockWorld::Init() {
     }
     if (WorldNameText != nullptr) {
         WorldNameText->SetTextId(_unlockWorldName);
+    }
+    const int missing =
+        std::max(0, data->GetWorldUnlockCost(_unlockWorldName) - data->GetUserGameData().NumStars);
+    if (StarsMissingText != nullptr) {
+        StarsMissingText->gameObject()->SetActive(missing > 0);
+        StarsMissingText->SetTextId("STR_STARS_MISSING", {{"[%X]", std::to_string(missing)}});
+    }
+    // The disabled look of the kit's buttons: the face and its label faded.
+    const float alpha = missing > 0 ? DisabledAlpha : 1.0f;
+    if (UnlockButtonImage != nullptr) {
+        UnlockButtonImage->color.a = alpha;
+    }
+    if (UnlockButtonLabel != nullptr) {
+        UnlockButtonLabel->color.a = alpha;
     }
 }
 

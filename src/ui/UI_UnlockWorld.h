@@ -1,5 +1,6 @@
 // The popup about a locked world: its price in stars and the player's stars, and the unlock. With
-// too few stars it says so in a message over itself; otherwise it spends the stars, closes, counts
+// too few stars its unlock button looks disabled, a line says how many stars are missing and a press
+// says so in a message over itself; otherwise it spends the stars, closes, counts
 // the star counter down and sends the stars flying to the world's button.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "ui/UI_PopupAnimator.h"
 
 namespace engine {
+class Image;
 class RectTransform;
 class Text;
 } // namespace engine
@@ -25,6 +27,11 @@ class UI_UnlockWorld : public UI_PopupAnimator {
     engine::Text* UnlockAmountText = nullptr;
     engine::Text* CurrentStarAmountText = nullptr;
     engine::Text* WorldNameText = nullptr;
+    // With too few stars: how many are missing; the unlock button's face and label are faded.
+    engine::Text* StarsMissingText = nullptr;
+    engine::Image* UnlockButtonImage = nullptr;
+    engine::Text* UnlockButtonLabel = nullptr;
+    static constexpr float DisabledAlpha = 0.4f;
     UI_UnlockWorldAnimation* UnlockWorldAnimation = nullptr;
 
     void Init();

@@ -1,6 +1,8 @@
 // Menu changes, popup stack, back action and the per-frame work of the menu controller.
 #include "ui/zoMenuController.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
@@ -51,6 +53,7 @@ void zoMenuController::ShowMenu(zoMenuType newMenu) {
     }
     CurrentMenu = newMenu;
     _showMenuBlockedTimer = MenuChangeBlockTime;
+    _transitionShownTimer = MenuTransitionTime;
     ShownMenus.push_back(newMenu);
     if (OnMenuShown) {
         OnMenuShown(newMenu);
@@ -77,6 +80,7 @@ void zoMenuController::DismissPopup() {
     if (zoPopupItem* top = ActivePopups.back()) {
         top->Hide();
     }
+    _transitionShownTimer = std::max(_transitionShownTimer, PopupFadeTime);
     DismissedPopups.push_back(ActivePopupTypes.back());
     ActivePopups.pop_back();
     ActivePopupTypes.pop_back();
@@ -114,6 +118,9 @@ void zoMenuController::Awake() {
 void zoMenuController::Update() {
     if (_showMenuBlockedTimer > 0) {
         _showMenuBlockedTimer -= engine::Time::deltaTime();
+    }
+    if (_transitionShownTimer > 0) {
+        _transitionShownTimer -= engine::Time::deltaTime();
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
         engine::Input::GetKeyDown(engine::KeyCode::Backspace) ||

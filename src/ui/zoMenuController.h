@@ -20,6 +20,8 @@ class zoMenuController : public engine::Component {
   public:
     static constexpr float MenuChangeBlockTime = 0.3f;
     static constexpr float MenuTransitionTime = 0.5f;
+    // How long a dismissed popup stays on screen while it fades.
+    static constexpr float PopupFadeTime = 0.3f;
 
     engine::Handle<zoMenuContainer> MenuContainer;
     engine::Handle<UI_SubHeadingManager> SubHeadingManager;
@@ -54,6 +56,10 @@ class zoMenuController : public engine::Component {
     void OnBack();
 
     bool IsMenuChangeBlocked() const { return _showMenuBlockedTimer > 0; }
+    // A menu is still sliding, or a closed popup still fading out.
+    bool IsTransitionShown() const { return _transitionShownTimer > 0; }
+    // A popup, a slide or a closing popup's fade is on screen: the board takes no input.
+    bool CoversBoard() const { return HasActivePopups() || IsTransitionShown(); }
 
     void Awake() override;
     void Update() override;
@@ -62,5 +68,6 @@ class zoMenuController : public engine::Component {
     zoMenuItem* GetMenu(zoMenuType type) const;
 
     float _showMenuBlockedTimer = 0;
+    float _transitionShownTimer = 0;
     engine::Rect _lastSafeArea;
 };

@@ -2,10 +2,12 @@
 #include "ui/zoMenuMessenger.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "game/GameplayManager.h"
 #include "game/zoGameStateManager.h"
+#include "ui/UI_MessageBox.h"
 #include "ui/UI_ScoreDisplayer.h"
 
 namespace {
@@ -58,6 +60,11 @@ bool zoMenuMessenger::HasActivePopups() const {
     return controller != nullptr && controller->HasActivePopups();
 }
 
+bool zoMenuMessenger::CoversBoard() const {
+    const zoMenuController* controller = GetController();
+    return controller != nullptr && controller->CoversBoard();
+}
+
 void zoMenuMessenger::RefreshAllMenus() {
     if (zoMenuController* controller = GetController()) {
         controller->RefreshAllMenus();
@@ -99,8 +106,8 @@ void zoMenuMessenger::OnLockedDailyOrRandomSelected(int numRequiredPuzzles) {
 }
 
 void zoMenuMessenger::OnPlayRandomLevel() {
-    SetNextPuzzle(
-        PuzzleSetUp("random", zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0) + 1, true, false));
+    // Counted from 0 like a world's levels, so the heading's number (index + 1) starts at 1.
+    SetNextPuzzle(PuzzleSetUp("random", zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 0), true, false));
     ShowMenu(zoMenuType::GAMEPLAY_MENU);
 }
 
@@ -160,6 +167,20 @@ void zoMenuMessenger::ShowMessageBox(const std::string& msg) {
         state->StringIDForMessageBox = msg;
     }
     ShowPopup(zoPopupType::MESSAGE_POPUP);
+}
+
+void zoMenuMessenger::OpenLinkOrShowIt(const std::string& url) {
+    if (engine::Application::OpenURL(url)) {
+        return;
+    }
+    // No browser could be started: say so, and give the address to type in elsewhere.
+    const zoMenuController* controller = GetController();
+    const zoMenuContainer* container = controller != nullptr ? controller->MenuContainer.Get() : nullptr;
+    if (auto* box =
+            container != nullptr ? dynamic_cast<UI_MessageBox*>(container->message_popup.Get()) : nullptr) {
+        box->SetDetailForNextShow(url);
+    }
+    ShowMessageBox("STR_LINK_NOT_OPENED");
 }
 
 void zoMenuMessenger::OnSettingsSelected() {

@@ -22,6 +22,7 @@ class zoMenuMessenger : public zoSingleton<zoMenuMessenger>,
     void OnBack();
     bool IsOnGameplayMenu() const override;
     bool HasActivePopups() const override;
+    bool CoversBoard() const override;
     // Every menu's Refresh, then the score display.
     void RefreshAllMenus();
 
@@ -47,6 +48,9 @@ class zoMenuMessenger : public zoSingleton<zoMenuMessenger>,
     void OnRewardVideoWatched();
     // msg is a text identifier.
     void ShowMessageBox(const std::string& msg);
+    // Opens the page in the browser; when none can be started, a message that says so and shows the
+    // address.
+    void OpenLinkOrShowIt(const std::string& url);
     void OnSettingsSelected();
     void OnLanguageSelected();
     void OnOtherAppsSelected();

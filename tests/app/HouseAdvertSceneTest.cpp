@@ -3,6 +3,7 @@
 // the link opener.
 #include "app/GameScene.h"
 #include "app/SceneSettings.h"
+#include "board/CameraController.h"
 #include "board/TouchController.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -140,4 +141,31 @@ TEST_F(HouseAdvertSceneTest, TapsStopAtTheAdvertAndItsButtonOpensTheStorePage) {
     Step();
     ClickBoard(side->GetPosition());
     EXPECT_TRUE(side->IsFilled);
+}
+
+TEST_F(HouseAdvertSceneTest, UnderTheAdvertTheWheelCameraKeysAndUndoLeaveTheBoardAlone) {
+    ASSERT_TRUE(game->PlayLevel("dev", 0));
+    StepSeconds(1.1f);
+    Side* side = AnOpenSide();
+    ASSERT_NE(side, nullptr);
+    ClickBoard(side->GetPosition());
+    ASSERT_TRUE(side->IsFilled);
+    const engine::Vector3 pan = game->cameraController->GetPanOffset();
+    const float size = engine::Camera::main()->orthographicSize;
+
+    game->adverts->ShowRewardVideo();
+    ASSERT_TRUE(Advert().IsShowing());
+    script.MoveMouse(Next(), {640, 360});
+    script.ScrollWheel(Next(), {0, 1});
+    StepSeconds(2 * kFrame);
+    script.PressKey(Next(), engine::KeyCode::LeftControl);
+    script.PressKey(Next(), engine::KeyCode::Z);
+    script.ReleaseKey(Next() + 1, engine::KeyCode::Z);
+    script.ReleaseKey(Next() + 1, engine::KeyCode::LeftControl);
+    script.PressKey(Next() + 2, engine::KeyCode::LeftArrow);
+    script.ReleaseKey(Next() + 10, engine::KeyCode::LeftArrow);
+    StepSeconds(12 * kFrame);
+    EXPECT_TRUE(side->IsFilled) << "Ctrl+Z went through the advert";
+    EXPECT_EQ(engine::Camera::main()->orthographicSize, size) << "the wheel zoomed under the advert";
+    EXPECT_EQ(game->cameraController->GetPanOffset(), pan) << "an arrow key panned under the advert";
 }

@@ -295,3 +295,10 @@ TEST(PlayScriptTap, PathsFindShownObjectsBelowEachNameAndCountRepeats) {
     EXPECT_FALSE(app::PlayScriptRunner::IsShown(*awayButton));
     EXPECT_TRUE(app::PlayScriptRunner::IsShown(*hint));
 }
+
+TEST(PlayScriptRunFirstClick, ARightClickCrossesASideBeforeAnyLeftClick) {
+    ScriptedRun run("first_right_click");
+    ASSERT_EQ(run.Play("wait 0.7\nrclick 640 213\nwait 0.2\n"), 0);
+    EXPECT_EQ(run.Read("Data_Levels_dev_1.jsonsav"),
+              R"({"FilledSideIndexes":[],"HintedSideIndexes":[],"CrossedSideIndexes":[7]})");
+}

@@ -86,13 +86,16 @@ TEST(DragLineManager, ColumnsBackAndForthDiagonalsAndHoldingStill) {
     EXPECT_FALSE(s.drags->HasActiveDrags());
 }
 
-TEST(DragLineManager, DrawsUnderAPopupButNotOutsideTheGameplayMenu) {
+TEST(DragLineManager, DrawsNeitherUnderAPopupNorOutsideTheGameplayMenu) {
     DragScene s(MakeLevel({"...", "..."}));
+    // A drag on a popup's slider runs over the board behind it.
     s.menus->ActivePopupTypes.push_back(static_cast<zoPopupType>(0));
+    s.MouseDrag({{0, 0}, {2, 0}});
+    EXPECT_TRUE(s.DrawnSides().empty());
+    s.menus->ActivePopupTypes.clear();
     s.MouseDrag({{0, 0}, {2, 0}});
     EXPECT_EQ(s.DrawnSides().size(), 2u);
 
-    s.menus->ActivePopupTypes.clear();
     s.menus->CurrentMenu = zoMenuType::MAIN_MENU;
     s.MouseDrag({{0, 1}, {2, 1}});
     EXPECT_EQ(s.DrawnSides().size(), 2u);

@@ -25,15 +25,18 @@ TEST(TouchController, MouseButtonsAreFingersMinus1000AndMinus500) {
     EXPECT_EQ(receiver->fingers, (std::vector<int>{-1000, -1000, -1000, -1000, -1000}));
 }
 
-TEST(TouchController, RightButtonBeforeAnyLeftPressDoesNothing) {
+TEST(TouchController, TheFirstButtonOfARunMayBeTheRightOne) {
+    // A mouse is no touch screen: nothing has to be left-clicked before the right button works.
     InputScene s;
     auto* receiver = s.AddReceiver("Target", {0, 0, 0});
     s.script.MoveMouse(s.Next(), s.ScreenOf({0, 0, 0}));
     s.script.PressMouse(s.Next(), 1);
     s.Steps(3);
-    EXPECT_TRUE(TouchController::GetTouchList().empty());
-    EXPECT_TRUE(receiver->events.empty());
-    EXPECT_FALSE(s.touch->IsUsingMouse());
+    ASSERT_EQ(TouchController::GetTouchList().size(), 1u);
+    EXPECT_TRUE(TouchController::GetTouchList()[0].isRightClick);
+    EXPECT_TRUE(s.touch->IsUsingMouse());
+    ASSERT_FALSE(receiver->events.empty());
+    EXPECT_EQ(receiver->events.front(), "began_hit");
 }
 
 TEST(TouchController, HeldButtonReportsMovedEveryFrameAndAClickFasterThanAFrameIsATap) {

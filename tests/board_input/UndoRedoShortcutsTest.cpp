@@ -20,6 +20,7 @@ class UndoRedoShortcutsTest : public GameSceneTest {
 
 TEST_F(UndoRedoShortcutsTest, KeysUndoAndRedoDuringPlayOnly) {
     ASSERT_TRUE(game->PlayLevel("normal_5_1", 0));
+    StepSeconds(0.6f); // the gameplay screen slides in; the keys wait for it
     Side* side = nullptr;
     for (const auto& s : Grid()->GetSides()) {
         if (!s->IsPermanentlyFilled && !s->IsFilled) {
@@ -60,6 +61,7 @@ TEST_F(UndoRedoShortcutsTest, KeysUndoAndRedoDuringPlayOnly) {
 
 TEST_F(UndoRedoShortcutsTest, AChordPressedAndReleasedBetweenTwoFramesStillCounts) {
     ASSERT_TRUE(game->PlayLevel("normal_5_1", 0));
+    StepSeconds(0.6f); // the gameplay screen slides in; the keys wait for it
     Side* side = nullptr;
     for (const auto& s : Grid()->GetSides()) {
         if (!s->IsPermanentlyFilled && !s->IsFilled) {

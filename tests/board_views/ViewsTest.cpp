@@ -5,6 +5,7 @@
 #include "board/BoardGlobals.h"
 #include "board/CornerGO.h"
 #include "board/CornerPulseManager.h"
+#include "board/GridCreator.h"
 #include "board/SideGO.h"
 #include "board/TileGO.h"
 #include "board/TouchData.h"
@@ -337,6 +338,38 @@ TEST(CornerView, PulseThrobsInTheFirstSecondOfEveryFive) {
         now = row.time;
         EXPECT_NEAR(pulse.GetPulseSinValue(), row.value, 1e-3f) << row.time;
     }
+}
+
+TEST(BoardChanges, EachReportedChangeSoundsAsTheBoardShowsIt) {
+    using Kind = BoardChange::Kind;
+    const struct {
+        BoardChange change;
+        Sounds sound;
+    } rows[] = {
+        {{Kind::Side, nullptr, true, true}, SND_LINE_PLACED},    // a line drawn
+        {{Kind::Side, nullptr, false, true}, SND_LINE_REMOVED},  // a line removed
+        {{Kind::Side, nullptr, true, false}, SND_LINE_PLACED},   // a cross placed
+        {{Kind::Side, nullptr, false, false}, SND_LINE_REMOVED}, // a cross taken
+        {{Kind::Reset, nullptr, true}, SND_LINE_REMOVED},
+        {{Kind::Reset, nullptr, false}, SND_MENU_CLICK},
+        {{Kind::Permanence, nullptr}, SND_STUB},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(GridCreator::SoundFor(row.change), row.sound)
+            << static_cast<int>(row.change.What) << " " << row.change.Placed << " " << row.change.LineChanged;
+    }
+
+    // On a built board the creator hears the commands and the reset.
+    BoardSceneFixture f;
+    GameGrid& grid = f.Build(MakeLevel({"."}));
+    zoSoundManager::ClearRecordedRequests();
+    Toggle(f, grid.GetTiles()[0]->Sides[zoGlobal::Up]);
+    grid.ResetLevel();
+    std::vector<Sounds> played;
+    for (const auto& request : zoSoundManager::RecordedRequests()) {
+        played.push_back(request.sound);
+    }
+    EXPECT_EQ(played, (std::vector<Sounds>{SND_LINE_PLACED, SND_LINE_REMOVED}));
 }
 
 TEST(CornerView, LineChangeSwellsForwardLateAndInverseEarly) {

@@ -52,6 +52,20 @@ TEST(Application, OnlyHttpAndHttpsLinksReachTheOpener) {
     Application::SetUrlOpener(nullptr);
 }
 
+TEST(Application, ALinkWithNoOpenerOnThePathIsReportedAsNotOpened) {
+    // The system's opener cannot be started: that is a failure, logged, not a silent success.
+    TempFolder empty("no-opener");
+    const char* path = std::getenv("PATH");
+    const std::string kept = path != nullptr ? path : "";
+    ::setenv("PATH", empty.Path().c_str(), 1);
+    LogCapture log;
+    const bool opened = Application::OpenURL("https://example.org/privacy");
+    ::setenv("PATH", kept.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Could not start the web browser for https://example.org/privacy"));
+}
+
 TEST(Application, SystemLanguageFromTheLocaleName) {
     struct Row {
         const char* locale;

@@ -6,16 +6,17 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} O
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(file bin/corvel bin/corvel-levels bin/corvel-content bin/corvel-palette bin/corvel-sounds
+foreach(file games/corvel bin/corvel bin/corvel-levels bin/corvel-content bin/corvel-palette bin/corvel-sounds
     share/corvel/Data/GameData.xml share/corvel/Data/Levels/tutorial/1.json share/corvel/Sounds/Sfx/line_placed.wav
-    share/corvel/Textures/color_palette_2.png share/corvel/Icons/corvel.png share/applications/corvel.desktop
-    share/icons/hicolor/256x256/apps/corvel.png)
+    share/corvel/Textures/color_palette_2.png share/corvel/Icons/corvel.png
+    share/applications/games.corvel.Corvel.desktop share/metainfo/games.corvel.Corvel.metainfo.xml
+    share/icons/hicolor/256x256/apps/games.corvel.Corvel.png share/icons/hicolor/scalable/apps/games.corvel.Corvel.svg)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-if(EXISTS ${PREFIX}/share/corvel/corvel.desktop)
-  message(FATAL_ERROR "the desktop entry landed among the resources")
+if(NOT IS_SYMLINK ${PREFIX}/bin/corvel)
+  message(FATAL_ERROR "bin/corvel should point at games/corvel")
 endif()
 # A moved prefix still works: the game looks beside its own bin folder. (Under the sanitizers the
 # game's fontconfig cache, kept for the whole process by design, is no leak to report here.)

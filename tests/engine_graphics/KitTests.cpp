@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/TextResolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/IconPen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextResolver.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/TextField.h"

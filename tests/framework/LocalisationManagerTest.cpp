@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/base/TextResolver.h"
 #include "framework/zoLocalisationListener.h"
 #include "support/TempFolders.h"
 
@@ -326,6 +327,17 @@ TEST_F(LocalisationManagerTest, AMissingTableLeavesTheTextsUnfilledUntilItIsTher
 TEST_F(LocalisationManagerTest, TheEngineHookResolvesThroughTheCurrentLanguage) {
     texts->SetLanguage(Locale::DE);
     EXPECT_EQ(zoLocalisationManager::ResolveText("STR_MAIN_MENU"), "Hauptmenü");
+}
+
+TEST_F(LocalisationManagerTest, AChangeOfLanguageAsksTheEngineToResolveTextsAgainWithoutAnyListener) {
+    texts->SetListener(nullptr);
+    texts->SetLanguage(Locale::FR);
+    const int generation = engine::TextResolverGeneration();
+    texts->SetLanguage(Locale::DE);
+    EXPECT_GT(engine::TextResolverGeneration(), generation);
+    const int after = engine::TextResolverGeneration();
+    texts->SetLanguage(Locale::DE);
+    EXPECT_EQ(engine::TextResolverGeneration(), after) << "the current language changes nothing";
 }
 
 } // namespace

@@ -60,15 +60,9 @@ TEST(UtilsDates, DayNumberCountsFrom29April1988) {
     }
 }
 
-TEST(UtilsDates, DailySeedIsOffsetPlusToday) {
+TEST(UtilsDates, TodayCanBePinnedForTestsAndReleased) {
     zo::Utils::SetTodayForTests(13030);
     EXPECT_EQ(zo::Utils::TodayAsInt(), 13030);
-    for (const int offset : {0, 100000, 200000, 300000}) {
-        zo::Utils::SeedRandomDaily(offset);
-        const auto seeded = Random::GetState();
-        Random::InitState(13030 + offset);
-        EXPECT_EQ(seeded, Random::GetState()) << offset;
-    }
     zo::Utils::SetTodayForTests(std::nullopt);
     // The real clock is well past the pinned date.
     EXPECT_GT(zo::Utils::TodayAsInt(), 13030);

@@ -58,17 +58,14 @@ TEST(DailyPuzzleCountdown, CountsTheHoursAndMinutesToOneMinutePastMidnight) {
     const struct {
         int hour, minute, second;
         DailyPuzzleDay::Countdown expected;
-        bool resets;
     } rows[] = {
-        {22, 30, 0, {1, 31}, false}, {23, 58, 59, {0, 2}, false}, {23, 59, 0, {0, 2}, false},
-        {23, 59, 30, {0, 1}, true},  {23, 59, 59, {0, 1}, true},  {0, 0, 0, {24, 1}, false},
-        {0, 0, 30, {24, 0}, false},  {0, 1, 0, {24, 0}, false},   {12, 0, 0, {12, 1}, false},
+        {22, 30, 0, {1, 31}}, {23, 58, 59, {0, 2}}, {23, 59, 0, {0, 2}},
+        {23, 59, 30, {0, 1}}, {23, 59, 59, {0, 1}}, {0, 0, 0, {24, 1}},
+        {0, 0, 30, {24, 0}},  {0, 1, 0, {24, 0}},   {12, 0, 0, {12, 1}},
     };
     for (const auto& row : rows) {
         const auto countdown = DailyPuzzleDay::CountdownAt(Clock::At(kDay, row.hour, row.minute, row.second));
         EXPECT_EQ(countdown, row.expected) << row.hour << ":" << row.minute << ":" << row.second;
-        EXPECT_EQ(countdown.IsInResetWindow(), row.resets)
-            << row.hour << ":" << row.minute << ":" << row.second;
     }
     EXPECT_EQ(DailyPuzzleDay::NextSetTime(Clock::At(kDay, 23, 59, 59)),
               Clock::At(2027y / March / 15, 0, 1, 0));
@@ -116,26 +113,27 @@ TEST_F(DailyPuzzleDayTest, TheFirstRefreshOfANewDayReplacesTheOldPuzzlesWithTheN
     }
 }
 
-TEST_F(DailyPuzzleDayTest, TheLastTwoMinutesBeforeTheNextSetClearTheFlags) {
+TEST_F(DailyPuzzleDayTest, TheLastMinutesOfADayKeepItsSolvedFlagsAndPuzzlesUntilTheDayChanges) {
     zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, DayNumber(kDay));
     PlayEveryDailyAndSolveTheFirst();
-    clock->Set(Clock::At(kDay, 23, 58, 30));
+    for (const auto& [minute, second] : {std::pair{58, 30}, std::pair{59, 0}, std::pair{59, 59}}) {
+        SCOPED_TRACE(std::to_string(minute) + ":" + std::to_string(second));
+        clock->Set(Clock::At(kDay, 23, minute, second));
+        DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now());
+        EXPECT_TRUE(DailyPuzzleDay::IsComplete(0)) << "today's solved daily could be replayed for its stars";
+        EXPECT_TRUE(DataFileExists(GeneratedPuzzles::DailyLevelName(3) + ".json"));
+        EXPECT_TRUE(zoSaveGameSystemJSON::DoesSaveGameExist(GeneratedPuzzles::DailyLevelName(1)));
+    }
+    clock->Set(Clock::At(2027y / March / 15, 0, 0, 1));
     DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now());
-    EXPECT_TRUE(DailyPuzzleDay::IsComplete(0));
-
-    clock->Set(Clock::At(kDay, 23, 59, 59));
-    EXPECT_EQ(DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now()), (DailyPuzzleDay::Countdown{0, 1}));
-    EXPECT_FALSE(DailyPuzzleDay::IsComplete(0));
-    EXPECT_FALSE(DataFileExists(GeneratedPuzzles::DailyLevelName(3) + ".json"));
-    // The flags were cleared early: the day number is not changed by it.
-    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE), DayNumber(kDay));
+    EXPECT_FALSE(DailyPuzzleDay::IsComplete(0)) << "a new day has begun";
 }
 
 TEST_F(DailyPuzzleDayTest, ANewDaySeenInTheLastTwoMinutesKeepsThePuzzlesItMade) {
     // First look at the dailies of a day at 23:59:40 (the game was not opened earlier that day).
     zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, DayNumber(kDay) - 1);
     clock->Set(Clock::At(kDay, 23, 59, 40));
-    EXPECT_TRUE(DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now()).IsInResetWindow());
+    EXPECT_EQ(DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now()), (DailyPuzzleDay::Countdown{0, 1}));
     for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
         EXPECT_TRUE(DataFileExists(GeneratedPuzzles::DailyLevelName(size) + ".json")) << size;
     }

@@ -229,7 +229,7 @@ TEST_F(GameplayManagerTest, MenuChangesWithinTheBlockAreDropped) {
     zoPrefs::SetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 6);
     messenger->OnPlayRandomLevel();
     EXPECT_EQ(state->NextPuzzle.WorldName, "random");
-    EXPECT_EQ(state->NextPuzzle.Index, 7);
+    EXPECT_EQ(state->NextPuzzle.Index, 6) << "counted from 0: its heading says 7";
     EXPECT_TRUE(state->NextPuzzle.IsRandom);
     EXPECT_FALSE(state->NextPuzzle.IsDaily);
 }
@@ -244,10 +244,15 @@ TEST_F(GameplayManagerTest, ButtonsAndCameraAreForwarded) {
     gameplay->Redo();
     EXPECT_TRUE(grid->GetSides()[1]->IsFilled);
     gameplay->ResetLevel();
-    EXPECT_FALSE(history->CanUndo());
     for (const auto& s : grid->GetSides()) {
         EXPECT_EQ(s->IsFilled, s->IsPermanentlyFilled);
     }
+    // The reset is one step of the history: undo brings the drawing back, redo clears it again.
+    gameplay->Undo();
+    EXPECT_TRUE(grid->GetSides()[0]->IsFilled);
+    EXPECT_TRUE(grid->GetSides()[1]->IsFilled);
+    gameplay->Redo();
+    EXPECT_FALSE(grid->GetSides()[0]->IsFilled);
     gameplay->RefreshCameraSize(true);
     gameplay->RefreshCameraSize(false);
     ASSERT_EQ(camera.forced.size(), 1u);

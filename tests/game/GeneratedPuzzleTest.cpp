@@ -12,6 +12,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace gameflowtest {
@@ -150,7 +151,8 @@ TEST_F(GeneratedPuzzleTest, TheSameDailyPuzzleAndPaletteTwiceOnOneDay) {
     gameplay->InitDailyPuzzle(2);
     ASSERT_NE(gameplay->GetGameGrid(), nullptr);
     const GameGridData first = gameplay->GetGameGrid()->GetGridData();
-    const int firstPalette = zoPrefs::GetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX);
+    ASSERT_FALSE(palette.calls.empty());
+    const int firstPalette = palette.calls.back().first;
     EXPECT_EQ(first.Width, 8);
     EXPECT_EQ(first.Height, 9);
     EXPECT_EQ(gameplay->GetLevelFilename(), "daily_puzzle_3_2");
@@ -158,7 +160,6 @@ TEST_F(GeneratedPuzzleTest, TheSameDailyPuzzleAndPaletteTwiceOnOneDay) {
     EXPECT_TRUE(DataFileExists("daily_puzzle_3_2.json"));
     EXPECT_GE(firstPalette, 1);
     EXPECT_LE(firstPalette, 28);
-    ASSERT_FALSE(palette.calls.empty());
     EXPECT_EQ(palette.calls.back(), std::make_pair(firstPalette, 1.0f));
 
     // Generated afresh (no file), the same day gives the same puzzle and palette.
@@ -166,10 +167,35 @@ TEST_F(GeneratedPuzzleTest, TheSameDailyPuzzleAndPaletteTwiceOnOneDay) {
     engine::Random::InitState(999); // whatever happened in between
     gameplay->InitDailyPuzzle(2);
     EXPECT_EQ(gameplay->GetGameGrid()->GetGridData(), first);
-    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::LAST_DAILY_LEVEL_COLOR_PALETTE_INDEX), firstPalette);
+    EXPECT_EQ(palette.calls.back().first, firstPalette);
 
     // A generation with no file equals the tool's generation for the date.
     EXPECT_EQ(GeneratedPuzzles::GenerateDailyPuzzleForDay(13030, 2), first);
+}
+
+TEST_F(GeneratedPuzzleTest, EachDailyKeepsItsPaletteHoweverItIsOpened) {
+    // Each opened on its own, generated as it opens (as by --daily N).
+    std::vector<int> alone;
+    for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
+        gameplay->InitDailyPuzzle(size);
+        ASSERT_FALSE(palette.calls.empty());
+        alone.push_back(palette.calls.back().first);
+    }
+    ASSERT_GT(std::set<int>(alone.begin(), alone.end()).size(), 1u) << "the day's four share no palette";
+
+    // The daily menu makes all four on a new day; each then opened from it, and after a restart.
+    gameplay->DeleteOldDailyPuzzleSaves();
+    gameplay->CreateTodaysDailyPuzzleFiles();
+    for (const char* when : {"from the menu", "after a restart"}) {
+        SCOPED_TRACE(when);
+        for (int size = GeneratedPuzzles::NumDailyPuzzles - 1; size >= 0; --size) {
+            palette.calls.clear();
+            gameplay->InitDailyPuzzle(size);
+            ASSERT_FALSE(palette.calls.empty());
+            EXPECT_EQ(palette.calls.back().first, alone[static_cast<size_t>(size)]) << "daily " << size + 1;
+        }
+        BuildScene();
+    }
 }
 
 TEST_F(GeneratedPuzzleTest, TheRandomPuzzleIsKeptAcrossARestartWithItsDrawnSides) {

@@ -16,9 +16,8 @@ namespace {
 using PlayerProgressTest = GameFlowTest;
 
 // Records a world-level solve as the popup would, with the given points.
-void RecordWorldSolve(GameDataManager& data, const std::string& world, int index, int points = 10) {
-    const bool star = index >= data.GetUserGameData().GetNumPuzzlesCompletedInWorld(world);
-    data.UpdateUserData_PuzzleComplete(world, index, points, star);
+SolveReward RecordWorldSolve(GameDataManager& data, const std::string& world, int index, int points = 10) {
+    return data.UpdateUserData_PuzzleComplete(PuzzleId::Level(world, index), points);
 }
 
 TEST_F(PlayerProgressTest, FreshInstallationHas25HintsAndOnlyTheTutorialUnlocked) {
@@ -79,6 +78,42 @@ TEST_F(PlayerProgressTest, CompletingAWorldEarnsSixStarsAndCountsTheArea) {
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_AREAS_COMPLETED), 1);
 }
 
+TEST_F(PlayerProgressTest, EachSolveReturnsWhatItEarnedAndTheTotalsGrowByIt) {
+    gameData->GetUserGameData().UnlockWorld("normal_3_1");
+    struct Row {
+        const char* what;
+        PuzzleId puzzle;
+        int stars, hints;
+        bool starEarned, worldCompleted;
+    };
+    const Row rows[] = {
+        {"first solve", PuzzleId::Level("normal_3_1", 0), 1, 0, true, false},
+        {"replay", PuzzleId::Level("normal_3_1", 0), 0, 0, false, false},
+        {"first solve of the last level", PuzzleId::Level("normal_3_1", 9), 6, 3, true, true},
+        {"replay of the last level", PuzzleId::Level("normal_3_1", 9), 0, 0, false, false},
+        {"random", PuzzleId::Random(0), 1, 0, true, false},
+        {"daily", PuzzleId::Daily(1), 1, 0, true, false},
+    };
+    const UserGameData& user = gameData->GetUserGameData();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int stars = user.NumStars;
+        const int hints = user.NumHints;
+        const int points = user.NumPoints;
+        const SolveReward reward = gameData->UpdateUserData_PuzzleComplete(row.puzzle, 17);
+        EXPECT_EQ(reward.Points, 17);
+        EXPECT_EQ(reward.Stars, row.stars);
+        EXPECT_EQ(reward.Hints, row.hints);
+        EXPECT_EQ(reward.StarEarned, row.starEarned);
+        EXPECT_EQ(reward.WorldCompleted, row.worldCompleted);
+        EXPECT_EQ(user.NumStars, stars + reward.Stars);
+        EXPECT_EQ(user.NumHints, hints + reward.Hints);
+        EXPECT_EQ(user.NumPoints, points + reward.Points);
+    }
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED), 1) << "numbers the next random puzzle";
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_DAILY_PUZZLES_SOLVED), 1);
+}
+
 TEST_F(PlayerProgressTest, SolvingAWorldWithoutEntryAddsItWithAnError) {
     engine::LogCapture log;
     RecordWorldSolve(*gameData, "normal_4_1", 2);
@@ -114,8 +149,8 @@ TEST_F(PlayerProgressTest, PercentagesCompletedCountsAndColourIndices) {
     for (int i = 0; i < 3; ++i) {
         RecordWorldSolve(*gameData, "normal_3_1", i);
     }
-    EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("normal_3_1"), 30.0f);
-    EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("full_5_1"), 0.0f);
+    EXPECT_FLOAT_EQ(gameData->GetPercentageWorldProgress("normal_3_1"), 30.0f);
+    EXPECT_FLOAT_EQ(gameData->GetPercentageWorldProgress("full_5_1"), 0.0f);
     EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("full_5_1"), -1);
     EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("tutorial"), 0);
 
@@ -126,6 +161,14 @@ TEST_F(PlayerProgressTest, PercentagesCompletedCountsAndColourIndices) {
         EXPECT_EQ(gameData->GetWorldColorIndex(world), index) << world;
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to find world : no_such_world"));
+
+    // The palette a world is shown in: its colour index, and the first palette without a complaint
+    // for a folder outside the catalogue (the development levels).
+    log.Clear();
+    for (const auto& [world, expected] : {std::pair<std::string, int>{"normal_4_1", 3}, {"dev", 0}}) {
+        EXPECT_EQ(gameData->GetWorldPalette(world), expected) << world;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(PlayerProgressTest, HintsAreSpentAndEarnedAndSaved) {
@@ -196,7 +239,7 @@ TEST_F(PlayerProgressTest, LoadsAProgressFileWrittenByAnotherSerializer) {
     EXPECT_EQ(user.NumPoints, 3456);
     EXPECT_EQ(user.NumHints, 19);
     EXPECT_EQ(user.GetNumPuzzlesCompletedInWorld("normal_3_1"), 4);
-    EXPECT_FLOAT_EQ(user.GetPercentageWorldProgress("normal_3_1"), 40.0f);
+    EXPECT_FLOAT_EQ(gameData->GetPercentageWorldProgress("normal_3_1"), 40.0f);
 }
 
 TEST_F(PlayerProgressTest, AnUnreadableProgressFileIsKeptAsideAndANewProgressStarts) {
@@ -228,7 +271,10 @@ TEST_F(PlayerProgressTest, CountersStopAtTheirLimitsInsteadOfWrapping) {
     for (int level = 0; level < 10; ++level) {
         RecordWorldSolve(*gameData, "normal_3_1", level, 100);
     }
-    gameData->UseHint();
+    EXPECT_EQ(gameData->GetNumHints(), INT_MIN + 3) << "the completed world's hints";
+    for (int i = 0; i < 4; ++i) {
+        gameData->UseHint(); // down to the limit, where the fourth stops
+    }
     BuildScene();
     const UserGameData& user = gameData->GetUserGameData();
     EXPECT_EQ(user.NumStars, INT_MAX);

@@ -18,7 +18,7 @@ using ToolCommandsTest = GameFlowTest;
 
 TEST_F(ToolCommandsTest, ProgressPrintsTotalsAndWorlds) {
     gameData->GetUserGameData().UnlockWorld("normal_3_1");
-    gameData->UpdateUserData_PuzzleComplete("normal_3_1", 2, 44, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("normal_3_1", 2), 44);
     const std::string path = (DataPath() / "user_progress_data.xmlsav").string();
 
     testing::internal::CaptureStdout();

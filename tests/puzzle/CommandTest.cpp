@@ -1,10 +1,10 @@
-// Line commands and the undo history: toggling, sounds, corner animation flags, the controller hook,
-// and the bounded stacks' arithmetic.
+// Line commands and the undo history: toggling, the changes they report for the board's views, the
+// controller hook, and the bounded stacks' arithmetic.
+#include "support/BoardChangeRecorder.h"
 #include "support/LevelBuilders.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "framework/zoSoundManager.h"
 #include "puzzle/commands/Cmd_FillLine.h"
 #include "puzzle/commands/GridCommandController.h"
 #include "puzzle/rules/GameStateListener.h"
@@ -26,7 +26,6 @@ class Commands : public ::testing::Test {
     void SetUp() override {
         history = scene.CreateObject("History")->AddComponent<GridCommandController>();
         grid = MakeBoard(GameGridData(5, 5));
-        zoSoundManager::ClearRecordedRequests();
         IGameStateListener::Register(&listener);
     }
     void TearDown() override { IGameStateListener::Unregister(&listener); }
@@ -48,37 +47,23 @@ class Commands : public ::testing::Test {
     GridCommandController* history = nullptr;
     std::unique_ptr<GameGrid> grid;
     RecordingListener listener;
+    BoardChangeRecorder board;
 };
-
-std::vector<Sounds> RecordedSounds() {
-    std::vector<Sounds> sounds;
-    for (const auto& request : zoSoundManager::RecordedRequests()) {
-        sounds.push_back(request.sound);
-        EXPECT_EQ(request.delay, 0.0f);
-    }
-    return sounds;
-}
 
 } // namespace
 
-TEST_F(Commands, ToggleUndoRedoPlaysSoundsMarksCornersAndAltersState) {
+TEST_F(Commands, ToggleUndoRedoReportEachChangeOfTheLineAndAlterState) {
     Side* side = grid->GetSides()[7].get();
     Toggle(7);
     EXPECT_TRUE(side->IsFilled);
-    for (Corner* end : side->Ends) {
-        EXPECT_TRUE(end->NeedsAnimating);
-        EXPECT_FALSE(end->IsInverseAnimating);
-        end->NeedsAnimating = false;
-    }
     history->Undo();
     EXPECT_FALSE(side->IsFilled);
-    for (Corner* end : side->Ends) {
-        EXPECT_TRUE(end->NeedsAnimating);
-        EXPECT_TRUE(end->IsInverseAnimating);
-    }
     history->Redo();
     EXPECT_TRUE(side->IsFilled);
-    EXPECT_EQ(RecordedSounds(), (std::vector<Sounds>{SND_LINE_PLACED, SND_LINE_REMOVED, SND_LINE_PLACED}));
+    using Kind = BoardChange::Kind;
+    EXPECT_EQ(board.Take(), (std::vector<BoardChange>{{Kind::Side, side, true, true},
+                                                      {Kind::Side, side, false, true},
+                                                      {Kind::Side, side, true, true}}));
     EXPECT_EQ(listener.calls, 3);
 }
 
@@ -135,7 +120,7 @@ TEST_F(Commands, NewCommandAfterUndoDropsRedo) {
 TEST_F(Commands, EmptyHistoryUndoAndRedoDoNothing) {
     history->Undo();
     history->Redo();
-    EXPECT_TRUE(RecordedSounds().empty());
+    EXPECT_TRUE(board.Take().empty());
     EXPECT_EQ(listener.calls, 0);
 }
 

@@ -1,10 +1,10 @@
 // Crosses: the cross command and its undo, drawing over a cross, one history for lines and crosses,
 // and crosses left out of the solve check and taken away by hints.
+#include "support/BoardChangeRecorder.h"
 #include "support/LevelBuilders.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
-#include "framework/zoSoundManager.h"
 #include "puzzle/commands/Cmd_CrossLine.h"
 #include "puzzle/commands/Cmd_FillLine.h"
 #include "puzzle/commands/GridCommandController.h"
@@ -32,7 +32,6 @@ class Crosses : public ::testing::Test {
     void SetUp() override {
         history = scene.CreateObject("History")->AddComponent<GridCommandController>();
         grid = MakeBoard(GameGridData(3, 3));
-        zoSoundManager::ClearRecordedRequests();
         IGameStateListener::Register(&listener);
     }
     void TearDown() override { IGameStateListener::Unregister(&listener); }
@@ -48,19 +47,12 @@ class Crosses : public ::testing::Test {
         }
         return out;
     }
-    static std::vector<Sounds> TakeSounds() {
-        std::vector<Sounds> sounds;
-        for (const auto& request : zoSoundManager::RecordedRequests()) {
-            sounds.push_back(request.sound);
-        }
-        zoSoundManager::ClearRecordedRequests();
-        return sounds;
-    }
 
     engine::Scene scene;
     GridCommandController* history = nullptr;
     std::unique_ptr<GameGrid> grid;
     RecordingListener listener;
+    BoardChangeRecorder board;
 };
 
 } // namespace
@@ -69,37 +61,31 @@ TEST_F(Crosses, CrossingTogglesTheCrossTakesALineAwayAndUndoRestoresTheSide) {
     struct Row {
         const char* name;
         char before, after;
-        Sounds executeSound, undoSound;
-        bool cornersAnimate; // a line came or went
+        bool executePlaces; // the cross (or, undone, the line) came rather than went
+        bool lineChanged;   // a line came or went, so its corners animate
     };
     const Row rows[] = {
-        {"empty side", '-', 'X', SND_LINE_PLACED, SND_LINE_REMOVED, false},
-        {"drawn side", 'L', 'X', SND_LINE_REMOVED, SND_LINE_PLACED, true},
-        {"crossed side", 'X', '-', SND_LINE_REMOVED, SND_LINE_PLACED, false},
+        {"empty side", '-', 'X', true, false},
+        {"drawn side", 'L', 'X', false, true},
+        {"crossed side", 'X', '-', false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Side* side = At(5);
         side->IsFilled = row.before == 'L';
         side->IsCrossed = row.before == 'X';
-        for (Corner* end : side->Ends) {
-            end->NeedsAnimating = false;
-        }
         listener.calls = 0;
-        zoSoundManager::ClearRecordedRequests();
+        board.Take();
 
         Cross(5);
         EXPECT_EQ(StateOf(*side), row.after);
-        EXPECT_EQ(TakeSounds(), std::vector<Sounds>{row.executeSound});
-        for (Corner* end : side->Ends) {
-            EXPECT_EQ(end->NeedsAnimating, row.cornersAnimate);
-            if (row.cornersAnimate) {
-                EXPECT_TRUE(end->IsInverseAnimating) << "the line went";
-            }
-        }
+        using Kind = BoardChange::Kind;
+        EXPECT_EQ(board.Take(),
+                  (std::vector<BoardChange>{{Kind::Side, side, row.executePlaces, row.lineChanged}}));
         history->Undo();
         EXPECT_EQ(StateOf(*side), row.before);
-        EXPECT_EQ(TakeSounds(), std::vector<Sounds>{row.undoSound});
+        EXPECT_EQ(board.Take(),
+                  (std::vector<BoardChange>{{Kind::Side, side, !row.executePlaces, row.lineChanged}}));
         history->Redo();
         EXPECT_EQ(StateOf(*side), row.after);
         EXPECT_EQ(listener.calls, 3) << "every change makes the in-level save due";
@@ -115,7 +101,7 @@ TEST_F(Crosses, PermanentSidesTakeNoCross) {
     EXPECT_EQ(StateOf(*side), 'L');
     history->Undo();
     EXPECT_EQ(StateOf(*side), 'L');
-    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_TRUE(board.Take().empty());
 }
 
 TEST_F(Crosses, DrawingACrossedSideTakesTheCrossAwayAndUndoPutsItBack) {

@@ -1,5 +1,6 @@
 // In-level saves (file naming, round trip, bad indices, unreadable files), reset, and the rules'
 // shuffle matching the framework's.
+#include "support/BoardChangeRecorder.h"
 #include "support/LevelBuilders.h"
 #include "support/TempFolders.h"
 
@@ -9,7 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "framework/Utils.h"
 #include "framework/zoSaveGameSystemJSON.h"
-#include "framework/zoSoundManager.h"
 #include "puzzle/commands/Cmd_CrossLine.h"
 #include "puzzle/commands/Cmd_FillLine.h"
 #include "puzzle/commands/GameGridSave.h"
@@ -30,9 +30,8 @@ namespace {
 
 class InLevelSave : public ::testing::Test {
   protected:
-    void SetUp() override { zoSoundManager::ClearRecordedRequests(); }
-
     TempDataFolder data{"progress"};
+    BoardChangeRecorder board;
     const fs::path folder = data.Path();
 };
 
@@ -46,13 +45,9 @@ std::vector<int> Indexes(const GameGrid& grid, bool Side::*flag) {
     return out;
 }
 
-std::vector<Sounds> RecordedSounds() {
-    std::vector<Sounds> sounds;
-    for (const auto& request : zoSoundManager::RecordedRequests()) {
-        sounds.push_back(request.sound);
-    }
-    return sounds;
-}
+// A reset's report: whether it took anything away.
+const BoardChange kResetTookAway{BoardChange::Kind::Reset, nullptr, true};
+const BoardChange kResetTookNothing{BoardChange::Kind::Reset, nullptr, false};
 
 GameGridData PermanentLevel() {
     GameGridData data = MakeLevel({"3...", ".3..", "...."});
@@ -91,7 +86,7 @@ TEST_F(InLevelSave, SaveAndLoadRestoreDrawnAndHintedSides) {
     fresh->LoadLevelProgress("Data/Levels/normal_4_1/3");
     EXPECT_EQ(Indexes(*fresh, &Side::IsFilled), (std::vector<int>{0, 9, 20}));
     EXPECT_EQ(Indexes(*fresh, &Side::IsHinted), (std::vector<int>{2, 9}));
-    EXPECT_TRUE(RecordedSounds().empty());
+    EXPECT_TRUE(board.Take().empty());
 }
 
 TEST_F(InLevelSave, CrossesAreSavedAfterTheTwoKeysAndRestored) {
@@ -242,7 +237,7 @@ TEST_F(InLevelSave, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
     ASSERT_TRUE(grid->IsSolved(false));
     history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(grid->GetSides()[30].get()));
     grid->GetSides()[5]->IsHinted = true;
-    zoSoundManager::ClearRecordedRequests();
+    board.Take();
 
     grid->ResetLevel();
     EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
@@ -253,23 +248,20 @@ TEST_F(InLevelSave, ResetRemovesDrawnSidesButKeepsPermanentOnesAndHints) {
     history->ExecuteNewCommand(std::make_unique<Cmd_FillLine>(grid->GetSides()[30].get()));
     history->Undo();
     ASSERT_TRUE(history->CanRedo());
-    zoSoundManager::ClearRecordedRequests();
+    board.Take();
     grid->ResetLevel();
     EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0});
     EXPECT_FALSE(history->CanRedo());
-    const auto& sounds = zoSoundManager::RecordedRequests();
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0].sound, SND_MENU_CLICK);
+    EXPECT_EQ(board.Take(), std::vector<BoardChange>{kResetTookNothing});
 }
 
-TEST_F(InLevelSave, ResetPlaysTheRemovedSound) {
+TEST_F(InLevelSave, ResetReportsThatItTookALineAway) {
     engine::Scene scene;
     scene.CreateObject("History")->AddComponent<GridCommandController>();
     auto grid = MakeBoard(PermanentLevel());
     grid->GetSides()[9]->IsFilled = true;
     grid->ResetLevel();
-    ASSERT_EQ(zoSoundManager::RecordedRequests().size(), 1u);
-    EXPECT_EQ(zoSoundManager::RecordedRequests()[0].sound, SND_LINE_REMOVED);
+    EXPECT_EQ(board.Take(), std::vector<BoardChange>{kResetTookAway});
 }
 
 TEST_F(InLevelSave, ResetTakesEveryCrossAway) {
@@ -278,13 +270,13 @@ TEST_F(InLevelSave, ResetTakesEveryCrossAway) {
     auto grid = MakeBoard(PermanentLevel());
     history->ExecuteNewCommand(std::make_unique<Cmd_CrossLine>(grid->GetSides()[7].get()));
     grid->GetSides()[11]->IsCrossed = true;
-    zoSoundManager::ClearRecordedRequests();
+    board.Take();
 
     grid->ResetLevel();
     EXPECT_TRUE(Indexes(*grid, &Side::IsCrossed).empty());
     EXPECT_EQ(Indexes(*grid, &Side::IsFilled), std::vector<int>{0}) << "the permanent side stays";
     EXPECT_FALSE(history->CanUndo());
-    EXPECT_EQ(RecordedSounds(), std::vector<Sounds>{SND_LINE_REMOVED}) << "crosses alone were taken away";
+    EXPECT_EQ(board.Take(), std::vector<BoardChange>{kResetTookAway}) << "crosses alone were taken away";
 }
 
 TEST(Shuffle, RulesShuffleMatchesTheFrameworkShuffle) {

@@ -66,8 +66,8 @@ TEST_F(GooglePlayServicesTest, SignedOutSolvesAreCountedAndReplayedOnceAtSignIn)
 TEST_F(GooglePlayServicesTest, AWorldCompletedSignedOutIsReportedForEveryPlayedWorldAtSignIn) {
     UserGameData& user = gameData->GetUserGameData();
     user.UnlockWorld("full_5_1");
-    gameData->UpdateUserData_PuzzleComplete("full_5_1", 0, 5, true);
-    gameData->UpdateUserData_PuzzleComplete("full_5_1", 1, 5, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 0), 5);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 1), 5);
     ASSERT_TRUE(zoPrefs::GetBool(zoPrefs::ACHIEVMENT_AREA_COMPETED_WHILE_NOT_LOGGED_IN));
 
     gameService->SetLoggedIn(true);
@@ -112,11 +112,11 @@ TEST_F(OtherServicesTest, WorldAchievementsFollowTheWorldsProgress) {
     gameService->SetLoggedIn(true);
     gameData->GetUserGameData().UnlockWorld("normal_4_1");
     gameService->reports.clear();
-    gameData->UpdateUserData_PuzzleComplete("normal_4_1", 2, 1, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("normal_4_1", 2), 1);
     EXPECT_EQ(Only(gameService->reports, "progress").back(),
               (Report{"progress", zoAchievements::ach_normal_4_1, 0.25}));
     EXPECT_TRUE(Only(gameService->reports, "unlock").empty());
-    gameData->UpdateUserData_PuzzleComplete("normal_4_1", 11, 1, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("normal_4_1", 11), 1);
     EXPECT_EQ(Only(gameService->reports, "progress").back(),
               (Report{"progress", zoAchievements::ach_normal_4_1, 1.0}));
     EXPECT_EQ(Only(gameService->reports, "unlock"),

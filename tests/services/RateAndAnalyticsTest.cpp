@@ -53,8 +53,8 @@ TEST_F(RateAndAnalyticsTest, PromptsAtFourCompletedWorldsOnce) {
 
 TEST_F(RateAndAnalyticsTest, CompletingARevealedWorldSendsItsEvents) {
     gameData->GetUserGameData().UnlockWorld("full_5_1");
-    gameData->UpdateUserData_PuzzleComplete("full_5_1", 0, 5, true);
-    gameData->UpdateUserData_PuzzleComplete("full_5_1", 1, 5, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 0), 5);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 1), 5);
     const std::vector<nlohmann::json> lines = AnalyticsLines();
     std::vector<std::string> names;
     for (const auto& line : lines) {
@@ -93,8 +93,8 @@ TEST_F(RateAndAnalyticsTest, WorldCompletionEventsByIdentifier) {
 TEST_F(RateAndAnalyticsTest, TheHundredthSolveAndTheRepeatAtAMilestone) {
     gameData->GetUserGameData().UnlockWorld("normal_3_1");
     zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, 99);
-    gameData->UpdateUserData_PuzzleComplete("normal_3_1", 0, 5, true);
-    gameData->UpdateUserData_PuzzleComplete("normal_3_1", 0, 5, false);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("normal_3_1", 0), 5);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("normal_3_1", 0), 5);
     const std::vector<nlohmann::json> lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 4u);
     const nlohmann::json milestone{{"num_string", "num = 100"}, {"num_num", 100}};
@@ -109,10 +109,10 @@ TEST_F(RateAndAnalyticsTest, TheHundredthSolveAndTheRepeatAtAMilestone) {
 
 TEST_F(RateAndAnalyticsTest, RandomAndDailySolvesSendTheirIndex) {
     gameplay->InitDailyPuzzle(2);
-    gameData->UpdateUserData_PuzzleComplete("daily_puzzle_3", 2, 10, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Daily(2), 10);
     zoPrefs::SetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, 7);
     gameplay->InitRandomLevel();
-    gameData->UpdateUserData_PuzzleComplete("random", 7, 10, true);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Random(7), 10);
     const std::vector<nlohmann::json> lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["name"], "solved_daily_puzzle");

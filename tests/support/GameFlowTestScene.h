@@ -305,24 +305,8 @@ class GameFlowTest : public ::testing::Test {
         return drawn;
     }
 
-    // What the puzzle-complete popup does with a solve, in its order.
-    int RecordSolveAsThePopupDoes() {
-        CompletedPuzzleData d;
-        gameplay->GetCompletedPuzzleData(d);
-        const UserGameData& user = gameData->GetUserGameData();
-        bool star = true;
-        if (!d.IsRandom && !d.IsDaily && d.LevelIndex < user.GetNumPuzzlesCompletedInWorld(d.WorldName)) {
-            star = false;
-        }
-        const int points = d.GetScore();
-        gameData->UpdateUserData_PuzzleComplete(d.WorldName, d.LevelIndex, points, star);
-        if (d.IsRandom) {
-            zoPrefs::IncrementIntPref(zoPrefs::NUM_RANDOM_LEVELS_SOLVED);
-        } else if (d.IsDaily) {
-            gameplay->OnCompletedDailyLevel();
-        }
-        return points;
-    }
+    // What the puzzle-complete popup does with a solve: records it and returns its points.
+    int RecordSolveAsThePopupDoes() { return gameplay->RecordCompletedPuzzle().Points; }
 
     // Plays the level to its end: draws the solution and waits for the controller to end it.
     void SolveCurrentPuzzle() {

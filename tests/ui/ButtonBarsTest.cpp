@@ -360,3 +360,29 @@ INSTANTIATE_TEST_SUITE_P(Editions, BarAtStartTest, ::testing::ValuesIn(kStartCas
                          });
 
 } // namespace
+
+TEST_F(HandheldBarTest, AQuickBackEndsWithTheButtonsOfTheMenuShown) {
+    Messenger().OnWorldSelected("tutorial");
+    StepSeconds(0.6f);
+    ASSERT_TRUE(game->PlayLevel("tutorial", 0));
+    StepSeconds(0.35f);
+    Menus().OnBack();
+    StepSeconds(0.8f);
+    ASSERT_EQ(Menus().CurrentMenu, zoMenuType::LEVEL_SELECT);
+    EXPECT_FLOAT_EQ(Bar().ResetButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().HintButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 1);
+    const int hints = game->gameData->GetNumHints();
+    Bar().OnHint();
+    EXPECT_EQ(game->gameData->GetNumHints(), hints) << "a hint spent on a board nobody sees";
+
+    Menus().OnBack();
+    StepSeconds(0.6f);
+    Messenger().OnPlaySelected();
+    StepSeconds(0.35f);
+    Menus().OnBack();
+    StepSeconds(0.8f);
+    ASSERT_EQ(Menus().CurrentMenu, zoMenuType::MAIN_MENU);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().SettingsButtonImage->color.a, 1);
+}

@@ -154,16 +154,17 @@ TEST_F(DailyPuzzlesMenuTest, LeftOpenPastMidnightTheNextRefreshChangesTheDay) {
     ExpectStates({false, false, false, true});
     EXPECT_EQ(Timer(), "New puzzles in 0 h 4 min");
 
-    // 23:59:59: one minute to go, and the flags are cleared already.
+    // 23:59:59: one minute to go, and today's solved daily is still solved.
     clock->Set(Clock::At(kDay, 23, 59, 59));
     WaitForRefresh();
     EXPECT_EQ(Timer(), "New puzzles in 0 h 1 min");
-    ExpectStates({false, false, false, false});
+    ExpectStates({false, false, false, true});
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE), DayNumber(kDay));
 
     clock->Set(Clock::At(kNextDay, 0, 0, 20));
     WaitForRefresh();
     EXPECT_EQ(Timer(), "New puzzles in 24 h 0 min");
+    ExpectStates({false, false, false, false});
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE), DayNumber(kNextDay));
     const std::optional<GameGridData> made = LoadLevelFile(DataFile(0).string());
     ASSERT_TRUE(made.has_value());

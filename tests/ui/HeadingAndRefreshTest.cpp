@@ -57,6 +57,20 @@ TEST_F(HeadingAndRefreshTest, TheHeadingNamesEachScreenAndFollowsTheLanguage) {
     EXPECT_FLOAT_EQ(std::min(a, b), 0.0f);
 }
 
+TEST_F(HeadingAndRefreshTest, RandomPuzzlesAreNumberedFromOne) {
+    zoPrefs::SetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, 1000);
+    for (const auto& [solved, heading] : {std::pair{0, " - 1"}, std::pair{4, " - 5"}}) {
+        SCOPED_TRACE(solved);
+        zoPrefs::SetInt(zoPrefs::NUM_RANDOM_LEVELS_SOLVED, solved);
+        Messenger().OnPlayRandomLevel();
+        EXPECT_EQ(Heading(), Text("random") + heading);
+        StepSeconds(0.6f);
+        Menus().OnBack();
+        StepSeconds(0.6f);
+        ASSERT_EQ(Current(), zoMenuType::MAIN_MENU);
+    }
+}
+
 TEST_F(HeadingAndRefreshTest, ANewSafeAreaRemeasuresTheMenus) {
     Messenger().OnPlaySelected();
     StepSeconds(0.6f);

@@ -215,11 +215,11 @@ TEST_F(MenuFrameworkTest, ADelayedPopupWaitsUnseenAndItsSoundWaitsWithIt) {
 
 namespace {
 
-TEST_F(MenuFrameworkTest, CompletingAWorldAddsItsHintsOnceThePopupHasSlidInAndLeadsToTheWorlds) {
+TEST_F(MenuFrameworkTest, CompletingAWorldRecordsItsHintsWithTheSolveAndLeadsToTheWorlds) {
     GameDataManager& data = *game->gameData;
     const int last = data.GetNumLevelsInWorld("tutorial") - 1;
     for (int i = 0; i < last; ++i) {
-        data.UpdateUserData_PuzzleComplete("tutorial", i, 1, true);
+        data.UpdateUserData_PuzzleComplete(PuzzleId::Level("tutorial", i), 1);
     }
     ASSERT_TRUE(game->PlayLevel("tutorial", last));
     StepSeconds(0.6f);
@@ -227,7 +227,7 @@ TEST_F(MenuFrameworkTest, CompletingAWorldAddsItsHintsOnceThePopupHasSlidInAndLe
     const int stars = data.GetUserGameData().NumStars;
     Messenger().OnPuzzleComplete();
     StepSeconds(1.9f);
-    EXPECT_EQ(data.GetNumHints(), hints) << "not before the popup has slid in";
+    EXPECT_EQ(data.GetNumHints(), hints + 3) << "saved with the solve, so quitting now keeps them";
     StepSeconds(0.3f);
     EXPECT_EQ(data.GetNumHints(), hints + 3);
     EXPECT_EQ(data.GetUserGameData().NumStars, stars + 6) << "a star and the world's five";

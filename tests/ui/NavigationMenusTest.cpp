@@ -51,7 +51,7 @@ TEST_F(NavigationMenusTest, DailyPuzzlesUnlockAtTheHundredthDifferentSolve) {
 TEST_F(NavigationMenusTest, LevelButtonsFollowTheWorldsProgress) {
     GameDataManager& data = *game->gameData;
     for (int i = 0; i < 3; ++i) {
-        data.UpdateUserData_PuzzleComplete("tutorial", i, 10, true);
+        data.UpdateUserData_PuzzleComplete(PuzzleId::Level("tutorial", i), 10);
     }
     Messenger().OnPlaySelected();
     StepSeconds(0.6f);
@@ -124,8 +124,10 @@ TEST_F(NavigationMenusTest, AWorldButtonShowsOneStateByProgressAndStars) {
         if (c.unlock) {
             user.UnlockWorld(world.Identifier);
         }
-        for (int i = 0; i < c.solved; ++i) {
-            user.UpdateWorldProgressOnSolvedPuzzle(world.Identifier, i);
+        if (c.solved > 0) {
+            WorldProgress& progress = user.GetOrAddWorldProgress(world.Identifier);
+            progress.NumLevelsCompleted = c.solved;
+            progress.WorldIsUnlocked = true;
         }
         button->Init(world);
         EXPECT_EQ(button->LockedContainer->activeSelf(), c.state == State::Locked);
@@ -199,16 +201,18 @@ TEST_F(NavigationMenusTest, APuzzleOpenedDirectlyLeadsBackToWhereItBelongs) {
     }
 }
 
-TEST_F(NavigationMenusTest, TappingALockedLevelOnlyPlaysASound) {
+TEST_F(NavigationMenusTest, ALockedLevelIsRefusedWithTheFailSoundAndSaysWhatOpensIt) {
     Messenger().OnPlaySelected();
     StepSeconds(0.6f);
     Messenger().OnWorldSelected("tutorial");
     StepSeconds(0.6f);
     zoSoundManager::ClearRecordedRequests();
     game->screens.levelSelect->OnLockedLevelClick(4);
-    EXPECT_EQ(zoSoundManager::RecordedRequests(), (std::vector<zoSoundManager::Request>{{SND_STUB, 0}}));
+    ASSERT_FALSE(zoSoundManager::RecordedRequests().empty());
+    EXPECT_EQ(zoSoundManager::RecordedRequests().front(), (zoSoundManager::Request{SND_FAIL, 0}));
     EXPECT_EQ(Current(), zoMenuType::LEVEL_SELECT);
-    EXPECT_FALSE(Menus().HasActivePopups());
+    EXPECT_EQ(Menus().ActivePopupTypes, std::vector<zoPopupType>{zoPopupType::MESSAGE_POPUP});
+    EXPECT_EQ(game->state->StringIDForMessageBox, "STR_LEVEL_LOCKED");
 }
 
 } // namespace

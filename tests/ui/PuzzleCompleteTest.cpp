@@ -110,7 +110,7 @@ TEST_F(PuzzleCompleteTest, EachKindOfSolveShowsItsAwards) {
     const Row rows[] = {
         {"repeat of a solved level",
          [this] {
-             game->gameData->UpdateUserData_PuzzleComplete("normal_3_1", 0, 10, true);
+             game->gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("normal_3_1", 0), 10);
              Play("normal_3_1", 0);
          },
          0, false, true, false, false, "PuzzleCompleteContinue", 0, 0},
@@ -153,8 +153,8 @@ TEST_F(PuzzleCompleteTest, EachKindOfSolveShowsItsAwards) {
         EXPECT_EQ(Shown(Popup().WorldProgressDisplay),
                   std::string(row.continueSet) == "PuzzleCompleteContinue")
             << "the world's progress shows below its last level";
-        // Hints are given once the panel has slid in.
-        EXPECT_EQ(game->gameData->GetNumHints(), hintsBefore);
+        // Hints are saved with the solve; the panel counts them up once it has slid in.
+        EXPECT_EQ(game->gameData->GetNumHints(), hintsBefore + row.hints);
         WaitUntilSlidIn();
         EXPECT_EQ(game->gameData->GetNumHints(), hintsBefore + row.hints);
     }

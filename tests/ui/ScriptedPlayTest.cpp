@@ -1,13 +1,13 @@
 // Scripted play through the real screens, headless: every step a play-script action (taps on the
 // screens' own buttons, keys, clicks on the board) fed through the same input path as a mouse.
-#include "MenuSceneFixture.h"
+#include "ScriptedPlayFixture.h"
 
 #include "app/LanguageStart.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
+#include "engine/base/TextResolver.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextResolver.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/GameDataManager.h"
 #include "game/PermanentGameData.h"
@@ -24,67 +24,6 @@
 using namespace uitest;
 
 namespace {
-
-class ScriptedPlayTest : public MenuSceneTest {
-  protected:
-    void SetUp() override {
-        MenuSceneTest::SetUp();
-        app::StartLanguage({});
-        Step();
-    }
-
-    // Plays the script on the running scene; a bad line or a tap on nothing fails the test.
-    void Play(const std::string& text) {
-        std::string error;
-        const auto script = app::PlayScript::Parse(text, 1280, 720, error);
-        ASSERT_TRUE(script) << error;
-        EXPECT_EQ(app::PlayScriptRunner(*engine).Run(*script, error), 0) << error;
-    }
-
-    // Where a board point is in the window (top-left origin), as a mouse would be placed on it.
-    static std::string WindowPoint(engine::Vector3 world) {
-        const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(world);
-        std::ostringstream out;
-        out << screen.x << " " << 720 - screen.y;
-        return out.str();
-    }
-
-    // A click on every side of the solution the player has not drawn yet.
-    std::string SolveScript() const {
-        std::string script;
-        for (const auto& side : game->gameplay->GetGameGrid()->GetSides()) {
-            if (side->ShouldBeFilled && !side->IsFilled && !side->IsPermanentlyFilled) {
-                script += "click " + WindowPoint(side->GetPosition()) + "\n";
-            }
-        }
-        return script;
-    }
-
-    int FilledSides() const {
-        int filled = 0;
-        for (const auto& side : game->gameplay->GetGameGrid()->GetSides()) {
-            filled += side->IsFilled && !side->IsPermanentlyFilled ? 1 : 0;
-        }
-        return filled;
-    }
-
-    zoPopupType TopPopup() const {
-        return Menus().ActivePopupTypes.empty() ? zoPopupType::NONE : Menus().ActivePopupTypes.back();
-    }
-
-    // Into the tutorial's first level the way a player goes.
-    void OpenFirstLevel() {
-        Play("wait 0.6\n"
-             "tap Play\n"
-             "wait 0.6\n"
-             "tap WorldButton          # the first world: the tutorial\n"
-             "wait 0.6\n"
-             "tap Next                 # the level to play next\n"
-             "wait 0.8\n");
-        ASSERT_EQ(Current(), zoMenuType::GAMEPLAY_MENU);
-        ASSERT_NE(game->gameplay->GetGameGrid(), nullptr);
-    }
-};
 
 TEST_F(ScriptedPlayTest, MainMenuToAWorldIntoALevelSolvedOnToTheNextAndBackToTheWorlds) {
     Play("wait 0.6\ntap Play\nwait 0.6\n");
@@ -321,6 +260,42 @@ TEST_F(ScriptedPlayTest, HintAndResetFromTheBar) {
     Play("tap DesktopBar/Reset\nwait 0.3\n");
     EXPECT_EQ(FilledSides(), 0);
     EXPECT_EQ(hinted(), 2) << "hints paid for stay";
+}
+
+TEST_F(ScriptedPlayTest, AResetIsOneStepThatCtrlZTakesBack) {
+    OpenFirstLevel();
+    game->gameData->AddHints(1);
+    Play("tap DesktopBar/Hint\nwait 0.3\n");
+    ASSERT_EQ(HintedSides(), 1);
+    std::istringstream solve(SolveScript());
+    std::string clicks, line;
+    for (int i = 0; i < 3 && std::getline(solve, line); ++i) {
+        clicks += line + "\n";
+    }
+    std::string cross;
+    for (const auto& side : game->gameplay->GetGameGrid()->GetSides()) {
+        if (!side->ShouldBeFilled && !side->IsPermanentlyFilled) {
+            cross = "rclick " + WindowPoint(side->GetPosition()) + "\n";
+            break;
+        }
+    }
+    Play(clicks + cross + "wait 0.3\n");
+    ASSERT_EQ(FilledSides(), 3);
+    ASSERT_EQ(CrossedSides(), 1);
+
+    Play("tap DesktopBar/Reset\nwait 0.3\n");
+    EXPECT_EQ(FilledSides(), 0);
+    EXPECT_EQ(CrossedSides(), 0);
+    Play("key ctrl+z\nwait 0.2\n");
+    EXPECT_EQ(FilledSides(), 3) << "undo brings back the lines";
+    EXPECT_EQ(CrossedSides(), 1) << "and the crosses";
+    EXPECT_EQ(HintedSides(), 1);
+    Play("key ctrl+z\nwait 0.2\n");
+    EXPECT_EQ(CrossedSides(), 0) << "the step before the reset is still there";
+    EXPECT_EQ(FilledSides(), 3);
+    Play("key ctrl+y\nkey ctrl+y\nwait 0.2\n");
+    EXPECT_EQ(FilledSides(), 0) << "redo resets again";
+    EXPECT_EQ(HintedSides(), 1);
 }
 
 TEST_F(ScriptedPlayTest, ChangingTheLanguageInItsPopupRedrawsEveryVisibleTextInTheNextFrame) {

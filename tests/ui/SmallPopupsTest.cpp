@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/TextResolver.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextResolver.h"
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"

@@ -4,6 +4,7 @@
 
 #include "app/LanguageStart.h"
 #include "board/LoopAnimator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/kit/Kit.h"
 #include "game/GameDataManager.h"
@@ -47,14 +48,14 @@ TEST_F(TutorialTest, TheFirstSevenTutorialLevelsGuideAndTheFirstFiveDemonstrate)
         int sideImage;
         bool trail, hintOverlay;
     } rows[] = {
-        {0, "Tap between two dots to draw a line. Join the lines into one closed loop.", 0.05f, 0, true,
+        {0, "Click between two dots to draw a line. Join the lines into one closed loop.", 0.05f, 0, true,
          false},
         {1, "Each number shows how many of its four sides belong to the loop.", 0.05f, 0, true, false},
-        {2, "A 0 has no loop lines around it. Tap a line again to remove it.", 0.47f, 1, true, false},
+        {2, "A 0 has no loop lines around it. Click a line again to remove it.", 0.47f, 1, true, false},
         {3, "The loop never crosses or branches: every dot has two lines or none.", 0.47f, 2, true, false},
         {4, "Drag across the dots to draw several lines at once.", 0.47f, 3, true, false},
         {5, "Made a mistake? Undo it, or reset the board to start over.", 0.05f, 0, false, false},
-        {6, "Stuck? A hint draws one correct line for you. Try it now!", 0.05f, 0, false, true},
+        {6, "Stuck? A hint marks one side that belongs to the loop. Try it now!", 0.05f, 0, false, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.index);
@@ -72,6 +73,23 @@ TEST_F(TutorialTest, TheFirstSevenTutorialLevelsGuideAndTheFirstFiveDemonstrate)
         EXPECT_EQ(loop->IsInited() && !loop->IsAutoSolving(), row.trail);
         EXPECT_EQ(tutorial->IsHintOverlayActive(), row.hintOverlay);
     }
+}
+
+TEST_F(TutorialTest, WhereTouchAndMouseDifferEachHasItsOwnWords) {
+    // The same levels on a touch screen: a tap, not a click.
+    engine::Input::SetHandheld(true);
+    const std::pair<int, const char*> rows[] = {
+        {0, "Tap between two dots to draw a line. Join the lines into one closed loop."},
+        {2, "A 0 has no loop lines around it. Tap a line again to remove it."},
+        {6, "Stuck? A hint marks one side that belongs to the loop. Try it now!"},
+    };
+    for (const auto& [index, text] : rows) {
+        SCOPED_TRACE(index);
+        Play("tutorial", index);
+        StepSeconds(0.6f);
+        EXPECT_EQ(tutorial->TutorialText->text, text);
+    }
+    engine::Input::SetHandheld(false);
 }
 
 TEST_F(TutorialTest, NoGuidanceBeyondTheSeventhLevelNorOnOtherPuzzles) {

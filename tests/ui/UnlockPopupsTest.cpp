@@ -95,6 +95,33 @@ TEST_F(UnlockPopupsTest, OneStarTooFewOpensTheMessageOverThePopupAndSpendsNothin
     EXPECT_FALSE(Flight().IsRunning());
 }
 
+TEST_F(UnlockPopupsTest, WithTooFewStarsTheUnlockButtonLooksDisabledAndTheMissingStarsAreCounted) {
+    const struct {
+        int stars;
+        bool enough;
+    } rows[] = {{0, false}, {Cost() - 1, false}, {Cost(), true}, {Cost() + 5, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stars);
+        OpenUnlockPopup(row.stars);
+        const float alpha = row.enough ? 1.0f : UI_UnlockWorld::DisabledAlpha;
+        EXPECT_FLOAT_EQ(Popup().UnlockButtonImage->color.a, alpha);
+        EXPECT_FLOAT_EQ(Popup().UnlockButtonLabel->color.a, alpha);
+        EXPECT_EQ(Popup().StarsMissingText->gameObject()->activeInHierarchy(), !row.enough);
+        if (!row.enough) {
+            EXPECT_EQ(Popup().StarsMissingText->text,
+                      "Stars still needed: " + std::to_string(Cost() - row.stars));
+        }
+        Menus().OnBack();
+        StepSeconds(0.4f);
+        Menus().OnBack();
+        StepSeconds(0.6f);
+    }
+    // Disabled in look only: a press still says why.
+    OpenUnlockPopup(0);
+    Click(UnlockButton());
+    EXPECT_EQ(game->state->StringIDForMessageBox, "STR_NOT_ENOUGH_STARS");
+}
+
 TEST_F(UnlockPopupsTest, AStarsArcStaysInsideTheWindowAndIsFlatNearItsEdge) {
     // Positions from the middle of a window 1280 x 720 canvas units wide and tall.
     const float halfWidth = 640;

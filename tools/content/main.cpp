@@ -3,6 +3,7 @@
 #include "ContentRecipe.h"
 #include "LevelGrade.h"
 #include "engine/base/Log.h"
+#include "engine/base/Version.h"
 #include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
 
@@ -85,6 +86,9 @@ int RunGrade(const std::vector<std::string>& files) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (engine::PrintVersionIfAsked(argc, argv, "corvel-content")) {
+        return 0;
+    }
     const std::vector<std::string> args(argv + 1, argv + argc);
     Options o;
     if (args.empty()) {

@@ -1,5 +1,6 @@
 // corvel-levels: dispatches to the subcommand named by the first argument.
 #include "Commands.h"
+#include "engine/base/Version.h"
 
 #include "engine/base/Log.h"
 
@@ -36,6 +37,9 @@ void PrintUsage(std::FILE* out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (engine::PrintVersionIfAsked(argc, argv, "corvel-levels")) {
+        return 0;
+    }
     // The tool reports problems itself; log lines would repeat them on the console.
     engine::Log::SetConsoleEnabled(false);
     if (argc < 2) {

@@ -3,15 +3,26 @@
 //   corvel-palette TABLE.txt OUTPUT.png
 #include "ColourVision.h"
 #include "PaletteTable.h"
+#include "engine/base/Version.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 int main(int argc, char** argv) {
+    if (engine::PrintVersionIfAsked(argc, argv, "corvel-palette")) {
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: corvel-palette TABLE.txt OUTPUT.png\n"
+                    "Writes the palette image (4 x 64 pixels) from its table of colours, refusing a table\n"
+                    "whose colours break the readability rules.\n");
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: corvel-palette TABLE.txt OUTPUT.png\n");
         return 2;

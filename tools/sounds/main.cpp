@@ -2,6 +2,7 @@
 // (the build's generated/ resource root), so no recorded sample ever ships with the game.
 #include "SoundBank.h"
 #include "WavWriter.h"
+#include "engine/base/Version.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,10 +11,15 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::fprintf(stderr, "usage: corvel-sounds OUTPUT_FOLDER\n"
-                             "Writes Sounds/Sfx/*.wav and Sounds/Music/*.wav under OUTPUT_FOLDER.\n");
-        return argc == 2 ? 0 : 2;
+    if (engine::PrintVersionIfAsked(argc, argv, "corvel-sounds")) {
+        return 0;
+    }
+    const bool help = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    if (argc != 2 || help) {
+        std::fprintf(help ? stdout : stderr,
+                     "usage: corvel-sounds OUTPUT_FOLDER\n"
+                     "Writes Sounds/Sfx/*.wav and Sounds/Music/*.wav under OUTPUT_FOLDER.\n");
+        return help ? 0 : 2;
     }
     const std::filesystem::path root = argv[1];
     const auto began = std::chrono::steady_clock::now();

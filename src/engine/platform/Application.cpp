@@ -6,7 +6,9 @@
 #include "engine/base/SettingsStore.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,23 +33,38 @@ AppState& State() {
 bool LaunchOpener(const std::string& url) {
     // Double fork: the intermediate child exits at once, so nothing is left to reap later and the
     // main thread waits only for that exit.
+    // A pipe closed on exec tells whether the opener started: a failed exec writes one byte into it,
+    // a started one closes it unwritten.
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0) {
+        return false;
+    }
     const pid_t child = fork();
     if (child < 0) {
+        close(started[0]);
+        close(started[1]);
         return false;
     }
     if (child == 0) {
         const pid_t grandchild = fork();
         if (grandchild == 0) {
             execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            const char failed = 1;
+            [[maybe_unused]] const ssize_t written = write(started[1], &failed, 1);
             _exit(127);
         }
         _exit(grandchild < 0 ? 1 : 0);
     }
+    close(started[1]);
     int status = 0;
-    if (waitpid(child, &status, 0) < 0) {
-        return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool forked = waitpid(child, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    char failed = 0;
+    ssize_t got = 0;
+    do {
+        got = read(started[0], &failed, 1);
+    } while (got < 0 && errno == EINTR);
+    close(started[0]);
+    return forked && got == 0;
 }
 
 } // namespace

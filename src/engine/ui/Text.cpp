@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "engine/base/TextResolver.h"
 #include "engine/render/FontManager.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextResolver.h"
 #include "engine/ui/TextSizeGroup.h"
 
 namespace engine {

@@ -1,8 +1,7 @@
 // The cross command.
 #include "puzzle/commands/Cmd_CrossLine.h"
 
-#include "framework/zoSoundManager.h"
-#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/GameStateListener.h"
 #include "puzzle/rules/Side.h"
 
@@ -28,19 +27,10 @@ void Cmd_CrossLine::SetSide(bool filled, bool crossed) {
     const bool crossChanged = _lineToCross->IsCrossed != crossed;
     _lineToCross->IsFilled = filled;
     _lineToCross->IsCrossed = crossed;
-    if (zoSoundManager* sounds = zoSoundManager::Instance();
-        sounds != nullptr && (lineChanged || crossChanged)) {
-        // A line that comes or goes sounds as a drawn one does; a cross alone as a light placement.
+    if (lineChanged || crossChanged) {
+        // A line that comes or goes counts as drawn or removed; a cross alone as placed or taken.
         const bool placed = lineChanged ? filled : crossed;
-        sounds->Play(placed ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
-    }
-    if (lineChanged) {
-        for (Corner* end : _lineToCross->Ends) {
-            if (end != nullptr) {
-                end->NeedsAnimating = true;
-                end->IsInverseAnimating = !filled;
-            }
-        }
+        IBoardChangeListener::Report({BoardChange::Kind::Side, _lineToCross, placed, lineChanged});
     }
     // Also for a cross alone: the in-level save keeps crosses, so it becomes due.
     if (IGameStateListener* controller = IGameStateListener::Current()) {

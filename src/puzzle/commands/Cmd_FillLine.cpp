@@ -1,8 +1,7 @@
 // The side toggle command.
 #include "puzzle/commands/Cmd_FillLine.h"
 
-#include "framework/zoSoundManager.h"
-#include "puzzle/rules/Corner.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/GameStateListener.h"
 #include "puzzle/rules/Side.h"
 
@@ -18,15 +17,7 @@ void Cmd_FillLine::SwapLineFill() {
         _lineToFill->IsCrossed = true;
         _removedCross = false;
     }
-    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
-        sounds->Play(_lineToFill->IsFilled ? SND_LINE_PLACED : SND_LINE_REMOVED, 0);
-    }
-    for (Corner* end : _lineToFill->Ends) {
-        if (end) {
-            end->NeedsAnimating = true;
-            end->IsInverseAnimating = !_lineToFill->IsFilled;
-        }
-    }
+    IBoardChangeListener::Report({BoardChange::Kind::Side, _lineToFill, _lineToFill->IsFilled, true});
     if (IGameStateListener* controller = IGameStateListener::Current()) {
         controller->GameStateWasAltered();
     }

@@ -1,7 +1,7 @@
 // The side permanence toggle of the level editor.
 #include "puzzle/commands/Cmd_LE_SwapLinePermanence.h"
 
-#include "framework/zoSoundManager.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/Side.h"
 
 Cmd_LE_SwapLinePermanence::Cmd_LE_SwapLinePermanence(Side* lineToSwap)
@@ -13,7 +13,5 @@ void Cmd_LE_SwapLinePermanence::Swap() {
     }
     _lineToSwap->IsPermanentlyFilled = !_lineToSwap->IsPermanentlyFilled;
     _lineToSwap->IsFilled = _lineToSwap->IsPermanentlyFilled || _wasFilledAnyway;
-    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
-        sounds->Play(SND_STUB, 0);
-    }
+    IBoardChangeListener::Report({BoardChange::Kind::Permanence, _lineToSwap});
 }

@@ -1,9 +1,9 @@
 // The board services that need the framework: the in-level save and the reset.
 #include "engine/base/Log.h"
 #include "framework/zoSaveGameSystemJSON.h"
-#include "framework/zoSoundManager.h"
 #include "puzzle/commands/GameGridSave.h"
 #include "puzzle/commands/GridCommandController.h"
+#include "puzzle/rules/BoardChangeListener.h"
 #include "puzzle/rules/GameGrid.h"
 
 #include <string>
@@ -78,9 +78,7 @@ void GameGrid::ResetLevel() {
     if (removedAny) {
         _gameStateWasAltered = true;
     }
-    if (zoSoundManager* sounds = zoSoundManager::Instance()) {
-        sounds->Play(removedAny ? SND_LINE_REMOVED : SND_MENU_CLICK, 0);
-    }
+    IBoardChangeListener::Report({BoardChange::Kind::Reset, nullptr, removedAny});
     if (GridCommandController* history = GridCommandController::Instance()) {
         history->ClearAllCommands();
     }

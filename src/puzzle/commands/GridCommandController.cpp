@@ -5,7 +5,8 @@
 
 #include <string>
 
-GridCommandController::GridCommandController() : _pastCommands(20), _futureCommands(5) {}
+GridCommandController::GridCommandController()
+    : _pastCommands(PastCommandSlots), _futureCommands(FutureCommandSlots) {}
 
 void GridCommandController::ExecuteNewCommand(std::unique_ptr<GridCommand> command) {
     if (!command) {

@@ -1,5 +1,5 @@
-// The undo history of the board, a scene singleton: past commands (20 slots, 19 undos) and undone
-// commands (5 slots, 4 redos). It owns every command it has run.
+// The undo history of the board, a scene singleton: past commands and undone commands, each a stack
+// that keeps one slot fewer than its capacity. It owns every command it has run.
 #pragma once
 
 #include "framework/zoSingleton.h"
@@ -10,6 +10,10 @@
 
 class GridCommandController : public zoSingleton<GridCommandController> {
   public:
+    // Slots of each stack during play: 19 undos and 4 redos.
+    static constexpr int PastCommandSlots = 20;
+    static constexpr int FutureCommandSlots = 5;
+
     GridCommandController();
 
     // Clears the redo stack, runs the command and remembers it for undo.
@@ -19,7 +23,7 @@ class GridCommandController : public zoSingleton<GridCommandController> {
     bool CanUndo() const { return _pastCommands.Count() > 0; }
     bool CanRedo() const { return _futureCommands.Count() > 0; }
     void ClearAllCommands();
-    // Replaces both stacks by empty ones of that capacity (the editor keeps 100).
+    // Replaces both stacks by empty ones of that capacity (the editor's 100 slots keep 99 edits).
     void SetHistoryLength(int numRememberedCommands);
 
     const zoCapacityLimitedStack<std::unique_ptr<GridCommand>>& GetPastCommands() const {

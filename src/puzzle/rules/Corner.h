@@ -49,8 +49,6 @@ class Corner {
   public:
     // Indexed by zoGlobal::SideID; nullptr where the board ends.
     std::array<Corner*, 4> AdjacentCorners{};
-    bool NeedsAnimating = false;
-    bool IsInverseAnimating = false;
     bool IsDisabled = false;
     // Two to four sides, in the order they were registered while the board was built.
     CornerSideList Sides;

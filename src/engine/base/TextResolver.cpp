@@ -1,5 +1,5 @@
 // The text resolver hook and its generation counter.
-#include "engine/ui/TextResolver.h"
+#include "engine/base/TextResolver.h"
 
 #include <utility>
 
