@@ -1,7 +1,8 @@
 #!/bin/sh
 # Writes a picture of every registered screen in every language at the usual sizes:
 #   scripts/screenshots.sh DIR [SIZE ...]     (sizes default to 1280x720 1080x1920)
-# into DIR/LANG/NAME_SIZE.png, each from a fresh data folder. Not committed; look at them.
+# into DIR/LANG/NAME_SIZE.png, each from a fresh data folder, and a contact sheet per language and
+# size, DIR/LANG_SIZE.png, with every screen side by side. Not committed; look at them.
 set -eu
 out=${1:?usage: scripts/screenshots.sh DIR [SIZE ...]}
 shift
@@ -28,4 +29,14 @@ for lang in $langs; do
         done
     done
 done
+sheets=$(dirname "$corvel")/corvel-contact-sheet
+if [ -x "$sheets" ]; then
+    for lang in $langs; do
+        for size in $sizes; do
+            # shellcheck disable=SC2046 # one argument per picture
+            "$sheets" "$out/${lang}_$size.png" 6 320 $(ls "$out/$lang/"*"_$size.png") ||
+                echo "screenshots.sh: no contact sheet for $lang at $size" >&2
+        done
+    done
+fi
 echo "screenshots in $out"

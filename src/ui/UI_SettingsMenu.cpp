@@ -4,6 +4,7 @@
 #include "board/ReducedMotion.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSoundManager.h"
@@ -91,6 +92,10 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     }).Weight(0.9f);
     UI_PopupParts::Choice(column, "Done", "STR_CLOSE", true, UI_PopupParts::Back).Weight(0.9f);
     UI_PopupParts::CloseButton(frame.card);
+    // The volume rows' names at one size, and the row of choices at one (grouped last: a text
+    // belongs to one group).
+    engine::TextSizeGroup::ShareAcrossChildren(column);
+    engine::TextSizeGroup::ShareAcrossChildren(buttons);
 
     popup->MusicVolumeSlider = music.slider();
     popup->SfxVolumeSlider = sfx.slider();
