@@ -69,6 +69,7 @@ void WireBarServices(const MenuScene& screens, GameServicesManager* services, zo
     wiring.IsGPGSEnabled = [gs] { return gs.Get() != nullptr && gs.Get()->IsGPGSEnabled(); };
     wiring.IsIOSGCEnabled = [gs] { return gs.Get() != nullptr && gs.Get()->IsIOSGCEnabled(); };
     wiring.IsLoggedIn = [gs] { return gs.Get() != nullptr && gs.Get()->IsLoggedIn(); };
+    wiring.HasGameService = [gs] { return gs.Get() != nullptr && gs.Get()->HasGameService(); };
     wiring.SignIn = [gs] {
         if (gs.Get() != nullptr)
             gs.Get()->SignIn();

@@ -44,6 +44,8 @@ class GameServicesManager : public zoSingleton<GameServicesManager>, public IAch
 
     bool IsGPGSEnabled() const { return _isGPGS; }
     bool IsIOSGCEnabled() const { return _isIOSGC; }
+    // The edition has a game service a player signs in to (Game Center on the mac, too).
+    bool HasGameService() const { return _isGPGS || _isIOSGC || _client != nullptr; }
     bool IsLoggedIn() const override;
     void SignIn();
     void SignOut();

@@ -12,6 +12,8 @@ struct UI_BarServices {
     std::function<bool()> IsGPGSEnabled;
     std::function<bool()> IsIOSGCEnabled;
     std::function<bool()> IsLoggedIn;
+    // Any game service at all (the desktop bar's: the mac's Game Center is neither of the two above).
+    std::function<bool()> HasGameService;
     std::function<void()> SignIn;
     std::function<void()> SignOut;
     std::function<void()> ShowAchievementsUI;

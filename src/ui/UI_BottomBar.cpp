@@ -203,8 +203,9 @@ bool UI_BottomBar::SlotVisible(int slot, zoMenuType state) const {
     }
     switch (state) {
     case zoMenuType::MAIN_MENU: {
+        // No back on the main menu, so no empty slot where it would stand.
         if (slot <= 1) {
-            return true;
+            return slot == 1;
         }
         const bool gpgs = UI_BarServices::Ask(Services.IsGPGSEnabled);
         const bool iosgc = UI_BarServices::Ask(Services.IsIOSGCEnabled);

@@ -75,6 +75,19 @@ UI_DesktopButtonManager* UI_DesktopButtonManager::Build(engine::GameObject* over
     button(
         3, "Hint", "hint", [bar] { bar->OnHint(); }, bar->HintButtonImage, bar->HintButton);
     bar->NumHintsText = UI_BarLook::HintBadge(slots[3], "NumHints", tint);
+    // The main menu leaves the play slots free for the edition's game service.
+    auto service = [&](int slot, const char* name, const char* icon, UI_BarServices::Action what,
+                       engine::Image*& image, engine::Button*& control) {
+        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
+        made.OnClick([bar, what] { UI_BarServices::Tell(bar->Services.*what); });
+        image = made.image();
+        control = made.button();
+    };
+    service(2, "SignIn", "sign_in", &UI_BarServices::SignIn, bar->SignInButtonImage, bar->SignInButton);
+    service(2, "Achievements", "achievements", &UI_BarServices::ShowAchievementsUI,
+            bar->AchievementsButtonImage, bar->AchievementsButton);
+    service(3, "Leaderboard", "leaderboard", &UI_BarServices::ShowLeaderboardUI, bar->LeaderboardButtonImage,
+            bar->LeaderboardButton);
     bar->TopStripBottom = overlayBottom;
     bar->FollowWindowShape();
     return bar;
@@ -96,7 +109,36 @@ void UI_DesktopButtonManager::Update() {
             HintButton->interactable = hints != 0;
         }
     }
+    FollowServiceState();
     TransitionStep();
+}
+
+bool UI_DesktopButtonManager::HasService() const {
+    return UI_BarServices::Ask(Services.HasGameService);
+}
+
+bool UI_DesktopButtonManager::SignedIn() const {
+    return UI_BarServices::Ask(Services.IsLoggedIn);
+}
+
+void UI_DesktopButtonManager::FollowServiceState() {
+    const int state = !HasService() ? 0 : SignedIn() ? 2 : 1;
+    if (state == _lastServiceState) {
+        return;
+    }
+    const bool first = _lastServiceState < 0;
+    _lastServiceState = state;
+    if (first || _isTransitioning) {
+        // A fade under way reads the services every frame; only its halfway switch is done again.
+        _hasUpdatedButtonInteractability = false;
+        return;
+    }
+    // The same set again at once, with the service's buttons as they are now.
+    TargetState = CurrentState;
+    _transitionTimeCurrent = 0;
+    _transitionTimeTotal = 0;
+    _isTransitioning = true;
+    _hasUpdatedButtonInteractability = false;
 }
 
 void UI_DesktopButtonManager::FollowWindowShape() {
@@ -175,13 +217,22 @@ bool UI_DesktopButtonManager::NeedsButton(ButtonType type, zoMenuType state) con
         return play;
     case BUTTON_EXIT:
         return main;
+    case BUTTON_SIGN_IN:
+        return main && HasService() && !SignedIn();
+    case BUTTON_ACHIEVEMENTS:
+    case BUTTON_LEADERBOARD:
+        return main && HasService() && SignedIn();
     }
     return false;
 }
 
-bool UI_DesktopButtonManager::SlotVisible(int slot, zoMenuType state) {
+bool UI_DesktopButtonManager::SlotVisible(int slot, zoMenuType state) const {
     if (slot < 0 || slot >= NumSlots || state == zoMenuType::NONE) {
         return false;
+    }
+    if (state == zoMenuType::MAIN_MENU && slot >= 2) {
+        // Sign-in alone, or achievements and the leaderboard.
+        return HasService() && (slot == 2 || SignedIn());
     }
     return slot <= 1 || state == zoMenuType::GAMEPLAY_MENU;
 }
@@ -204,7 +255,8 @@ void UI_DesktopButtonManager::TransitionStep() {
         SetAlpha(ButtonContainers[static_cast<size_t>(i)],
                  FadeAlpha(SlotVisible(i, CurrentState), SlotVisible(i, TargetState), fadeOut, fadeIn));
     }
-    for (ButtonType type : {BUTTON_BACK, BUTTON_SETTINGS, BUTTON_RESET, BUTTON_HINT, BUTTON_EXIT}) {
+    for (ButtonType type : {BUTTON_BACK, BUTTON_SETTINGS, BUTTON_RESET, BUTTON_HINT, BUTTON_EXIT,
+                            BUTTON_SIGN_IN, BUTTON_ACHIEVEMENTS, BUTTON_LEADERBOARD}) {
         UI_BarLook::SetButtonAlpha(ImageOf(type), FadeAlpha(NeedsButton(type, CurrentState),
                                                             NeedsButton(type, TargetState), fadeOut, fadeIn));
     }
@@ -235,6 +287,9 @@ void UI_DesktopButtonManager::ApplyInteractability(zoMenuType target) {
     set(ResetButton, play);
     set(HintButton, play);
     set(ExitButton, main);
+    set(SignInButton, NeedsButton(BUTTON_SIGN_IN, target));
+    set(AchievementsButton, NeedsButton(BUTTON_ACHIEVEMENTS, target));
+    set(LeaderboardButton, NeedsButton(BUTTON_LEADERBOARD, target));
 }
 
 void UI_DesktopButtonManager::ApplyTouchTargets(zoMenuType state) {
@@ -252,6 +307,9 @@ void UI_DesktopButtonManager::ApplyTouchTargets(zoMenuType state) {
     touches(ResetButtonImage, play);
     touches(HintButtonImage, play);
     touches(ExitButtonImage, main);
+    touches(SignInButtonImage, NeedsButton(BUTTON_SIGN_IN, state));
+    touches(AchievementsButtonImage, NeedsButton(BUTTON_ACHIEVEMENTS, state));
+    touches(LeaderboardButtonImage, NeedsButton(BUTTON_LEADERBOARD, state));
 }
 
 engine::Image* UI_DesktopButtonManager::ImageOf(ButtonType type) const {
@@ -266,6 +324,12 @@ engine::Image* UI_DesktopButtonManager::ImageOf(ButtonType type) const {
         return HintButtonImage;
     case BUTTON_EXIT:
         return ExitButtonImage;
+    case BUTTON_SIGN_IN:
+        return SignInButtonImage;
+    case BUTTON_ACHIEVEMENTS:
+        return AchievementsButtonImage;
+    case BUTTON_LEADERBOARD:
+        return LeaderboardButtonImage;
     }
     return nullptr;
 }

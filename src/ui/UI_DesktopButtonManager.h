@@ -23,7 +23,11 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
         BUTTON_SETTINGS = 1,
         BUTTON_RESET = 2,
         BUTTON_HINT = 3,
-        BUTTON_EXIT = 4
+        BUTTON_EXIT = 4,
+        // The edition's game service, on the main menu: sign-in, then achievements and leaderboard.
+        BUTTON_SIGN_IN = 5,
+        BUTTON_ACHIEVEMENTS = 6,
+        BUTTON_LEADERBOARD = 7
     };
     static constexpr int NumSlots = 4;
 
@@ -46,6 +50,12 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
     engine::Button* ResetButton = nullptr;
     engine::Button* HintButton = nullptr;
     engine::Button* ExitButton = nullptr;
+    engine::Image* SignInButtonImage = nullptr;
+    engine::Image* AchievementsButtonImage = nullptr;
+    engine::Image* LeaderboardButtonImage = nullptr;
+    engine::Button* SignInButton = nullptr;
+    engine::Button* AchievementsButton = nullptr;
+    engine::Button* LeaderboardButton = nullptr;
     engine::Text* NumHintsText = nullptr;
 
     zoMenuType CurrentState = zoMenuType::NONE;
@@ -60,7 +70,7 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
     void OnReset();
     void OnHint();
     bool NeedsButton(ButtonType type, zoMenuType state) const;
-    static bool SlotVisible(int slot, zoMenuType state);
+    bool SlotVisible(int slot, zoMenuType state) const;
 
     bool IsTransitioning() const { return _isTransitioning; }
 
@@ -77,5 +87,11 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
     float _transitionTimeTotal = 0.5f;
     bool _hasUpdatedButtonInteractability = false;
     int _lastNumHints = -1;
+    // The game service's state last shown: none, signed out, signed in.
+    int _lastServiceState = -1;
+    bool HasService() const;
+    bool SignedIn() const;
+    // A sign-in or sign-out: the main menu's set is shown again with the service's buttons.
+    void FollowServiceState();
     std::array<engine::RectTransform*, NumSlots> _cells{};
 };

@@ -34,10 +34,8 @@ constexpr int kNumRows = (kNumLocales + UI_LanguagesMenu::NumColumns - 1) / UI_L
 
 UI_LanguagesMenu* UI_LanguagesMenu::Create(engine::GameObject* parent) {
     const UI_PopupFrame frame = MakePopupFrame(parent, "LanguagesPopup", 0.5f, 0.86f);
-    // Sixteen buttons over a busy menu: the card hides what lies behind it.
-    if (auto* cardImage = frame.card->GetComponent<engine::Image>()) {
-        cardImage->color.a = 0.97f;
-    }
+    // Sixteen buttons over a busy menu, often over the settings popup: the card (opaque, as every
+    // popup's) hides what lies behind it.
     auto column = kit::Column(frame.card, "Items").Padding(0.05f).Gap(0.02f);
     kit::Label(column, "Title").Text("STR_LANGUAGE").Color(UI_Style::Ink).Weight(1.3f);
     auto languages = kit::Column(column, "Languages").Gap(0.025f).Weight(8.6f);

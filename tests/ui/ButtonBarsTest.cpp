@@ -238,7 +238,8 @@ TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
         float slots[5];
         float login, logout, achievements, leaderboards;
     };
-    for (const Row& row : {Row{true, {1, 1, 1, 1, 1}, 0, 1, 1, 1}, Row{false, {1, 1, 0, 0, 1}, 1, 0, 0, 0}}) {
+    // No back on the main menu: its slot stays empty and unseen.
+    for (const Row& row : {Row{true, {0, 1, 1, 1, 1}, 0, 1, 1, 1}, Row{false, {0, 1, 0, 0, 1}, 1, 0, 0, 0}}) {
         SCOPED_TRACE(row.signedIn);
         signedIn = row.signedIn;
         Bar().OnGameServiceStatusChange();
@@ -346,11 +347,12 @@ TEST_P(BarAtStartTest, TheMainMenuShowsItsBarFromTheFirstFrames) {
 const StartCase kStartCases[] = {
     // name                          handheld platform                              player settings login  logout achiev leader/exit slots
     {"DesktopSteam",                 false, zoGlobal::Platform_Standalone_Steam,   "",    true,  false, false, false, true,  {1, 1, 0, 0, 0}},
-    {"DesktopGooglePlaySignedIn",    false, zoGlobal::Platform_Android_Googleplay, "ann", true,  false, false, false, true,  {1, 1, 0, 0, 0}},
-    {"HandheldNoService",            true,  zoGlobal::Platform_Standalone_Steam,   "",    true,  false, false, false, false, {1, 1, 0, 0, 0}},
-    {"HandheldGooglePlaySignedIn",   true,  zoGlobal::Platform_Android_Googleplay, "ann", true,  false, true,  true,  true,  {1, 1, 1, 1, 1}},
-    {"HandheldGooglePlaySignedOut",  true,  zoGlobal::Platform_Android_Googleplay, "",    true,  true,  false, false, false, {1, 1, 0, 0, 1}},
-    {"HandheldGameCenterSignedIn",   true,  zoGlobal::Platform_iOS,                "ann", true,  false, false, true,  true,  {1, 1, 0, 1, 1}},
+    {"DesktopGooglePlaySignedIn",    false, zoGlobal::Platform_Android_Googleplay, "ann", true,  false, false, false, true,  {1, 1, 1, 1, 0}},
+    // The handheld main menu has no back button, so no empty slot at its place.
+    {"HandheldNoService",            true,  zoGlobal::Platform_Standalone_Steam,   "",    true,  false, false, false, false, {0, 1, 0, 0, 0}},
+    {"HandheldGooglePlaySignedIn",   true,  zoGlobal::Platform_Android_Googleplay, "ann", true,  false, true,  true,  true,  {0, 1, 1, 1, 1}},
+    {"HandheldGooglePlaySignedOut",  true,  zoGlobal::Platform_Android_Googleplay, "",    true,  true,  false, false, false, {0, 1, 0, 0, 1}},
+    {"HandheldGameCenterSignedIn",   true,  zoGlobal::Platform_iOS,                "ann", true,  false, false, true,  true,  {0, 1, 0, 1, 1}},
 };
 // clang-format on
 
@@ -386,3 +388,75 @@ TEST_F(HandheldBarTest, AQuickBackEndsWithTheButtonsOfTheMenuShown) {
     EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0);
     EXPECT_FLOAT_EQ(Bar().SettingsButtonImage->color.a, 1);
 }
+
+namespace {
+
+struct DesktopServiceCase {
+    const char* name;
+    zoGlobal::SupportedPlatforms platform;
+    const char* player;
+    bool signIn, achievements, leaderboard;
+    float slots[4];
+};
+
+void PrintTo(const DesktopServiceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DesktopServiceBarTest : public PlayScene, public ::testing::WithParamInterface<DesktopServiceCase> {
+  protected:
+    DesktopServiceBarTest() : PlayScene(false) {
+        sceneOptions.platform = GetParam().platform;
+        sceneOptions.services.Player = GetParam().player;
+    }
+};
+
+TEST_P(DesktopServiceBarTest, TheMainMenuOffersTheEditionsGameService) {
+    const DesktopServiceCase& c = GetParam();
+    StepSeconds(0.1f);
+    UI_DesktopButtonManager& bar = *game->screens.desktopBar;
+    const std::pair<engine::Image*, bool> buttons[] = {{bar.SignInButtonImage, c.signIn},
+                                                       {bar.AchievementsButtonImage, c.achievements},
+                                                       {bar.LeaderboardButtonImage, c.leaderboard},
+                                                       {bar.ExitButtonImage, true},
+                                                       {bar.SettingsButtonImage, true}};
+    for (const auto& [image, shown] : buttons) {
+        SCOPED_TRACE(image->gameObject()->name);
+        EXPECT_FLOAT_EQ(image->color.a, shown ? 1.0f : 0.0f);
+        EXPECT_EQ(image->raycastTarget, shown);
+    }
+    for (int i = 0; i < UI_DesktopButtonManager::NumSlots; ++i) {
+        EXPECT_FLOAT_EQ(bar.ButtonContainers[static_cast<size_t>(i)]->color.a, c.slots[i]) << "slot " << i;
+    }
+    if (c.signIn) {
+        // Signing in by hand: the service's own sign-in screen.
+        Click(bar.SignInButton);
+        StepSeconds(0.4f);
+        ASSERT_FALSE(Menus().ActivePopupTypes.empty());
+        EXPECT_EQ(Menus().ActivePopupTypes.back(), zoPopupType::GAME_SERVICE_SIGN_IN_POPUP);
+        Menus().DismissPopup();
+        StepSeconds(0.4f);
+    }
+    // In play the slots are the board's again.
+    Play("tutorial", 0);
+    EXPECT_FLOAT_EQ(bar.SignInButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(bar.AchievementsButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(bar.HintButtonImage->color.a, 1);
+}
+
+// clang-format off
+const DesktopServiceCase kDesktopServiceCases[] = {
+    // name                 platform                                player  sign-in achiev leader  slots
+    {"Steam",               zoGlobal::Platform_Standalone_Steam,    "",     false,  false, false, {1, 1, 0, 0}},
+    {"MacSignedOut",        zoGlobal::Playform_Standalone_MacStore, "",     true,   false, false, {1, 1, 1, 0}},
+    {"MacSignedIn",         zoGlobal::Playform_Standalone_MacStore, "ann",  false,  true,  true,  {1, 1, 1, 1}},
+    {"GooglePlaySignedIn",  zoGlobal::Platform_Android_Googleplay,  "ann",  false,  true,  true,  {1, 1, 1, 1}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Editions, DesktopServiceBarTest, ::testing::ValuesIn(kDesktopServiceCases),
+                         [](const ::testing::TestParamInfo<DesktopServiceCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "ScriptedPlayFixture.h"
 
 #include "framework/zoSoundManager.h"
+#include "game/PuzzleId.h"
 #include "ui/UI_LevelButton.h"
 #include "ui/UI_LevelSelectMenu.h"
 
