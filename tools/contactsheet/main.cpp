@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     const int count = static_cast<int>(pictures.size());
     const int rows = (count + columns - 1) / columns;
     const int shown = std::min(columns, count);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, shown * (width + kGap) + kGap,
-                                                        rows * (cellHeight + kGap) + kGap, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, shown * (width + kGap) + kGap, rows * (cellHeight + kGap) + kGap, 32, SDL_PIXELFORMAT_RGBA32);
     if (sheet == nullptr)
         return 1;
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 90, 90, 96, 255));
