@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of fuzz/ (clang, -fsanitize=fuzzer,address,undefined) in build/fuzz
-# and runs each for SECONDS (default 60), seeded from fuzz/corpus/<harness>/ and fuzz/regressions/.
+# and runs each for SECONDS (default 60), as many at once as there are cores, seeded from
+# fuzz/corpus/<harness>/ and fuzz/regressions/.
 # Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
 # A crash or failed check leaves its input in build/fuzz/findings/<harness>/ and fails the run. Once
 # the reader is mended, copy the input to fuzz/regressions/<harness>/: ctest then replays it for good.
@@ -22,26 +23,45 @@ if [ ${#harnesses[@]} -eq 0 ]; then
 fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-failed=()
-for h in "${harnesses[@]}"; do
-  corpus="$dir/corpus/$h"
-  findings="$dir/findings/$h"
-  log="$dir/logs/$h.log"
+
+# One harness: its verdict goes to $dir/verdicts/<harness> ("ok" or "crash") and its lines to stdout.
+fuzz_one() {
+  local h=$1
+  local corpus="$dir/corpus/$h" findings="$dir/findings/$h" log="$dir/logs/$h.log"
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
   # New inputs go to the build's corpus; the committed seeds, regressions and pending crashes are
   # only read (a pending crash fails the run at once until its reader is mended).
-  seeds=("fuzz/corpus/$h" "fuzz/regressions/$h")
+  local seeds=("fuzz/corpus/$h" "fuzz/regressions/$h")
   if [ -d "fuzz/pending/$h" ]; then seeds+=("fuzz/pending/$h"); fi
   if "$dir/corvel_fuzz_$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
       -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     echo "fuzz $h: $(grep -Eo 'Done [0-9]+ runs' "$log" | tail -1 || true), no crash"
+    echo ok >"$dir/verdicts/$h"
   else
     echo "fuzz $h: FOUND A CRASH (input in $findings/, log in $log)"
     grep -E "ERROR: |runtime error|check failed|SUMMARY|Test unit written" "$log" | head -8 || true
+    echo crash >"$dir/verdicts/$h"
+  fi
+}
+
+# As many harnesses at once as there are cores: each is one process, and the run takes SECONDS
+# per round of harnesses rather than per harness.
+rm -rf "$dir/verdicts"
+mkdir -p "$dir/verdicts"
+for h in "${harnesses[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  fuzz_one "$h" &
+done
+wait
+
+failed=()
+for h in "${harnesses[@]}"; do
+  if [ "$(cat "$dir/verdicts/$h" 2>/dev/null)" != ok ]; then
     failed+=("$h")
   fi
 done
-
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Crashes found by: ${failed[*]}"
   exit 1

@@ -4,7 +4,7 @@
 #            take many minutes under the sanitizers) are left out unless --all is given
 #   --debug  debug build
 #   --all    with --asan, runs the slow tests too
-#   --soak   the soak (label "soak") plays its full 20,000 frames in any build; sanitizer builds
+#   --soak   the soak (label "soak") plays 10,000 frames a run in any build; sanitizer builds
 #            always do, others play 3,000
 # The tests run under xvfb-run when it is installed, so the real-window tests get an X display.
 set -euo pipefail
@@ -24,7 +24,7 @@ for arg in "$@"; do
       extra+=(-DCORVEL_SANITIZE=ON -DCORVEL_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
     --debug) config=Debug; dir=build/debug ;;
     --all) all=1 ;;
-    --soak) export CORVEL_SOAK_FRAMES=20000 ;;
+    --soak) export CORVEL_SOAK_FRAMES=10000 ;;
     *) echo "usage: scripts/test.sh [--asan] [--debug] [--all] [--soak]" >&2; exit 2 ;;
   esac
 done

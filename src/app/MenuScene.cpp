@@ -13,6 +13,7 @@
 #include "ui/UI_GameServiceScreens.h"
 #include "ui/UI_GameplayMenu.h"
 #include "ui/UI_GraphicsSettings.h"
+#include "ui/UI_HintExplanation.h"
 #include "ui/UI_HintsRecieved.h"
 #include "ui/UI_Icons.h"
 #include "ui/UI_LanguageFontFollower.h"
@@ -130,6 +131,9 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     if (UI_TutorialManager* tutorial = UI_TutorialManager::InstanceIfPresent()) {
         tutorial->BuildOverlay(menus.gameplayMenu->MainBodyContainer.Get()->gameObject());
     }
+    // The explained hint's card, over the tutorial's guidance; the game flow tells it of each hint.
+    IHintExplanationListener::Register(
+        UI_HintExplanation::Build(menus.gameplayMenu->MainBodyContainer.Get()->gameObject()));
     c.main_menu = menus.mainMenu;
     c.world_select = menus.worldSelect;
     c.level_select = menus.levelSelect;

@@ -188,6 +188,10 @@ bool BoardCursor::Cross(GameGrid& grid, zoGlobal::SideID direction) {
     return true;
 }
 
+void BoardCursor::OnDestroy() {
+    engine::FocusNavigator::SetSuspended(false);
+}
+
 void BoardCursor::Update() {
     GameplayManager* gameplay = GameplayManager::InstanceIfPresent();
     GameGrid* grid = gameplay != nullptr ? gameplay->GetGameGrid() : nullptr;

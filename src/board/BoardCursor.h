@@ -29,6 +29,8 @@ class BoardCursor : public engine::Cloneable<BoardCursor> {
 
     void Awake() override;
     void Update() override;
+    // The menus get the arrows back when the board goes.
+    void OnDestroy() override;
 
     // The board the keys act on: whether play may change it now (gameplay screen, no popup, unsolved).
     static bool BoardTakesKeys();

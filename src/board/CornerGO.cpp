@@ -71,8 +71,11 @@ void CornerGO::Update() {
 
     const CornerPulseManager* pulse = CornerPulseManager::InstanceIfPresent();
     const float pulseValue = pulse != nullptr ? pulse->GetPulseSinValue() : 0.0f;
+    const bool highlighted = _highlightRemaining > 0;
+    _highlightRemaining = std::max(0.0f, _highlightRemaining - dt);
+    const float glow = HintHighlight::Weight(_highlightRemaining);
     const float factor = _endingAnimationScaleMultiplier * _tappedAnimationScaleMultiplier *
-                         (_incorrectAnimationT * pulseValue + 1);
+                         (_incorrectAnimationT * pulseValue + 1) * (1 + 0.9f * glow);
     if (factor != _lastScaleMultiplier) {
         _lastScaleMultiplier = factor;
         if (CornerTransform != nullptr) {
@@ -81,6 +84,10 @@ void CornerGO::Update() {
         }
     }
 
+    if (highlighted) {
+        engine::FrameRate::RequestFullRate();
+        _lastIncorrectT = -1; // the colour below is written again every frame of the glow
+    }
     if (_incorrectAnimationT != _lastIncorrectT) {
         // The turn to or from the error colour; the slow pulse after it belongs to the idle rate.
         engine::FrameRate::RequestFullRate();
@@ -89,7 +96,8 @@ void CornerGO::Update() {
         const engine::Color wrong =
             colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER) : _cornerColor;
         if (CornerRenderer != nullptr) {
-            CornerRenderer->SetColor(engine::Color::Lerp(_cornerColor, wrong, _incorrectAnimationT * 5));
+            const engine::Color own = engine::Color::Lerp(_cornerColor, wrong, _incorrectAnimationT * 5);
+            CornerRenderer->SetColor(engine::Color::Lerp(own, HintHighlight::Glow, glow));
         }
     }
 

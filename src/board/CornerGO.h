@@ -3,6 +3,7 @@
 // and hands a finger moving over it to drag-drawing.
 #pragma once
 
+#include "board/HintHighlight.h"
 #include "board/LevelEditorHooks.h"
 #include "board/Touchable.h"
 #include "engine/base/Vector.h"
@@ -41,6 +42,9 @@ class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
     float GetIncorrectAnimationT() const { return _incorrectAnimationT; }
     float GetTappedScaleMultiplier() const { return _tappedAnimationScaleMultiplier; }
     float GetEndingScaleMultiplier() const { return _endingAnimationScaleMultiplier; }
+    // Swells and glows for HintHighlight::Seconds: an explained hint's rule read this corner.
+    void Highlight() { _highlightRemaining = HintHighlight::Seconds; }
+    float HighlightRemaining() const { return _highlightRemaining; }
 
   private:
     engine::Sequence LineChangeSequence(bool inverse);
@@ -59,4 +63,5 @@ class CornerGO : public engine::Cloneable<CornerGO, Touchable> {
     // A line change reported since the last frame, and whether the line went.
     bool _lineChangePending = false;
     bool _lineChangeWent = false;
+    float _highlightRemaining = 0;
 };

@@ -141,3 +141,20 @@ void GameGridViews::StartEndingAnimation(GameGrid& grid) {
         }
     }
 }
+
+void GameGridViews::Highlight(const std::vector<int>& tiles, const std::vector<int>& corners) {
+    for (int index : tiles) {
+        if (index >= 0 && index < static_cast<int>(_tileGOs.size())) {
+            if (TileGO* tile = _tileGOs[static_cast<size_t>(index)].Get()) {
+                tile->Highlight();
+            }
+        }
+    }
+    for (int index : corners) {
+        if (index >= 0 && index < static_cast<int>(_cornerGOs.size())) {
+            if (CornerGO* corner = _cornerGOs[static_cast<size_t>(index)].Get()) {
+                corner->Highlight();
+            }
+        }
+    }
+}

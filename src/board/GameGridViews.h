@@ -38,6 +38,8 @@ class GameGridViews {
     const std::vector<engine::Handle<SideGO>>& SideGOs() const { return _sideGOs; }
     const std::vector<engine::Handle<CornerGO>>& CornerGOs() const { return _cornerGOs; }
     void Clear();
+    // The explained hint's highlight on these tiles and corners (board indices; others ignored).
+    void Highlight(const std::vector<int>& tiles, const std::vector<int>& corners);
 
   private:
     std::vector<engine::Handle<TileGO>> _tileGOs;

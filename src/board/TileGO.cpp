@@ -4,6 +4,7 @@
 
 #include "board/BoardGlobals.h"
 #include "board/ColorManager.h"
+#include "board/HintHighlight.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/CloneMap.h"
@@ -149,6 +150,11 @@ void TileGO::Update() {
     UpdateVisibleNumberColors();
     SetRenderableBasedOnActiveCorners();
     LevelEditorUpdate();
+    if (_highlightRemaining > 0) {
+        engine::FrameRate::RequestFullRate();
+        _highlightRemaining = std::max(0.0f, _highlightRemaining - engine::Time::deltaTime());
+        SetBackgroundColor(_baseColor);
+    }
 }
 
 bool TileGO::NumberShouldBeVisible() const {
@@ -167,13 +173,25 @@ engine::TextMesh* TileGO::ActiveDigit() const {
 }
 
 engine::Color TileGO::GetBackgroundColor() const {
+    if (_highlightRemaining > 0) {
+        return _baseColor;
+    }
     return TileRenderer != nullptr ? TileRenderer->color() : engine::Color::Clear();
 }
 
 void TileGO::SetBackgroundColor(engine::Color color) {
+    _baseColor = color;
     if (TileRenderer != nullptr) {
-        TileRenderer->SetColor(color);
+        TileRenderer->SetColor(
+            engine::Color::Lerp(color, HintHighlight::Glow, HintHighlight::Weight(_highlightRemaining)));
     }
+}
+
+void TileGO::Highlight() {
+    if (_highlightRemaining <= 0) {
+        _baseColor = GetBackgroundColor();
+    }
+    _highlightRemaining = HintHighlight::Seconds;
 }
 
 void TileGO::CheckForNumberChange() {

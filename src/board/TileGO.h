@@ -55,7 +55,11 @@ class TileGO : public engine::Cloneable<TileGO, Touchable> {
     // 0 while the digit is white, 1 once it shows the error colour (and its underline).
     float GetMistakeT() const { return _mistakeT; }
     engine::Color GetDigitColor() const;
+    // The tile's own colour, without the hint highlight over it.
     engine::Color GetBackgroundColor() const;
+    // Glows for HintHighlight::Seconds: an explained hint's rule read this tile.
+    void Highlight();
+    float HighlightRemaining() const { return _highlightRemaining; }
 
   private:
     void CheckForNumberChange();
@@ -86,6 +90,8 @@ class TileGO : public engine::Cloneable<TileGO, Touchable> {
     engine::SequenceHandle _endingSequence;
     engine::SequenceHandle _bobSequence;
     int _previousNumCorners = 4;
+    engine::Color _baseColor = engine::Color::Clear();
+    float _highlightRemaining = 0;
     // Above 1 so that the first frame writes the digit's colour whatever the target.
     float _numberCurrentAlpha = 1.1f;
     float _numberTargetAlpha = 0;

@@ -27,7 +27,7 @@ constexpr std::array<const char*, 11> kIntNames = {
 
 constexpr std::array<const char*, 2> kFloatNames = {"SFX_VOLUME", "MUSIC_VOLUME"};
 
-constexpr std::array<const char*, 11> kBoolNames = {
+constexpr std::array<const char*, 12> kBoolNames = {
     "DAILY_PUZZLE_1_COMPLETE",
     "DAILY_PUZZLE_2_COMPLETE",
     "DAILY_PUZZLE_3_COMPLETE",
@@ -39,6 +39,7 @@ constexpr std::array<const char*, 11> kBoolNames = {
     "HAS_ATTEMPTED_GAME_SERVICE_LOGIN",
     "SHOW_MISTAKES",
     "REDUCE_MOTION",
+    "EXPLAIN_HINTS",
 };
 
 constexpr std::array<const char*, 1> kStringNames = {"LOCALE"};

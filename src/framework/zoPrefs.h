@@ -43,6 +43,8 @@ class zoPrefs {
         SHOW_MISTAKES,
         // The background's drift, the menus' palette drift and bobbing buttons stop; off by default.
         REDUCE_MOTION,
+        // A hint names the rule that decides its side; on unless the player turned it off.
+        EXPLAIN_HINTS,
     };
 
     enum PrefType_String : int {

@@ -275,7 +275,25 @@ SolveReward GameplayManager::RecordCompletedPuzzle() {
 }
 
 bool GameplayManager::ShowHint() {
-    if (_gameGrid == nullptr || !_gameGrid->ShowHint()) {
+    if (_gameGrid == nullptr) {
+        return false;
+    }
+    if (zoPrefs::GetBool(zoPrefs::EXPLAIN_HINTS, true)) {
+        if (const auto hint = FindExplainedHint(*_gameGrid)) {
+            // Marked as the plain hint marks a side (a wrong line is only pointed at).
+            if (!hint->WrongLine) {
+                Side& side = *_gameGrid->GetSides()[static_cast<size_t>(hint->Side)];
+                side.IsHinted = true;
+                side.IsCrossed = false;
+            }
+            _hasAlteredForSave = true;
+            if (IHintExplanationListener* listener = IHintExplanationListener::Current()) {
+                listener->OnHintExplained(*hint);
+            }
+            return true;
+        }
+    }
+    if (!_gameGrid->ShowHint()) {
         return false;
     }
     // The hint was paid for: keep its mark in the next save.

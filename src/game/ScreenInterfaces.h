@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/RegisteredListener.h"
+#include "game/ExplainedHint.h"
 
 // Whether a puzzle is being played: the gameplay menu is current and no popup covers it.
 class IMenuState : public RegisteredListener<IMenuState> {
@@ -23,6 +24,12 @@ class IPuzzleScreens : public RegisteredListener<IPuzzleScreens> {
     virtual void OnPuzzleComplete() = 0;
     // The gameplay menu with that world level (the video sequence asks for its levels so).
     virtual void OnLevelSelected(const std::string& worldName, int levelIndex) = 0;
+};
+
+// The explained hint's sentence and highlight on the gameplay screen.
+class IHintExplanationListener : public RegisteredListener<IHintExplanationListener> {
+  public:
+    virtual void OnHintExplained(const HintExplanation& hint) = 0;
 };
 
 // The tutorial overlay: a level starts, or ends or is left.

@@ -70,6 +70,14 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     if (motion.label() != nullptr) {
         motion.label()->color = UI_Style::Ink;
     }
+    auto explain = kit::Toggle(column, "ExplainHints").Text("STR_EXPLAIN_HINTS").Weight(0.9f);
+    explain.OnChange([self](bool on) {
+        if (UI_SettingsMenu* menu = self.Get())
+            menu->OnExplainHintsChanged(on);
+    });
+    if (explain.label() != nullptr) {
+        explain.label()->color = UI_Style::Ink;
+    }
 
     auto buttons = kit::Row(column, "Buttons").Gap(0.04f).Weight(1);
     UI_PopupParts::Choice(buttons, "Language", "STR_LANGUAGE", false, [] {
@@ -101,6 +109,7 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     popup->SfxVolumeSlider = sfx.slider();
     popup->ShowMistakesToggle = mistakes.toggle();
     popup->ReduceMotionToggle = motion.toggle();
+    popup->ExplainHintsToggle = explain.toggle();
     return popup;
 }
 
@@ -118,6 +127,9 @@ void UI_SettingsMenu::OnShowCalled() {
     }
     if (engine::Toggle* motion = ReduceMotionToggle.Get()) {
         motion->SetIsOn(zoPrefs::GetBool(zoPrefs::REDUCE_MOTION, false), false);
+    }
+    if (engine::Toggle* explain = ExplainHintsToggle.Get()) {
+        explain->SetIsOn(zoPrefs::GetBool(zoPrefs::EXPLAIN_HINTS, true), false);
     }
 }
 
@@ -147,6 +159,11 @@ void UI_SettingsMenu::OnShowMistakesChanged(bool on) {
 void UI_SettingsMenu::OnReduceMotionChanged(bool on) {
     zoPrefs::SetBool(zoPrefs::REDUCE_MOTION, on);
     ReducedMotion::Set(on);
+}
+
+void UI_SettingsMenu::OnExplainHintsChanged(bool on) {
+    // The next hint reads it.
+    zoPrefs::SetBool(zoPrefs::EXPLAIN_HINTS, on);
 }
 
 void UI_SettingsMenu::OnPrivacyPolicyTapped() {

@@ -1,6 +1,6 @@
 // The settings popup: music and sound-effect volumes (the effects slider plays a sample of the new
-// volume at most every 0.5 s), the "Show mistakes" choice, the language and (on the desktop) the
-// graphics popups, and the privacy policy page. Closing it writes the preferences.
+// volume at most every 0.5 s), the "Show mistakes" and "Explain hints" choices, the language and (on the
+// desktop) the graphics popups, and the privacy policy page. Closing it writes the preferences.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ class UI_SettingsMenu : public UI_PopupAnimator {
     engine::Handle<engine::Slider> SfxVolumeSlider;
     engine::Handle<engine::Toggle> ShowMistakesToggle;
     engine::Handle<engine::Toggle> ReduceMotionToggle;
+    engine::Handle<engine::Toggle> ExplainHintsToggle;
     // A scene setting; opened through the application's safe link opener.
     std::string PrivacyPolicyURL;
 
@@ -25,6 +26,7 @@ class UI_SettingsMenu : public UI_PopupAnimator {
     void OnSfxVolumeChanged(float value);
     void OnShowMistakesChanged(bool on);
     void OnReduceMotionChanged(bool on);
+    void OnExplainHintsChanged(bool on);
     void OnPrivacyPolicyTapped();
 
     // desktop: with the graphics button.

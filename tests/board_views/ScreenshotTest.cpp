@@ -156,7 +156,7 @@ TEST(BoardScreenshot, TheEndingLoopKeepsItsWidthWhereStraightSidesMeet) {
         const engine::Vector3 at = corner->GetPosition();
         s.setup->camera->transform().SetPosition({at.x, at.y, -10});
         s.engine->Step(1 / 60.f);
-        const std::string file = ::testing::TempDir() + "board_joint.png";
+        const std::string file = Shot("board_joint.png");
         ASSERT_TRUE(s.engine->SaveScreenshot(file));
         // Across the line, just inside its half width (0.065), on both sides of the loop.
         const engine::Vector3 across =

@@ -281,3 +281,27 @@ TEST(FocusNavigator, TheRingIsDrawnRoundTheFocusedWidgetOnlyWhereItIsNow) {
     ui.navigator->Hide();
     EXPECT_LT(drawn(340, ringAboveE).b, 20) << "a hidden ring draws nothing";
 }
+
+TEST(FocusNavigator, DownFromAWideWidgetReachesTheNarrowOneJustBelowItBeforeOneFarBelow) {
+    // A settings card: a wide check box, a narrow drop-down to the right under it, a wide button
+    // at the bottom.
+    FocusScene ui;
+    for (const char* name : {"A", "B", "C", "D", "E", "Slider", "Toggle"}) {
+        ui.scene.Find(name)->SetActive(false);
+    }
+    const auto add = [&](const char* name, Vector2 centre, float width) {
+        Button* button = ui.AddButton(name, centre);
+        button->GetComponent<RectTransform>()->sizeDelta = {width, 40};
+    };
+    add("Wide", {200, 200}, 300);
+    add("Narrow", {300, 140}, 80);
+    add("Bottom", {200, 40}, 300);
+    ui.Frame();
+    ui.navigator->Focus(ui.scene.Find("Wide")->GetComponent<Button>());
+    ui.Key(KeyCode::DownArrow);
+    EXPECT_EQ(ui.Focused(), "Narrow");
+    ui.Key(KeyCode::DownArrow);
+    EXPECT_EQ(ui.Focused(), "Bottom");
+    ui.Key(KeyCode::UpArrow);
+    EXPECT_EQ(ui.Focused(), "Narrow");
+}

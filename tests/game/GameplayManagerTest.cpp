@@ -168,6 +168,42 @@ TEST_F(GameplayManagerTest, LeavingAndRestartingRestoresDrawnAndHintedSides) {
     EXPECT_EQ(hintedAfter, hinted);
 }
 
+TEST_F(GameplayManagerTest, ExplainedHintsPointAtAWrongLineFirstAndOffHintAsBefore) {
+    StartWorldLevel("normal_3_1", 3);
+    GameGrid* board = gameplay->GetGameGrid();
+    const auto hintedSides = [&] {
+        std::vector<int> hinted;
+        for (size_t i = 0; i < board->GetSides().size(); ++i) {
+            if (board->GetSides()[i]->IsHinted)
+                hinted.push_back(static_cast<int>(i));
+        }
+        return hinted;
+    };
+    Side* wrong = nullptr;
+    for (const auto& side : board->GetSides()) {
+        if (!side->ShouldBeFilled && wrong == nullptr)
+            wrong = side.get();
+    }
+    ASSERT_NE(wrong, nullptr);
+    Toggle(wrong);
+    ASSERT_TRUE(gameplay->ShowHint()); // spent on pointing at the wrong line
+    EXPECT_TRUE(hintedSides().empty());
+    EXPECT_TRUE(gameplay->HasAlteredForSave());
+    Toggle(wrong);
+    ASSERT_TRUE(gameplay->ShowHint());
+    const std::vector<int> explained = hintedSides();
+    ASSERT_EQ(explained.size(), 1u);
+    EXPECT_TRUE(board->GetSides()[explained[0]]->ShouldBeFilled);
+    // Off, the hint marks a side as it always has: one more solution side.
+    zoPrefs::SetBool(zoPrefs::EXPLAIN_HINTS, false);
+    ASSERT_TRUE(gameplay->ShowHint());
+    zoPrefs::SetBool(zoPrefs::EXPLAIN_HINTS, true);
+    const std::vector<int> plain = hintedSides();
+    ASSERT_EQ(plain.size(), 2u);
+    for (int side : plain)
+        EXPECT_TRUE(board->GetSides()[side]->ShouldBeFilled);
+}
+
 TEST_F(GameplayManagerTest, NextPuzzleRules) {
     const struct {
         int index;

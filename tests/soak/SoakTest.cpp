@@ -2,7 +2,8 @@
 // calls through the game's real scene assembly and input path, on the desktop and the handheld
 // layout. It passes when nothing crashed (and, under the sanitizers, nothing was reported or leaked)
 // and the heap stayed flat after warm-up. Frames: CORVEL_SOAK_FRAMES, else the build's default
-// (the full 20,000 in sanitizer builds, a few thousand otherwise); CORVEL_SOAK_SEED, another seed.
+// (10,000 in sanitizer builds, a few thousand otherwise); CORVEL_SOAK_SEED, another seed. Two seeds
+// a layout: four runs that go to different places, side by side on the machine's cores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,7 +168,9 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Soak,
                          ::testing::Values(SoakCase{"desktop", false, 1280, 720, 1501},
-                                           SoakCase{"handheld", true, 540, 960, 2702}),
+                                           SoakCase{"handheld", true, 540, 960, 2702},
+                                           SoakCase{"desktop_b", false, 1280, 720, 3917},
+                                           SoakCase{"handheld_b", true, 540, 960, 4423}),
                          [](const ::testing::TestParamInfo<SoakCase>& testInfo) {
                              return std::string(testInfo.param.name);
                          });

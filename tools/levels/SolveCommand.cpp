@@ -54,13 +54,20 @@ int RunSolve(const std::vector<std::string>& args) {
         }
         engine::LogCapture quiet; // the solver's notes on odd levels go to the JSON, not the console
         const auto start = std::chrono::steady_clock::now();
-        const SolveResult result = Solver(*level).Count(2);
-        std::optional<Difficulty> grade;
-        std::optional<RuleFamily> family;
-        if (result.IsUnique()) {
-            grade = GradeDifficulty(*level);
-            family = HardestFamilyNeeded(*level);
+        // Reasoning that finishes the level proves it unique; search counts only what it leaves.
+        SolveResult result;
+        std::optional<RuleFamily> family = HardestFamilyNeeded(*level);
+        std::vector<int> reasoned;
+        if (family && *family != RuleFamily::Search && ReasonedSolution(*level, reasoned)) {
+            result.NumSolutions = 1;
+            result.Solutions.push_back(reasoned);
+        } else {
+            result = Solver(*level).Count(2);
+            family = result.IsUnique() ? family : std::nullopt;
         }
+        std::optional<Difficulty> grade;
+        if (result.IsUnique())
+            grade = GradeDifficulty(*level);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 

@@ -26,11 +26,11 @@ std::optional<Grade> ParseGrade(std::string_view text) {
 RuleFamily GradeFamilies(Grade grade) {
     switch (grade) {
     case Grade::Easy:
-        return RuleFamily::NoEarlyLoop;
+        return RuleFamily::NoCutOff;
     case Grade::Normal:
-        return RuleFamily::NumberCorners;
+        return RuleFamily::NumberPairs;
     case Grade::Tricky:
-        return RuleFamily::InsideOutside;
+        return RuleFamily::Reach;
     case Grade::Hard:
         return RuleFamily::Trial;
     case Grade::Expert:
@@ -56,6 +56,7 @@ std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level) {
         return std::nullopt;
     for (int f = 0; f < static_cast<int>(RuleFamily::Search); ++f) {
         const RuleFamily family = static_cast<RuleFamily>(f);
+        reasoner.QueueEverything();
         if (!reasoner.Propagate(state, family))
             return reasoner.OutOfWork() ? std::optional<RuleFamily>(RuleFamily::Search) : std::nullopt;
         if (state.NumUnknown == 0) {
@@ -66,6 +67,22 @@ std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level) {
         }
     }
     return RuleFamily::Search;
+}
+
+bool ReasonedSolution(const GameGridData& level, std::vector<int>& solution) {
+    const SolverBoard board(level);
+    Reasoner reasoner(board);
+    ReasonState state;
+    solution.clear();
+    if (!reasoner.Load(state, {}) || !reasoner.Propagate(state, RuleFamily::Trial) || state.NumUnknown > 0)
+        return false;
+    std::vector<uint8_t> drawn(state.Sides.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
+        if (drawn[i])
+            solution.push_back(static_cast<int>(i));
+    }
+    return board.IsSolution(drawn);
 }
 
 std::optional<Grade> GradePuzzle(const GameGridData& level) {

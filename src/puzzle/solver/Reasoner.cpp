@@ -13,7 +13,7 @@ Reasoner::Reasoner(const SolverBoard& board) : _board(board) {
 }
 
 void Reasoner::ClearQueues() {
-    for (int q = 0; q < 3; ++q) {
+    for (int q = 0; q < NumQueues; ++q) {
         for (int place : _queue[q])
             _queued[q][place] = 0;
         _queue[q].clear();
@@ -46,7 +46,7 @@ bool Reasoner::Load(ReasonState& s, const std::vector<uint8_t>& known) {
     for (int cell : b.ClueCells()) {
         if (b.Clue(cell) > 4)
             return false;
-        for (int q = 0; q < 3; ++q) {
+        for (int q = 0; q < NumQueues; ++q) {
             const int place = q == 0 ? b.NumCorners() + cell : cell;
             if (!_queued[q][place]) {
                 _queued[q][place] = 1;
@@ -62,6 +62,23 @@ bool Reasoner::Load(ReasonState& s, const std::vector<uint8_t>& known) {
             return false;
     }
     return true;
+}
+
+void Reasoner::QueueEverything() {
+    const SolverBoard& b = _board;
+    const auto push = [&](int q, int place) {
+        if (!_queued[q][place]) {
+            _queued[q][place] = 1;
+            _queue[q].push_back(place);
+        }
+    };
+    for (int corner = 0; corner < b.NumCorners(); ++corner)
+        push(0, corner);
+    for (int cell : b.ClueCells()) {
+        push(0, b.NumCorners() + cell);
+        for (int q = 1; q < NumQueues; ++q)
+            push(q, cell);
+    }
 }
 
 void Reasoner::Touch(int side) {
@@ -81,6 +98,7 @@ void Reasoner::Touch(int side) {
                 continue;
             push(1, cell);
             push(2, cell);
+            push(3, cell);
         }
     }
     for (int cell : b.SideCells(side)) {
@@ -191,12 +209,17 @@ bool Reasoner::DrainLocal(ReasonState& s, RuleFamily upTo) {
             continue;
         }
         if (upTo >= RuleFamily::NumberCorners && !_queue[1].empty()) {
-            if (!NumberWithCorners(s, pop(1), found) || !Apply(s, found))
+            if (!NumberWithCorners(s, pop(1), false, found) || !Apply(s, found))
                 return false;
             continue;
         }
-        if (upTo >= RuleFamily::NumberPairs && !_queue[2].empty()) {
-            const int cell = pop(2);
+        if (upTo >= RuleFamily::CornerLines && !_queue[2].empty()) {
+            if (!NumberWithCorners(s, pop(2), true, found) || !Apply(s, found))
+                return false;
+            continue;
+        }
+        if (upTo >= RuleFamily::NumberPairs && !_queue[3].empty()) {
+            const int cell = pop(3);
             const int w = b.Width();
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
@@ -219,16 +242,18 @@ bool Reasoner::DrainLocal(ReasonState& s, RuleFamily upTo) {
 }
 
 bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
-    bool first = true;
+    // The board-wide rules look again after anything changed, or after the last round's rules
+    // decided something (a trial's inner reasoning leaves Changed cleared behind it).
+    bool look = true;
     std::vector<ReasonStep> steps;
     while (true) {
         if (!DrainLocal(s, upTo)) {
             ClearQueues();
             return false;
         }
-        if (s.NumUnknown == 0 || (!first && !s.Changed))
+        if (s.NumUnknown == 0 || (!look && !s.Changed))
             break;
-        first = false;
+        look = false;
         s.Changed = false;
         steps.clear();
         bool ok = true;
@@ -236,10 +261,16 @@ bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
             ok = EarlyLoops(s, steps, false);
         if (ok && steps.empty() && upTo >= RuleFamily::EvenCrossings)
             ok = Crossings(s, steps, false);
+        if (ok && steps.empty() && upTo >= RuleFamily::NoCutOff)
+            ok = Trials(s, RuleFamily::NoCutOff, steps, false, SIDE_UNKNOWN);
         if (ok && steps.empty() && upTo >= RuleFamily::InsideOutside)
             ok = Colours(s, steps, false);
+        if (ok && steps.empty() && upTo >= RuleFamily::LinkedSides)
+            ok = Links(s, steps, false);
+        if (ok && steps.empty() && upTo >= RuleFamily::Reach)
+            ok = Trials(s, RuleFamily::Reach, steps, false, SIDE_UNKNOWN);
         if (ok && steps.empty() && upTo >= RuleFamily::Trial)
-            ok = Trials(s, RuleFamily::InsideOutside, steps, false, SIDE_UNKNOWN);
+            ok = Trials(s, RuleFamily::Trial, steps, false, SIDE_UNKNOWN);
         for (const ReasonStep& step : steps) {
             if (!ok)
                 break;
@@ -251,6 +282,7 @@ bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
         }
         if (steps.empty() && !s.Changed)
             break;
+        look = !steps.empty();
     }
     if (s.NumUnknown == 0 && (s.NumOn == 0 || s.ClosedLoops != _board.NumPaths() || s.ClosedSides != s.NumOn))
         return false;
@@ -361,9 +393,10 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
         }
         break;
     case RuleFamily::NumberCorners:
+    case RuleFamily::CornerLines:
         for (int cell : b.ClueCells()) {
             Found found;
-            ok = NumberWithCorners(s, cell, found);
+            ok = NumberWithCorners(s, cell, family == RuleFamily::CornerLines, found);
             if (!ok || local(found, {cell}, -1))
                 break;
         }
@@ -389,6 +422,9 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
     case RuleFamily::EvenCrossings:
         ok = Crossings(s, steps, false);
         break;
+    case RuleFamily::LinkedSides:
+        ok = Links(s, steps, firstOnly);
+        break;
     case RuleFamily::InsideOutside:
         ok = Colours(s, steps, false);
         for (ReasonStep& step : steps) {
@@ -399,9 +435,11 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
                 break;
         }
         break;
+    case RuleFamily::NoCutOff:
+    case RuleFamily::Reach:
     case RuleFamily::Trial: {
         ReasonState copy = s;
-        ok = Trials(copy, RuleFamily::InsideOutside, steps, firstOnly, wanted);
+        ok = Trials(copy, family, steps, firstOnly, wanted);
         break;
     }
     case RuleFamily::Search:

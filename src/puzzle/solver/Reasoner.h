@@ -55,6 +55,10 @@ class Reasoner {
     // Applies the families up to upTo until nothing changes; false on a contradiction or when out of
     // work. Deductions only follow from the state, so the order of rules does not change the result.
     bool Propagate(ReasonState& state, RuleFamily upTo);
+    // Puts every corner and number back before the rules' queues, so that a Propagate with stronger
+    // families than the last one looks at the whole board again (trials drop what stronger families
+    // had waiting).
+    void QueueEverything();
 
     // The first deduction of the weakest family (up to upTo) that decides a side of the wanted value
     // (SIDE_UNKNOWN: either) straight from the state, scanning in board order. Nothing when none.
@@ -92,15 +96,21 @@ class Reasoner {
 
     bool CountCorner(const ReasonState& s, int corner, Found& out) const;
     bool CountCell(const ReasonState& s, int cell, Found& out) const;
-    bool NumberWithCorners(const ReasonState& s, int cell, Found& out) const;
+    // allCorners: every corner binds, lines arriving included, and the sides just outside the
+    // corners are decided too; else only the corners no line reaches yet bind.
+    bool NumberWithCorners(const ReasonState& s, int cell, bool allCorners, Found& out) const;
     bool NumberPair(const ReasonState& s, int cellA, int cellB, Found& out) const;
     // Board-wide rules. Each fills steps with (side, value, place) and returns false on contradiction.
     bool EarlyLoops(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly) const;
     bool Crossings(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly) const;
     bool Colours(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
+    bool Links(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
+    int FindLink(int side, int& parity);
     // Each refuted supposition is applied to s at once (with the inner families), so later trials
     // build on it; firstOnly stops at the first one of the wanted value.
-    bool Trials(ReasonState& s, RuleFamily inner, std::vector<ReasonStep>& steps, bool firstOnly,
+    // As Reach only sides at a line's end are tried, as NoCutOff only drawing a side between two
+    // line ends; both reason by counting alone before the connection check.
+    bool Trials(ReasonState& s, RuleFamily family, std::vector<ReasonStep>& steps, bool firstOnly,
                 SideState wanted);
 
     // The neighbours a pair rule pairs a tile with (right, down, down-right, down-left).
@@ -113,11 +123,16 @@ class Reasoner {
     std::vector<int> ColourPath(const ReasonState& s, int from, int to) const;
 
     const SolverBoard& _board;
-    std::vector<int> _queue[3]; // counting places, numbers with corners, pairs
-    std::vector<uint8_t> _queued[3];
+    // Counting places (corners, then tiles), numbers with corners, corner lines, pairs.
+    static constexpr int NumQueues = 4;
+    std::vector<int> _queue[NumQueues];
+    std::vector<uint8_t> _queued[NumQueues];
     std::vector<int> _parent;
     std::vector<uint8_t> _parity;
     std::vector<int> _reached;
+    std::vector<int> _linkParent;
+    std::vector<uint8_t> _linkParity;
+    std::vector<int> _linkSource; // the place (corner, or NumCorners + tile) that first tied a side
     std::vector<int> _stack;
     int _stamp = 0;
     int _positiveClues = 0;

@@ -60,7 +60,7 @@ bool Reasoner::CountCell(const ReasonState& s, int cell, Found& out) const {
     return true;
 }
 
-bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, Found& out) const {
+bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, bool allCorners, Found& out) const {
     const SolverBoard& b = _board;
     const auto& sides = b.CellSides(cell);
     const auto& corners = b.CellCorners(cell);
@@ -100,7 +100,9 @@ bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, Found& out) con
         for (int k = 0; k < 4 && fits; ++k) {
             const unsigned pair = (1u << CornerSlots[k][0]) | (1u << CornerSlots[k][1]);
             degree[k] = Bits(m & pair) + outsideOn[k];
-            fits = CornerFits(degree[k], outsideOpen[k]);
+            // Without allCorners a corner that a line reaches asks nothing but room.
+            fits =
+                CornerFits(degree[k], outsideOpen[k]) || (!allCorners && outsideOn[k] > 0 && degree[k] <= 2);
         }
         if (!fits)
             continue;
@@ -125,7 +127,7 @@ bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, Found& out) con
         else if ((ever & bit) == 0)
             out.Add(sides[slot], SIDE_OFF);
     }
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4 && allCorners; ++k) {
         if (!outerOn[k] && !outerOff[k])
             continue;
         for (int side : b.CornerSides(corners[k])) {
@@ -464,16 +466,26 @@ std::vector<int> Reasoner::ColourPath(const ReasonState& s, int from, int to) co
     return path;
 }
 
-bool Reasoner::Trials(ReasonState& s, RuleFamily inner, std::vector<ReasonStep>& steps, bool firstOnly,
+bool Reasoner::Trials(ReasonState& s, RuleFamily family, std::vector<ReasonStep>& steps, bool firstOnly,
                       SideState wanted) {
     const SolverBoard& b = _board;
+    const bool reach = family == RuleFamily::Reach;
+    const bool cutOff = family == RuleFamily::NoCutOff;
+    // Reach and NoCutOff count only; a trial reasons with everything short of other trials.
+    const RuleFamily inner = reach || cutOff ? RuleFamily::Counting : RuleFamily::LinkedSides;
     const int64_t copyCost = static_cast<int64_t>(s.Sides.size() + 8 * s.Mate.size()) / 64 + 1;
     for (int side = 0; side < b.NumSides(); ++side) {
         if (s.Sides[side] != SIDE_UNKNOWN)
             continue;
+        const bool endA = s.CornerOn[b.SideCorners(side)[0]] == 1;
+        const bool endB = s.CornerOn[b.SideCorners(side)[1]] == 1;
+        if ((reach && !endA && !endB) || (cutOff && !(endA && endB)))
+            continue;
         for (SideState guess : {SIDE_ON, SIDE_OFF}) {
             const SideState other = guess == SIDE_ON ? SIDE_OFF : SIDE_ON;
             if (firstOnly && wanted != SIDE_UNKNOWN && other != wanted)
+                continue;
+            if (cutOff && guess == SIDE_OFF)
                 continue;
             _work += copyCost;
             ReasonState trial = s;
@@ -487,7 +499,7 @@ bool Reasoner::Trials(ReasonState& s, RuleFamily inner, std::vector<ReasonStep>&
             step.Side = side;
             step.Value = other;
             step.Supposed = guess;
-            step.Family = RuleFamily::Trial;
+            step.Family = family;
             for (int cell : b.SideCells(side)) {
                 if (cell >= 0)
                     step.Tiles.push_back(cell);

@@ -14,22 +14,33 @@ enum class RuleFamily : uint8_t {
     Counting = 0,
     // A side that would close a loop while lines remain outside it stays empty.
     NoEarlyLoop = 1,
-    // One number together with its four corners: of the ways to draw its lines, only those that let
-    // every corner end with none or two lines remain (3s and 1s in corners, lines entering a 1 or 3).
+    // One number with the corners that no line reaches yet: such a corner takes both of the number's
+    // sides there or neither (3s and 1s in the board's corners, a number beside crossed sides).
     NumberCorners = 2,
+    // Joining two line ends would cut a number or other lines off from the rest.
+    NoCutOff = 3,
+    // One number with all its corners, lines arriving included: its own sides and the sides just
+    // outside its corners (a line entering a 1's or a 3's corner, a 2 in a corner of the board).
+    CornerLines = 4,
     // Two numbers side by side or corner to corner, reasoned about together (two 3s, a 3 by a 0...).
-    NumberPairs = 3,
+    NumberPairs = 5,
     // Every row and column of the board is crossed by the loop an even number of times.
-    EvenCrossings = 4,
+    EvenCrossings = 6,
     // Tiles are inside or outside the loop: a line parts two tiles, an empty side joins them.
-    InsideOutside = 5,
+    InsideOutside = 7,
+    // Corners and numbers tie open sides in pairs, both or exactly one; followed across the board,
+    // the ties decide sides.
+    LinkedSides = 8,
+    // The loop must stay one: a side whose other choice, after counting, would cut lines or a number
+    // off from the rest.
+    Reach = 9,
     // Suppose a side one way; the rules above run into a contradiction, so it is the other way.
-    Trial = 6,
+    Trial = 10,
     // Nothing short of a longer search decides any side.
-    Search = 7,
+    Search = 11,
 };
 
-inline constexpr int NumRuleFamilies = 8;
+inline constexpr int NumRuleFamilies = 12;
 
 // Lower-case key of a family ("counting", "no_early_loop", ...): the translation keys and the
 // tools' output use it.

@@ -244,9 +244,13 @@ void FocusNavigator::Move(Direction direction) {
         if (along <= 1.0f) {
             continue;
         }
-        // Straight ahead wins over nearer widgets off to the side.
-        const float across = std::fabs(d.x * axis.y - d.y * axis.x);
-        const float score = along + 2.0f * across;
+        // Straight ahead wins over nearer widgets off to the side: the sideways distance counts
+        // only where the two rectangles do not overlap across the direction (a wide check box over
+        // a narrow drop-down still leads down to it).
+        const bool vertical = axis.x == 0;
+        const float gap = vertical ? std::max({0.0f, to.x - from.xMax(), from.x - to.xMax()})
+                                   : std::max({0.0f, to.y - from.yMax(), from.y - to.yMax()});
+        const float score = along + 2.0f * gap;
         if (score < bestScore) {
             bestScore = score;
             best = s;
