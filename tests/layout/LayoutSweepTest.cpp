@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FontManager.h"
 #include "framework/Locale.h"
 #include "framework/zoLocalisationManager.h"
 #include "layout/LayoutCheck.h"
@@ -82,6 +83,8 @@ std::vector<std::string> CheckScreen(const std::string& screen, Locale locale, c
     engine::Application::ResetQuit();
     engine::SettingsStore::ResetForTests();
     zoLocalisationManager::Instance()->ResetForTests();
+    // A thousand scenes open the faces at many sizes: each is closed again, not kept for the next.
+    engine::FontManager::Instance().CloseAll();
     return faults;
 }
 
