@@ -11,6 +11,7 @@
 #   --runs N        runs per case; the table shows the median (default 1)
 #   --drag          drag back and forth across the middle of the window while sampling (needs xdotool)
 #   --headless      run offscreen instead (memory only: 300 stepped frames)
+#   --reduce-motion start with the player's "Reduce motion" setting on
 #
 # Cases of --table: main menu, 10 x 10, 20 x 20 and 40 x 40 levels left alone, the first tutorial
 # level with its demonstration trail, a solved level with its popup at rest, dragging across a
@@ -27,6 +28,7 @@ runs=1
 drag=0
 headless=0
 table=0
+reduce=0
 game_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -37,6 +39,7 @@ while [ $# -gt 0 ]; do
     --drag) drag=1; shift ;;
     --headless) headless=1; shift ;;
     --table) table=1; shift ;;
+    --reduce-motion) reduce=1; shift ;;
     --) shift; game_args=("$@"); break ;;
     *) echo "measure-idle.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -79,11 +82,21 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 presents() { awk '{print $1}' "$1" 2>/dev/null || echo 0; }
 
+# A fresh data folder for one run (with the reduce-motion preference when asked).
+new_data() {
+  local data="$work/data.$RANDOM"
+  mkdir -p "$data"
+  if [ "$reduce" = 1 ]; then
+    printf '# Corvel settings: kind key value\nstring REDUCE_MOTION TRUE\n' >"$data/settings.txt"
+  fi
+  echo "$data"
+}
+
 # One window run: prints "cpu% fps peakMB threads first-frame-ms".
 window_run() {
   local drag_it="$1"; shift
-  local data="$work/data.$RANDOM"
-  mkdir -p "$data"
+  local data
+  data=$(new_data)
   local count="$work/presents.$RANDOM"
   local start_ns
   start_ns=$(date +%s%N)
@@ -124,8 +137,8 @@ window_run() {
 
 # Peak memory (MB) of an offscreen run of 300 stepped frames.
 headless_run() {
-  local data="$work/data.$RANDOM"
-  mkdir -p "$data"
+  local data
+  data=$(new_data)
   /usr/bin/time -f "%M" -o "$work/time.out" "$game" --headless --frames 300 --data-dir "$data" --lang en \
     "$@" >/dev/null 2>&1 || true
   awk '{printf "%.0f\n", $1 / 1024}' "$work/time.out"

@@ -6,6 +6,7 @@
 #include "app/LanguageStart.h"
 #include "app/ScreenRegistry.h"
 #include "engine/base/Clock.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
@@ -20,6 +21,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 namespace app {
 
@@ -54,10 +58,53 @@ bool OpenPuzzle(const CommandLine& options, GameScene& game) {
 
 } // namespace
 
+namespace {
+
+// A screen opened for a picture plays on a copy of the player's folder (removed afterwards), so
+// nothing it does (a solve, an unlocked world, a preference) reaches what the player saved.
+class ScratchDataFolder {
+  public:
+    ScratchDataFolder() {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path real = engine::DataFolder::Path();
+        _real = real;
+        _path = fs::temp_directory_path(error) / ("corvel-screen-" + std::to_string(::getpid()));
+        fs::remove_all(_path, error);
+        fs::create_directories(_path, error);
+        for (const fs::directory_entry& entry : fs::directory_iterator(real, error)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("corvel.log")) {
+                fs::copy(entry.path(), _path / name, fs::copy_options::recursive, error);
+            }
+        }
+        engine::Log::Info("The screen plays on a copy of the data folder: " + _path.string());
+        engine::DataFolder::SetOverride(_path);
+    }
+    ~ScratchDataFolder() {
+        engine::DataFolder::SetOverride(_real);
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+  private:
+    std::filesystem::path _path;
+    std::filesystem::path _real;
+};
+
+} // namespace
+
 int RunGame(const CommandLine& options) {
+    // Outlives the engine: its teardown may still write into the folder in use.
+    std::optional<ScratchDataFolder> scratch;
     auto engine = StartEngine(options);
     if (!engine) {
         return 1;
+    }
+    if (!options.screen.empty()) {
+        scratch.emplace();
     }
     // The random puzzle must differ from player to player; daily puzzles reseed from the date.
     engine::Random::InitState(static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() ^

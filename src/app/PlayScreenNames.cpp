@@ -47,7 +47,8 @@ bool IsWorld(GameScene& game, const std::string& world) {
 } // namespace
 
 void RegisterPlayScreens(ScreenRegistry& registry) {
-    // A first solve in the middle of a world: star, points and the world's progress.
+    // The first level of the first Classic world ("Classic 1 - 1") solved for the first time: its
+    // star, points and the world's progress. The run plays on a copy of the data folder.
     registry.Add({"complete",
                   "",
                   [](GameScene& game, const std::string&) {

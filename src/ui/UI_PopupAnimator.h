@@ -37,6 +37,13 @@ class UI_PopupAnimator : public zoPopupItem {
     }
     bool IsTransitioning() const { return _isTransitioning; }
     bool IsHiding() const { return _isHiding; }
+    // A showing popup that is still waiting or dropping ends its drop in the next update.
+    void FinishTransitionIn() {
+        if (_isTransitioning && !_isHiding) {
+            _startDelay = 0;
+            _currentTransitionTime = _totalTransitionTime;
+        }
+    }
     float GetUnderlayAlphaMultiplier() const { return _underlayAlphaMultiplier; }
     float GetTotalHeight() const { return _totalHeight; }
     // The underlay's current opacity (0 to 1 of UnderlayColor's).

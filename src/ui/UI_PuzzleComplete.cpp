@@ -1,6 +1,8 @@
 // The puzzle-complete popup: its layout, the record of the solve and the timed count-ups.
 #include "ui/UI_PuzzleComplete.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -193,7 +195,57 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
 
 void UI_PuzzleComplete::Update() {
     FollowWindowShape();
+    if (IsCelebrating() && SkipPressed()) {
+        SkipCelebration();
+    }
     UI_PopupAnimator::Update();
+}
+
+bool UI_PuzzleComplete::SkipPressed() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1)) {
+        return true;
+    }
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        if (Input::GetTouch(i).phase == engine::TouchPhase::Began) {
+            return true;
+        }
+    }
+    return Input::anyKeyDown() && !Input::GetKeyDown(KeyCode::Escape) &&
+           !Input::GetKeyDown(KeyCode::Backspace);
+}
+
+bool UI_PuzzleComplete::IsCelebrating() const {
+    return (IsTransitioning() && !IsHiding()) || _mainAnimationSequence.IsRunning() ||
+           _introSequence.IsRunning();
+}
+
+void UI_PuzzleComplete::GrowToFullSize() {
+    _introSequence.Stop();
+    engine::GameObject* const grown[] = {StarImage,
+                                         TickImage,
+                                         GiftImage,
+                                         PuzzleCompleteHeadingContainer,
+                                         AreaCompleteHeadingContainer,
+                                         CongratsMessageText != nullptr ? CongratsMessageText->gameObject()
+                                                                        : nullptr};
+    for (engine::GameObject* object : grown) {
+        SetScale(object, 1);
+    }
+}
+
+void UI_PuzzleComplete::SkipCelebration() {
+    if (IsTransitioning() && !IsHiding()) {
+        // The drop ends in the next step of the animator, which then awards and starts the counts;
+        // those are finished below as soon as they have started.
+        FinishTransitionIn();
+        _skipCounts = true;
+    }
+    GrowToFullSize();
+    if (_mainAnimationSequence.IsRunning()) {
+        InteruptEngingAnimationSequences();
+    }
 }
 
 void UI_PuzzleComplete::FollowWindowShape() {
@@ -203,6 +255,7 @@ void UI_PuzzleComplete::FollowWindowShape() {
 
 void UI_PuzzleComplete::OnShowCalled() {
     gameObject()->SetActive(true);
+    _skipCounts = false;
     _startDelay = OpeningStartDelay;
     InitDetails();
     _introSequence.Stop();
@@ -217,6 +270,10 @@ void UI_PuzzleComplete::OnHideCalled() {
 void UI_PuzzleComplete::OnTrasitionInEnd() {
     _mainAnimationSequence.Stop();
     _mainAnimationSequence = StartSequence(ResultsSequence());
+    if (_skipCounts) {
+        _skipCounts = false;
+        InteruptEngingAnimationSequences();
+    }
     zoSoundManager::Instance()->Play(SND_STAR_AWARDED, 0);
     if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->UpdateDisplay();
@@ -364,6 +421,9 @@ void UI_PuzzleComplete::HighlightText(float t, engine::Text* text, float finalAl
 void UI_PuzzleComplete::InteruptEngingAnimationSequences() {
     _mainAnimationSequence.Stop();
     _subAnimationSequence.Stop();
+    SetNumber(Hints_Total_Text, _userHints_start + _userHints_change);
+    HighlightText(1, Hints_Total_Text, 1, true);
+    HighlightText(1, Hints_Awarded_Text, _fadedOutAlpha, true);
     SetNumber(Stars_Total_Text, _userStars_start + _userStars_change);
     HighlightText(1, Stars_Total_Text, 1, true);
     HighlightText(1, Stars_Awarded_Text, _fadedOutAlpha, true);

@@ -74,6 +74,11 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     float GetWorldPercentageChange() const { return _worldPercentage_change; }
     bool IsAreaCompleteDialog() const { return _isAreaCompleteDialog; }
     bool IsCounting() const { return _mainAnimationSequence.IsRunning(); }
+    // The ending picture (before the card comes), the card's drop or the count-ups are under way:
+    // a click, tap or key skips them.
+    bool IsCelebrating() const;
+    // Straight to the final state: the card in place, every count at its end.
+    void SkipCelebration();
 
   protected:
     void OnShowCalled() override;
@@ -81,6 +86,9 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     void OnTrasitionInEnd() override;
 
   private:
+    // A click, a tap or a key other than back (which leaves the popup as ever).
+    static bool SkipPressed();
+    void GrowToFullSize();
     void InitDetails();
     engine::Sequence IntroSequence();
     engine::Sequence ResultsSequence();
@@ -94,6 +102,7 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     engine::SequenceHandle _mainAnimationSequence;
     engine::SequenceHandle _subAnimationSequence;
     engine::SequenceHandle _introSequence;
+    bool _skipCounts = false;
     float _worldPercentage_start = 0;
     float _worldPercentage_change = 0;
     int _userStars_start = 0;

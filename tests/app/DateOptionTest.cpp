@@ -69,13 +69,16 @@ TEST(DateOption, TheDailyPuzzlesOfARunAreThoseOfItsDateAndTheNextDayReplacesThem
     ASSERT_TRUE(DailyFile(folder, 2).has_value());
     EXPECT_EQ(*DailyFile(folder, 2), GeneratedPuzzles::GenerateDailyPuzzleForDay(first, 2));
 
-    // The next day's first look at the daily puzzles makes that day's four.
+    // A picture of the daily menu on the next day changes nothing the player saved...
     ASSERT_EQ(RunOn(folder, "2027-01-02", {"--screen", "daily"}), 0);
-    for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
-        ASSERT_TRUE(DailyFile(folder, size).has_value()) << size;
-        EXPECT_EQ(*DailyFile(folder, size), GeneratedPuzzles::GenerateDailyPuzzleForDay(first + 1, size))
-            << size;
-    }
+    ASSERT_TRUE(DailyFile(folder, 2).has_value());
+    EXPECT_EQ(*DailyFile(folder, 2), GeneratedPuzzles::GenerateDailyPuzzleForDay(first, 2));
+
+    // ...and playing on that day replaces the old day's puzzles by its own.
+    ASSERT_EQ(RunOn(folder, "2027-01-02", {"--daily", "1"}), 0);
+    ASSERT_TRUE(DailyFile(folder, 0).has_value());
+    EXPECT_EQ(*DailyFile(folder, 0), GeneratedPuzzles::GenerateDailyPuzzleForDay(first + 1, 0));
+    EXPECT_FALSE(DailyFile(folder, 2).has_value()) << "the old day's puzzle is gone";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -47,5 +48,37 @@ TEST(GameRun, RandomPuzzleKeepsItsPaletteAcrossRunsAndDiffersBetweenPlayers) {
     // Another player (a fresh data folder) gets a puzzle of their own.
     ASSERT_EQ(RunRandomPuzzle(second.Path()), 0);
     EXPECT_NE(ReadFile(second.Path() / "random_0.json"), puzzle);
+    engine::DataFolder::SetOverride({});
+}
+
+TEST(GameRun, AScreenOpenedForAPictureLeavesThePlayersFilesAsTheyWere) {
+    TempFolder data("screenrun");
+    // A player with some progress: a random puzzle under way, its settings written.
+    ASSERT_EQ(RunRandomPuzzle(data.Path()), 0);
+    auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.Path())) {
+            const std::string name = fs::relative(entry.path(), data.Path()).string();
+            if (entry.is_regular_file() && !name.starts_with("corvel.log")) {
+                files[name] = ReadFile(entry.path());
+            }
+        }
+        return files;
+    };
+    const auto before = snapshot();
+    ASSERT_FALSE(before.empty());
+
+    for (const char* screen : {"complete", "complete_world", "unlock_flight:normal_3_1"}) {
+        SCOPED_TRACE(screen);
+        app::CommandLine options;
+        options.headless = true;
+        options.screen = screen;
+        options.dataDir = data.Path().string();
+        options.screenshot = (data.Path() / "shot.png").string();
+        ASSERT_EQ(app::RunGame(options), 0);
+        ASSERT_TRUE(fs::exists(data.Path() / "shot.png"));
+        fs::remove(data.Path() / "shot.png");
+        EXPECT_EQ(snapshot(), before) << "the picture's solve, unlock or stars reached the player's files";
+    }
     engine::DataFolder::SetOverride({});
 }

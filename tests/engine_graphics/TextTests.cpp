@@ -8,6 +8,9 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Utf8.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/Offscreen.h"
 
 using namespace engine;
@@ -148,4 +151,39 @@ TEST(Text, UnknownFontFallsBackToTheDefaultWithAWarning) {
     EXPECT_EQ(FontManager::Instance().GetFont("No Such Family 9000"), FontManager::Instance().DefaultFont());
     EXPECT_TRUE(
         log.Contains(LogLevel::Warning, "Font not found: No Such Family 9000, using the default font"));
+}
+
+TEST(Text, BestFitOnOneLineIsTheLargestSizeThatFits) {
+    testsupport::Offscreen target(64, 64); // fonts need the video subsystem
+    Scene scene;
+    GameObject* o = scene.CreateObject("label");
+    auto* rect = o->AddComponent<RectTransform>();
+    auto* label = o->AddComponent<Text>();
+    label->wrap = false;
+    label->bestFit = true;
+    label->minSize = 6;
+    label->maxSize = 60;
+    // Whether the text at this size lies within the box (on one line).
+    const auto fits = [&](int size, Vector2 box) {
+        label->fontSize = size;
+        const Vector2 extent = label->PreferredSize();
+        return extent.x <= box.x + 0.5f && extent.y <= box.y + 0.5f;
+    };
+    for (const char* text : {"Bewegung reduzieren", "OK", "動きを減らす"}) {
+        for (const Vector2 box :
+             {Vector2{30, 40}, Vector2{120, 40}, Vector2{260, 30}, Vector2{900, 80}, Vector2{4, 4}}) {
+            SCOPED_TRACE(std::string(text) + " in " + std::to_string(box.x) + " x " + std::to_string(box.y));
+            label->text = text;
+            rect->sizeDelta = box;
+            const int fitted = label->BestFitSize(1);
+            ASSERT_GE(fitted, label->minSize);
+            ASSERT_LE(fitted, label->maxSize);
+            if (fitted > label->minSize) {
+                EXPECT_TRUE(fits(fitted, box));
+            }
+            if (fitted < label->maxSize) {
+                EXPECT_FALSE(fits(fitted + 1, box)) << "one size larger fits too";
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Overlay.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 
 #include <SDL2/SDL.h>
 
@@ -51,6 +52,11 @@ void RenderPass::Record(Scene& scene, SDL_Renderer* renderer, int width, int hei
     damage.SetTargetSize(width, height);
     damage.BeginRecord();
     _recording = &damage;
+    _recorded.clear();
+    _recordedBounds.clear();
+    _cameraStarts.clear();
+    _recordedFrame = Time::frameCount();
+    _recordedScene = &scene;
     painter.SetRecorder(&damage);
     Pass(scene, renderer, width, height, pixelDensity);
     painter.SetRecorder(nullptr);
@@ -104,6 +110,7 @@ void RenderPass::Pass(Scene& scene, SDL_Renderer* renderer, int width, int heigh
         Clear(renderer, width, height, 0, 0, 0, 255);
     }
     _lastDrawCount = 0;
+    size_t cameraIndex = 0;
     for (Camera* camera : _cameras) {
         if (camera->clearFlags == Camera::ClearFlags::SolidColor) {
             const Color& c = camera->backgroundColor;
@@ -113,6 +120,23 @@ void RenderPass::Pass(Scene& scene, SDL_Renderer* renderer, int width, int heigh
         context.worldToPixel = flip * camera->WorldToScreenMatrix();
         context.pixelsPerUnit = 1.0f / camera->worldUnitsPerPixel();
 
+        // A clipped draw right after this frame's recording replays its sorted list, and leaves out
+        // every renderer whose recorded pixels miss the clip.
+        const bool replay = _clip != nullptr && _recordedFrame == Time::frameCount() &&
+                            _recordedScene == &scene && cameraIndex < _cameraStarts.size();
+        if (replay) {
+            const size_t end =
+                cameraIndex + 1 < _cameraStarts.size() ? _cameraStarts[cameraIndex + 1] : _recorded.size();
+            for (size_t i = _cameraStarts[cameraIndex]; i < end; ++i) {
+                SDL_Rect inside;
+                if (SDL_IntersectRect(&_recordedBounds[i], _clip, &inside) == SDL_TRUE) {
+                    _recorded[i]->Draw(context);
+                }
+            }
+            _lastDrawCount += static_cast<int>(end - _cameraStarts[cameraIndex]);
+            ++cameraIndex;
+            continue;
+        }
         _renderers.clear();
         for (Renderer* r : scene.renderers()) {
             const int layer = r->gameObject()->layer;
@@ -121,10 +145,21 @@ void RenderPass::Pass(Scene& scene, SDL_Renderer* renderer, int width, int heigh
             }
         }
         std::sort(_renderers.begin(), _renderers.end(), DrawsBefore<Renderer>);
-        for (Renderer* r : _renderers) {
-            r->Draw(context);
+        if (_recording != nullptr) {
+            _cameraStarts.push_back(_recorded.size());
+            for (Renderer* r : _renderers) {
+                const int first = _recording->recordedCount();
+                r->Draw(context);
+                _recorded.push_back(r);
+                _recordedBounds.push_back(_recording->BoundsSince(first));
+            }
+        } else {
+            for (Renderer* r : _renderers) {
+                r->Draw(context);
+            }
         }
         _lastDrawCount += static_cast<int>(_renderers.size());
+        ++cameraIndex;
     }
 
     context.camera = nullptr;

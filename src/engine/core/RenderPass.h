@@ -4,10 +4,11 @@
 // recorded (listed, not drawn) to find what changed, and drawn clipped to the changed region.
 #pragma once
 
+#include <SDL2/SDL_rect.h>
+
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Rect;
 
 namespace engine {
 
@@ -36,6 +37,13 @@ class RenderPass {
 
     FrameDamage* _recording = nullptr;
     const SDL_Rect* _clip = nullptr;
+    // The last recording: its renderers in drawing order, each with the bounds of its pixels, and
+    // where each camera's run of them starts.
+    std::vector<Renderer*> _recorded;
+    std::vector<SDL_Rect> _recordedBounds;
+    std::vector<size_t> _cameraStarts;
+    int _recordedFrame = -1;
+    const Scene* _recordedScene = nullptr;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<Overlay*> _overlays;

@@ -62,6 +62,24 @@ bool FrameDamage::Changed(SDL_Rect& box) const {
     return SDL_IntersectRect(&all, &target, &box) == SDL_TRUE;
 }
 
+SDL_Rect FrameDamage::BoundsSince(int first) const {
+    SDL_Rect all{0, 0, 0, 0};
+    bool any = false;
+    for (size_t i = static_cast<size_t>(std::max(first, 0)); i < _current.size(); ++i) {
+        const SDL_Rect& r = _current[i].bounds;
+        if (r.w <= 0 || r.h <= 0) {
+            continue;
+        }
+        if (any) {
+            SDL_UnionRect(&all, &r, &all);
+        } else {
+            all = r;
+            any = true;
+        }
+    }
+    return all;
+}
+
 void FrameDamage::Commit() {
     std::swap(_shown, _current);
     _current.clear();

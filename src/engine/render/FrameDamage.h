@@ -35,6 +35,8 @@ class FrameDamage {
     void Invalidate() { _invalid = true; }
 
     int recordedCount() const { return static_cast<int>(_current.size()); }
+    // The bounds of every primitive recorded since the count was `first` (empty if none).
+    SDL_Rect BoundsSince(int first) const;
 
   private:
     std::vector<Primitive> _current;

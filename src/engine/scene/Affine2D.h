@@ -22,6 +22,8 @@ struct Affine2D {
     }
     // Translation * Rotation * Scale, the local matrix of a transform.
     static Affine2D TRS(Vector2 t, float degrees, Vector2 s) {
+        if (degrees == 0) // most objects: no trigonometry, the same values
+            return {s.x, 0, 0, s.y, t.x, t.y};
         const float r = degrees * (3.14159265358979f / 180.0f);
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

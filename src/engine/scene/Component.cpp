@@ -35,6 +35,9 @@ void Component::UpdateLive() {
     }
     _live = live;
     if (live) {
+        if (Scene* scene = _gameObject->scene()) {
+            scene->NoteComponentLive();
+        }
         OnEnable();
     } else {
         OnDisable();

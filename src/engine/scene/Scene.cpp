@@ -200,6 +200,11 @@ GameObject* Scene::Find(const std::string& name) const {
 }
 
 void Scene::RunStarts() {
+    // Only a component gone live since the last pass can be waiting for its Start.
+    if (!_startsPending) {
+        return;
+    }
+    _startsPending = false;
     _frameList.assign(_components.begin(), _components.end());
     for (Component* component : _frameList) {
         if (component->_live && !component->_started && !component->_destroyRequested) {

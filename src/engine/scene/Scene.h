@@ -65,6 +65,8 @@ class Scene {
     // The frame's scene phases, in order; Step runs Time plus all four (the Engine runs input between).
     void RunStarts();
     void RunUpdates();
+    // A component became live: the next RunStarts looks for components to start.
+    void NoteComponentLive() { _startsPending = true; }
     void RunSequences();
     void FlushDestroyed();
     void UpdateFrame();
@@ -102,6 +104,7 @@ class Scene {
 
     std::vector<Component*> _components;
     std::vector<Component*> _frameList;
+    bool _startsPending = true;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::vector<Overlay*> _overlays;

@@ -59,15 +59,39 @@ int Text::BestFitSize(float pixelsPerUnit) {
     Font* f = ResolvedFont();
     if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f)
         return _fitSize;
-    int lo = std::max(1, minSize), hi = std::max(lo, maxSize), best = lo;
     const Rect r = rt->rect();
+    // Measured as it will be drawn: at the quantised pixel size, wrapped at the same width.
+    const auto fits = [&](int size) {
+        const Raster raster = RasterFor(size, pixelsPerUnit, r);
+        _measure.Build(text, f, raster.px, raster.wrapPx, false);
+        return _measure.width() * raster.unitsPerTexel <= box.x + 0.5f / pixelsPerUnit &&
+               _measure.height() * raster.unitsPerTexel <= box.y + 0.5f / pixelsPerUnit;
+    };
+    int lo = std::max(1, minSize), hi = std::max(lo, maxSize), best = lo;
+    if (!wrap && fits(hi)) {
+        best = hi;
+        lo = hi + 1;
+    } else if (!wrap && hi > lo && _measure.width() > 0 && _measure.height() > 0) {
+        // Unwrapped, a line grows in proportion to its size: the largest size's layout says
+        // about where the answer lies, and a step or two from there finds it (fewer layouts on
+        // a first frame full of fitted texts than halving the whole range).
+        const float scale = std::min((box.x * pixelsPerUnit + 0.5f) / static_cast<float>(_measure.width()),
+                                     (box.y * pixelsPerUnit + 0.5f) / static_cast<float>(_measure.height()));
+        int guess = std::clamp(static_cast<int>(static_cast<float>(hi) * scale), lo, hi - 1);
+        if (fits(guess)) {
+            while (guess + 1 < hi && fits(guess + 1))
+                ++guess;
+            best = guess;
+        } else {
+            while (guess > lo && !fits(guess - 1))
+                --guess;
+            best = std::max(lo, guess - 1);
+        }
+        lo = hi + 1;
+    }
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        // Measured as it will be drawn: at the quantised pixel size, wrapped at the same width.
-        const Raster raster = RasterFor(mid, pixelsPerUnit, r);
-        _measure.Build(text, f, raster.px, raster.wrapPx, false);
-        if (_measure.width() * raster.unitsPerTexel <= box.x + 0.5f / pixelsPerUnit &&
-            _measure.height() * raster.unitsPerTexel <= box.y + 0.5f / pixelsPerUnit) {
+        if (fits(mid)) {
             best = mid;
             lo = mid + 1;
         } else {
