@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "puzzle/rules/GameGridGenerator.h"
 #include "puzzle/solver/Difficulty.h"
+#include "puzzle/solver/Grade.h"
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/MakeUnique.h"
 #include "puzzle/solver/MinimalGenerator.h"
@@ -105,6 +106,19 @@ void BM_Grade(benchmark::State& state) {
     TimeEach(state, 40, [&](int i) { benchmark::DoNotOptimize(GradeDifficulty(levels[i])); });
 }
 BENCHMARK(BM_Grade)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The players' grade by the explaining reasoner, for the editor's live verdict: under 5 ms at
+// 10 x 10 and under 30 ms at 20 x 20 (median and max over the set).
+void BM_GradeByFamilies(benchmark::State& state) {
+    Quiet();
+    const int size = static_cast<int>(state.range(0));
+    static std::vector<GameGridData> levels10 = UniqueLevels(10, 40);
+    static std::vector<GameGridData> levels20 = UniqueLevels(20, 12);
+    const auto& levels = size == 10 ? levels10 : levels20;
+    TimeEach(state, static_cast<int>(levels.size()),
+             [&](int i) { benchmark::DoNotOptimize(HardestFamilyNeeded(levels[i])); });
+}
+BENCHMARK(BM_GradeByFamilies)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Generation of a unique 10 x 10 level of each grade by clue minimisation.
 void BM_GenerateMinimal(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GamepadDevices.h"
 #include "engine/core/SdlInput.h"
+#include "engine/core/WindowFit.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
@@ -153,14 +154,40 @@ bool Engine::InitWindow(const EngineOptions& options) {
     if (options.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    _windowedWidth = options.width;
-    _windowedHeight = options.height;
+    // A window taller or wider than the display's usable area (panels excluded) is scaled down to
+    // fit, keeping its shape, so that no edge of the board or its bars is cut off.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, 0, 0};
+    }
+    WindowSize size = FitWindowToArea({options.width, options.height}, {usable.w, usable.h});
+    if (size.width != options.width || size.height != options.height) {
+        Log::Info("The window is " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                  " to fit a " + std::to_string(usable.w) + "x" + std::to_string(usable.h) + " display");
+    }
+    _windowedWidth = size.width;
+    _windowedHeight = size.height;
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+                               size.width, size.height, flags);
     if (_window == nullptr) {
         Log::Error(std::string("No display found: could not open a window (") + SDL_GetError() +
                    "). Run with --headless to render offscreen instead.");
         return false;
+    }
+    // The frame's title bar counts too: once it is known, fit and place the window inside the area.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (usable.w > 0 && !options.fullScreen &&
+        SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) == 0) {
+        const WindowSize inner = {usable.w - left - right, usable.h - top - bottom};
+        const WindowSize fitted = FitWindowToArea(size, inner);
+        if (!(fitted == size)) {
+            size = fitted;
+            _windowedWidth = size.width;
+            _windowedHeight = size.height;
+            SDL_SetWindowSize(_window, size.width, size.height);
+        }
+        SDL_SetWindowPosition(_window, usable.x + left + std::max(0, (inner.width - size.width) / 2),
+                              usable.y + top + std::max(0, (inner.height - size.height) / 2));
     }
     if (!options.icon.empty()) {
         if (const Texture* icon = Texture::Load(options.icon)) {
