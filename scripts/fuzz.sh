@@ -12,7 +12,8 @@ shift || true
 scripts/install-deps.sh --fuzz
 
 dir=build/fuzz
-jobs=$(nproc 2>/dev/null || echo 2)
+# CORVEL_JOBS caps the parallel jobs on a shared machine; otherwise every core is used.
+jobs=${CORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVEL_FUZZ=ON \
   -DCORVEL_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$dir" --target corvel_fuzz_all -j "$jobs"

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+# CORVEL_JOBS caps the parallel jobs on a shared machine; otherwise every core is used.
+jobs=${CORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The game and its generated sounds only; the tests and tools build with scripts/test.sh.
 cmake --build build/release -j "$jobs" --target corvel

@@ -31,7 +31,8 @@ done
 
 scripts/check-format.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# CORVEL_JOBS caps the parallel jobs on a shared machine; otherwise every core is used.
+jobs=${CORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$config" -DCORVEL_WERROR=ON "${extra[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

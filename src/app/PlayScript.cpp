@@ -288,6 +288,18 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, int width, 
         if (const size_t hash = line.find('#'); hash != std::string::npos) {
             line.erase(hash);
         }
+        // Words are split at spaces and tabs only: any other control character (a vertical tab, a
+        // form feed) is a bad line rather than a word or a separator.
+        const auto control = std::find_if(line.begin(), line.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return (u < 0x20 && c != '\t' && c != '\r') || u == 0x7f;
+        });
+        if (control != line.end()) {
+            error = "line " + std::to_string(lineNumber) + ": holds the control character " +
+                    std::to_string(static_cast<unsigned char>(*control)) +
+                    "; separate words with spaces or tabs";
+            return std::nullopt;
+        }
         if (Trim(line).empty()) {
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "framework/JsonNumbers.h"
 
 namespace {
 
@@ -16,7 +17,13 @@ template <class T> void Read(const nlohmann::json& object, const char* key, T& v
     if (!it->is_number()) {
         throw nlohmann::json::type_error::create(302, std::string(key) + " is not a number", nullptr);
     }
-    value = it->get<T>();
+    const std::optional<T> number = zo::json::NumberAs<T>(*it);
+    if (!number) {
+        engine::Log::Error("Scene settings: " + std::string(key) + " = " + it->dump() +
+                           " is out of range, its default is kept");
+        return;
+    }
+    value = *number;
 }
 
 void ReadText(const nlohmann::json& object, const char* key, std::string& value) {

@@ -1,6 +1,7 @@
 // The corvel executable: parse the options, start the run's log file, then run the game, the level
 // editor or the headless smoke scene.
 #include "app/CommandLine.h"
+#include "app/DataFolderGuard.h"
 #include "app/EditorRun.h"
 #include "app/EngineRun.h"
 #include "app/GameRun.h"
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
             std::printf("%s\n", name.c_str());
         }
         return 0;
+    }
+    // Before the first write into the data folder: one copy at a time.
+    const app::DataFolderHold hold = app::HoldDataFolder(options);
+    if (hold.refused) {
+        return hold.status;
     }
     const auto logFile = app::StartLogFile(options);
     if (options.editor) {

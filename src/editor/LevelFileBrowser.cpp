@@ -90,7 +90,7 @@ std::vector<LevelFileBrowser::Entry> LevelFileBrowser::List() const {
 }
 
 bool LevelFileBrowser::EnterFolder(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+    if (name.find_first_not_of('.') == std::string_view::npos || name.find('/') != std::string_view::npos ||
         name.find('\\') != std::string_view::npos) {
         return false;
     }
@@ -139,7 +139,12 @@ std::optional<fs::path> LevelFileBrowser::Resolve(std::string_view name, std::st
         const size_t slash = text.find('/', start);
         const std::string part =
             text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part.empty() || part == "." || part == "..") {
+        // Names of dots alone ("..", "...", and "..json" once the extension is taken off) are the
+        // folder's own links or look like them: never a world or a level.
+        const std::string bare = slash == std::string::npos && part.ends_with(Extension)
+                                     ? part.substr(0, part.size() - Extension.size())
+                                     : part;
+        if (bare.find_first_not_of('.') == std::string::npos) {
             return refuse("the name must be plain folder and file names joined by \"/\": " + text);
         }
         if (slash == std::string::npos) {

@@ -1,7 +1,14 @@
 // JsonDateTime conversion to the system clock.
 #include "framework/JsonDateTime.h"
 
+#include "engine/base/Log.h"
+
 #include <limits>
+
+void JsonDateTime::LogOutOfRange(const std::string& stored) {
+    engine::Log::Error("A stored time " + stored +
+                       " lies outside the years 1601 to 9999; the earliest is used");
+}
 
 JsonDateTime::operator std::chrono::system_clock::time_point() const {
     using Clock = std::chrono::system_clock;

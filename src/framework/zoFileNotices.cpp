@@ -55,8 +55,33 @@ void zoFileNotices::CannotSave(const std::string& file, const std::string& reaso
     Add({zoFileNotice::Kind::CANNOT_SAVE, file, "", reason});
 }
 
+void zoFileNotices::RestoredFromBackup(const std::string& file, const std::string& backup) {
+    Collect();
+    NoticeState& state = State();
+    std::string reason = "the last good copy was loaded";
+    const auto setAside = [&file](const zoFileNotice& n) {
+        return n.File == file && n.NoticeKind == zoFileNotice::Kind::SET_ASIDE;
+    };
+    for (const zoFileNotice& n : state.pending) {
+        if (setAside(n)) {
+            reason += "; the unreadable file was kept as " + n.KeptAs;
+        }
+    }
+    std::erase_if(state.pending, setAside);
+    Add({zoFileNotice::Kind::RESTORED_FROM_BACKUP, file, backup, reason});
+}
+
 void zoFileNotices::Collect() {
     for (engine::AtomicFile::SetAside& record : engine::AtomicFile::TakeSetAsideFiles()) {
+        if (!record.backupLoaded.empty()) {
+            std::string reason = "the last good copy was loaded";
+            if (!record.keptAs.empty()) {
+                reason += "; the unreadable file was kept as " + record.keptAs.string();
+            }
+            Add({zoFileNotice::Kind::RESTORED_FROM_BACKUP, record.file.string(), record.backupLoaded.string(),
+                 std::move(reason)});
+            continue;
+        }
         Add({record.moved ? zoFileNotice::Kind::SET_ASIDE : zoFileNotice::Kind::COPY_KEPT,
              record.file.string(), record.keptAs.string(), std::move(record.why)});
     }

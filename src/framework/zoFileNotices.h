@@ -31,6 +31,10 @@ class zoFileNotices {
     // in this run: the player hears of each problem once.
     static void Add(zoFileNotice notice);
     static void CannotSave(const std::string& file, const std::string& reason);
+    // The unreadable `file` was replaced by its last good copy `backup`: one notice that says so, in
+    // place of the set-aside notice of the same file still waiting (whose kept path goes into the
+    // reason), so that the player is never told both that a fresh record and the copy were used.
+    static void RestoredFromBackup(const std::string& file, const std::string& backup);
 
     // Brings in what the engine's file helpers set aside since the last call (the settings store
     // among them). Called by the readers after loading; the queries below call it too.

@@ -43,9 +43,7 @@ void zoSaveGameSystemXML::LogBackupFailure(const std::string& name, const std::s
 void zoSaveGameSystemXML::LogBackupLoaded(const std::string& name) {
     engine::Log::Error("Loaded the backup " + GetBackupPath(name) + " in place of the unreadable save " +
                        name);
-    zoFileNotices::Collect(); // the set-aside main file first
-    zoFileNotices::Add({zoFileNotice::Kind::RESTORED_FROM_BACKUP, GetSavePath(name), GetBackupPath(name),
-                        "the last good copy was loaded"});
+    zoFileNotices::RestoredFromBackup(GetSavePath(name), GetBackupPath(name));
 }
 
 void zoSaveGameSystemXML::LogLoadFailure(const std::string& name, const std::string& path,

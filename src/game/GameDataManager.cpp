@@ -200,6 +200,9 @@ SolveReward GameDataManager::UpdateUserData_PuzzleComplete(const PuzzleId& puzzl
     }
     user.NumPoints = zo::Utils::SaturatingAdd(user.NumPoints, pointsAwarded);
     SaveUserGameData();
+    // The solve counters live in the settings: saved with the progress, so that a run ending here keeps
+    // the counters in step with the points.
+    zoPrefs::Save();
     if (IAchievementListener* services = IAchievementListener::Current()) {
         services->UpdateLeaderboardScore();
     }

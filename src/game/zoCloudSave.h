@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/JsonNumbers.h"
+
 class zoCloudSave {
   public:
     int HighScore = 0;
@@ -21,7 +23,7 @@ inline void to_json(nlohmann::json& j, const zoCloudSave& save) {
 inline void from_json(const nlohmann::json& j, zoCloudSave& save) {
     const auto read = [&j](const char* key) {
         const auto it = j.find(key);
-        return it != j.end() && it->is_number_integer() ? it->get<int>() : 0;
+        return it != j.end() && it->is_number_integer() ? zo::json::NumberAs<int>(*it).value_or(0) : 0;
     };
     save.HighScore = read("HighScore");
     save.NumStars = read("NumStars");

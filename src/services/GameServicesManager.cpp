@@ -8,6 +8,7 @@
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "services/LocalGameServiceClient.h"
+#include "services/LocalPlatformGameService.h"
 #include "services/PlatformGameService_GPGS.h"
 #include "services/PlatformGameService_IOSGC.h"
 #include "services/PlatformGameService_MacGC.h"
@@ -25,10 +26,10 @@ GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform,
         options.DataFolder.empty() ? engine::DataFolder::Path() : options.DataFolder;
     const std::filesystem::path cloud =
         options.CloudFolder.empty() ? CloudFolderFromSettings() : options.CloudFolder;
+    bool madeClient = false;
     const auto makeClient = [&](LocalGameServiceClient::Definition definition) {
-        _leaderboardId = definition.LeaderboardId;
         auto client = std::make_unique<LocalGameServiceClient>(std::move(definition), data, cloud);
-        _client = client.get();
+        madeClient = true;
         if (!options.Player.empty()) {
             client->RememberPlayer(options.Player);
         }
@@ -67,7 +68,8 @@ GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform,
         _gameService = std::make_unique<PlatformGameService_Unsuported>();
         break;
     }
-    if (_client == nullptr && !options.Player.empty()) {
+    _hasService = madeClient;
+    if (!madeClient && !options.Player.empty()) {
         engine::Log::Warning("This edition has no game service; the player " + options.Player +
                              " is not signed in");
     }
@@ -76,6 +78,7 @@ GameServicesManager::GameServicesManager(zoGlobal::SupportedPlatforms platform,
 GameServicesManager::GameServicesManager(std::unique_ptr<IPlatformGameService> service, bool isGPGS,
                                          bool isIOSGC)
     : _gameService(service ? std::move(service) : std::make_unique<PlatformGameService_Unsuported>()),
+      _hasService(dynamic_cast<PlatformGameService_Unsuported*>(_gameService.get()) == nullptr),
       _isGPGS(isGPGS), _isIOSGC(isIOSGC) {}
 
 GameServicesManager::~GameServicesManager() = default;
@@ -111,30 +114,28 @@ void GameServicesManager::SaveToCloud() {
 }
 
 void GameServicesManager::ShowAchievementsUI() {
-    if (_client == nullptr) {
-        engine::Log::Info("No achievements screen on this platform");
-        return;
-    }
-    _client->ShowAchievementsUI();
+    _gameService->ShowAchievementsUI();
 }
 
 void GameServicesManager::SetUI(IGameServiceUI* ui) {
-    if (_client != nullptr) {
-        _client->SetUI(ui);
-    }
+    _gameService->SetUI(ui);
 }
 
 std::vector<GameServiceAchievement> GameServicesManager::GetAchievements() const {
-    return _client != nullptr ? _client->Achievements() : std::vector<GameServiceAchievement>{};
+    return _gameService->GetAchievements();
 }
 
 std::vector<GameServiceLeaderboardEntry> GameServicesManager::GetLeaderboard() const {
-    return _client != nullptr ? _client->Leaderboard(_leaderboardId)
-                              : std::vector<GameServiceLeaderboardEntry>{};
+    return _gameService->GetLeaderboard();
 }
 
 std::string GameServicesManager::GetPlayerName() const {
-    return _client != nullptr && IsLoggedIn() ? _client->PlayerName() : std::string();
+    return _gameService->GetPlayerName();
+}
+
+LocalGameServiceClient* GameServicesManager::LocalClient() const {
+    auto* service = dynamic_cast<LocalPlatformGameService*>(_gameService.get());
+    return service != nullptr ? dynamic_cast<LocalGameServiceClient*>(&service->Client()) : nullptr;
 }
 
 void GameServicesManager::AttemptInitialPostTutorialLogin() {

@@ -45,7 +45,7 @@ class GameServicesManager : public zoSingleton<GameServicesManager>, public IAch
     bool IsGPGSEnabled() const { return _isGPGS; }
     bool IsIOSGCEnabled() const { return _isIOSGC; }
     // The edition has a game service a player signs in to (Game Center on the mac, too).
-    bool HasGameService() const { return _isGPGS || _isIOSGC || _client != nullptr; }
+    bool HasGameService() const { return _isGPGS || _isIOSGC || _hasService; }
     bool IsLoggedIn() const override;
     void SignIn();
     void SignOut();
@@ -74,19 +74,20 @@ class GameServicesManager : public zoSingleton<GameServicesManager>, public IAch
     bool NeedsButton(GameServiceButton button) const {
         return GameServiceButtons::NeedsButton(button, GetButtonState());
     }
-    // The signed-in player's achievements (empty without a local service).
+    // The signed-in player's achievements (empty without a service).
     std::vector<GameServiceAchievement> GetAchievements() const;
-    // The leaderboard of total points, best first (empty without a local service).
+    // The leaderboard of total points, best first (empty without a service).
     std::vector<GameServiceLeaderboardEntry> GetLeaderboard() const;
     // Empty when signed out.
     std::string GetPlayerName() const;
-    // The local back end, when the edition has one.
-    LocalGameServiceClient* Client() const { return _client; }
+    // Our local back end, when the service runs over it (tools and tests look at its files); the game
+    // itself goes through GameService() only.
+    LocalGameServiceClient* LocalClient() const;
 
   private:
     std::unique_ptr<IPlatformGameService> _gameService;
-    LocalGameServiceClient* _client = nullptr;
-    std::string _leaderboardId;
+    // A service a player signs in to, not the stand-in that reports nothing.
+    bool _hasService = false;
     bool _isGPGS = false;
     bool _isIOSGC = false;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
+#include "framework/JsonNumbers.h"
 
 namespace {
 
@@ -29,13 +31,23 @@ std::string Fingerprint(const std::string& bytes) {
     return text;
 }
 
-// The stored bytes of a saved game; nothing when there is none (or it cannot be read).
+// Far above any real record (a player file or the cloud record is a few hundred bytes): a larger file
+// is not read whole, so a planted or runaway file cannot take the game's memory.
+constexpr std::uintmax_t MaxRecordBytes = 1u << 20;
+
+// The stored bytes of a record; nothing when there is none or it cannot be read. One too large is
+// moved aside (kept, and told to the player like any file set aside).
 std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         return std::nullopt;
     }
-    return engine::AtomicFile::Read(path);
+    std::string why;
+    std::optional<std::string> bytes = engine::AtomicFile::Read(path, MaxRecordBytes, &why);
+    if (!bytes && why.starts_with("file too large")) {
+        engine::AtomicFile::MoveAside(path, why);
+    }
+    return bytes;
 }
 
 class Resolver : public ISavedGameConflictResolver {
@@ -230,14 +242,29 @@ LocalGameServiceClient::PlayerRecord LocalGameServiceClient::LoadPlayer(const st
     }
     try {
         const nlohmann::json json = nlohmann::json::parse(*text);
+        // A number outside its field's range gives that field's start value, with one line each.
+        const auto number = [&path](const nlohmann::json& value, const std::string& what, auto low,
+                                    auto high) -> decltype(low) {
+            if (!value.is_number()) {
+                throw nlohmann::json::type_error::create(302, what + " is not a number", &value);
+            }
+            const auto n = zo::json::NumberAs<decltype(low)>(value);
+            if (n && *n >= low && *n <= high) {
+                return *n;
+            }
+            engine::Log::Error("Game-service player record " + path.string() + ": " + what + " = " +
+                               value.dump() + " is out of range, read as " + std::to_string(low));
+            return low;
+        };
         for (const auto& [id, value] : json.at("achievements").items()) {
             PlayerRecord::Achievement& a = record.achievements[id];
-            a.steps = value.at("steps").get<int>();
-            a.percent = value.at("percent").get<double>();
+            a.steps = number(value.at("steps"), id + " steps", 0, std::numeric_limits<int>::max());
+            a.percent = number(value.at("percent"), id + " per cent", 0.0, 100.0);
             a.unlocked = value.at("unlocked").get<bool>();
         }
         for (const auto& [id, value] : json.at("scores").items()) {
-            record.scores[id] = value.get<int>();
+            record.scores[id] = number(value, id + " score", std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max());
         }
         for (const auto& [name, value] : json.at("savedGamesSeen").items()) {
             record.savedGamesSeen[name] = value.get<std::string>();
@@ -460,7 +487,7 @@ void LocalGameServiceClient::ReadSavedGame(const SavedGameMetadata& game, SavedG
     const std::filesystem::path path = SavedGamePath(game.Name);
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    const std::optional<std::string> bytes = exists ? engine::AtomicFile::Read(path) : std::string();
+    const std::optional<std::string> bytes = exists ? ReadBytes(path) : std::string();
     if (!bytes) {
         engine::Log::Error("Failed to read the saved game " + path.string());
         onRead(SavedGameStatus::Failed, {});

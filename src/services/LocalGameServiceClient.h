@@ -14,10 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "services/IGameServiceClient.h"
 #include "services/IGameServiceUI.h"
 #include "services/SavedGames.h"
 
-class LocalGameServiceClient {
+class LocalGameServiceClient : public IGameServiceClient {
   public:
     struct AchievementDefinition {
         std::string Id;
@@ -37,7 +38,7 @@ class LocalGameServiceClient {
 
     LocalGameServiceClient(Definition definition, std::filesystem::path dataFolder,
                            std::filesystem::path cloudFolder);
-    ~LocalGameServiceClient();
+    ~LocalGameServiceClient() override;
     LocalGameServiceClient(const LocalGameServiceClient&) = delete;
     LocalGameServiceClient& operator=(const LocalGameServiceClient&) = delete;
 
@@ -49,49 +50,51 @@ class LocalGameServiceClient {
 
     // The dialog and screens; without them an interactive sign-in is cancelled and the screens are
     // only logged. Not owned.
-    void SetUI(IGameServiceUI* ui) { _ui = ui; }
+    void SetUI(IGameServiceUI* ui) override { _ui = ui; }
 
     // --- Sign-in ---
-    using SignInCallback = std::function<void(bool success)>;
     // Silent: as the remembered player, without any screen; fails when none is remembered.
     // Interactive: opens the sign-in dialog; completes when the player answers it.
-    void Authenticate(bool silent, SignInCallback callback);
+    void Authenticate(bool silent, SignInCallback callback) override;
     // Forgets the remembered player too, so the next silent sign-in fails.
-    void SignOut();
-    bool IsAuthenticated() const { return !_player.empty(); }
-    const std::string& PlayerName() const { return _player; }
+    void SignOut() override;
+    bool IsAuthenticated() const override { return !_player.empty(); }
+    std::string PlayerName() const override { return _player; }
     // Makes `name` the remembered player, as if they had signed in here before. False for a bad name.
     bool RememberPlayer(const std::string& name);
     // Players with a record on this installation, by name.
     std::vector<std::string> KnownPlayers() const;
 
     // --- Achievements and leaderboard (signed in only; false when refused) ---
-    bool IncrementAchievement(const std::string& id, int steps);
-    bool UnlockAchievement(const std::string& id);
+    bool IncrementAchievement(const std::string& id, int steps) override;
+    bool UnlockAchievement(const std::string& id) override;
     // Game Center style: per cent complete, 100 unlocks; a lower report never lowers the progress.
-    bool ReportProgress(const std::string& id, double percent);
+    bool ReportProgress(const std::string& id, double percent) override;
     // Keeps the player's best score.
-    bool ReportScore(const std::string& leaderboardId, int score);
-    void SetDefaultLeaderboard(const std::string& leaderboardId) { _defaultLeaderboard = leaderboardId; }
+    bool ReportScore(const std::string& leaderboardId, int score) override;
+    void SetDefaultLeaderboard(const std::string& leaderboardId) override {
+        _defaultLeaderboard = leaderboardId;
+    }
+    std::string DefaultLeaderboardId() const override { return _defaultLeaderboard; }
 
     // The signed-in player's achievements in definition order (all at 0 when signed out).
-    std::vector<GameServiceAchievement> Achievements() const;
+    std::vector<GameServiceAchievement> Achievements() const override;
     // Every local player's best score on the leaderboard, best first (ties by name).
-    std::vector<GameServiceLeaderboardEntry> Leaderboard(const std::string& leaderboardId) const;
+    std::vector<GameServiceLeaderboardEntry> Leaderboard(const std::string& leaderboardId) const override;
     // The screens (signed in only).
-    void ShowAchievementsUI();
-    void ShowLeaderboardUI(const std::string& leaderboardId = {});
+    void ShowAchievementsUI() override;
+    void ShowLeaderboardUI(const std::string& leaderboardId = {}) override;
 
     // --- Saved games of the signed-in player ---
     void OpenSavedGame(const std::string& name, SavedGameConflictCallback onConflict,
-                       SavedGameOpenedCallback onOpened);
-    void ReadSavedGame(const SavedGameMetadata& game, SavedGameReadCallback onRead);
+                       SavedGameOpenedCallback onOpened) override;
+    void ReadSavedGame(const SavedGameMetadata& game, SavedGameReadCallback onRead) override;
     // Writes the bytes, unless the stored version changed since this installation last read or wrote
     // it: then the conflict callback chooses between the stored version and these bytes.
     void CommitSavedGame(const SavedGameMetadata& game, const std::string& bytes,
-                         SavedGameWrittenCallback onWritten);
+                         SavedGameWrittenCallback onWritten) override;
     // Moves an unreadable saved game aside (kept for study, never overwritten).
-    void SetSavedGameAside(const std::string& name, std::string_view why);
+    void SetSavedGameAside(const std::string& name, std::string_view why) override;
     std::filesystem::path SavedGamePath(const std::string& name) const;
 
     std::filesystem::path ServiceFolder() const;

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "services/CloudSaveRecord.h"
 
+#include <utility>
+
 namespace {
 
 const char* TrueFalse(bool value) {
@@ -12,7 +14,7 @@ const char* TrueFalse(bool value) {
 
 } // namespace
 
-PlatformGameService_GPGS::PlatformGameService_GPGS(std::unique_ptr<LocalGameServiceClient> client)
+PlatformGameService_GPGS::PlatformGameService_GPGS(std::unique_ptr<IGameServiceClient> client)
     : LocalPlatformGameService(std::move(client)) {}
 
 LocalGameServiceClient::Definition PlatformGameService_GPGS::ClientDefinition() {
@@ -53,6 +55,10 @@ void PlatformGameService_GPGS::GPGSAuthenticateAttempt(bool trySilentAuthentific
         trySilentAuthentification, [this, trySilentAuthentification, fallbackToNonSilent](bool ok) {
             if (ok) {
                 _isLoggedIn = true;
+                ++_session;
+                _isCloudDataLoaded = false;
+                _isLoading = false;
+                _isSaving = false;
                 _client->SetDefaultLeaderboard(
                     zoAchievements::GetGooglePlayID(zoAchievements::ranking_leaderboard_ID));
                 // The cloud totals first, so the replay at sign-in reports the points taken over.
@@ -79,6 +85,10 @@ void PlatformGameService_GPGS::SignOut_Manual() {
     _client->SignOut();
     _isLoggedIn = false;
     _isCloudDataLoaded = false;
+    _isLoading = false;
+    _isSaving = false;
+    _saveWanted = false;
+    ++_session;
     if (onLoginStatusChangeCallback) {
         onLoginStatusChangeCallback();
     }
@@ -116,38 +126,52 @@ void PlatformGameService_GPGS::SaveToCloud() {
         return;
     }
     // Never write before this sign-in has read the cloud: a new installation would otherwise replace
-    // better totals that it has not taken over yet.
+    // better totals that it has not taken over yet. The save waits for the read (or the write) that
+    // is out, and is made when its answer comes.
+    if (IsCloudBusy()) {
+        _saveWanted = true;
+        return;
+    }
     if (!_isCloudDataLoaded) {
+        _saveWanted = true;
         OpenCloudGame(false);
-        if (!_isCloudDataLoaded) {
-            engine::Log::Warning("The cloud save could not be read; the totals were not saved to the cloud");
-            return;
-        }
+        return;
     }
     OpenCloudGame(true);
 }
 
 void PlatformGameService_GPGS::OpenCloudGame(bool forSaving) {
-    _isSaving = forSaving;
+    (forSaving ? _isSaving : _isLoading) = true;
+    const int session = _session;
     _client->OpenSavedGame(
         _saveFileName,
-        [this](ISavedGameConflictResolver& resolver, const SavedGameMetadata& original,
-               const std::string& originalData, const SavedGameMetadata& unmerged,
-               const std::string& unmergedData) {
+        [this, session](ISavedGameConflictResolver& resolver, const SavedGameMetadata& original,
+                        const std::string& originalData, const SavedGameMetadata& unmerged,
+                        const std::string& unmergedData) {
+            if (session != _session) {
+                resolver.ChooseMetadata(original); // not ours to decide any more: the stored one stays
+                return;
+            }
             ResolveConflictCallback(resolver, original, originalData, unmerged, unmergedData);
         },
-        [this](SavedGameStatus status, const SavedGameMetadata& game) {
-            OnSavedGameOpenedCallback(status, game);
+        [this, session, forSaving](SavedGameStatus status, const SavedGameMetadata& game) {
+            if (session == _session) {
+                OnSavedGameOpenedCallback(status, game, forSaving);
+            }
         });
-    _isSaving = false;
 }
 
 void PlatformGameService_GPGS::OnSavedGameOpenedCallback(SavedGameStatus status,
-                                                         const SavedGameMetadata& game) {
+                                                         const SavedGameMetadata& game, bool forSaving) {
     if (status != SavedGameStatus::Success) {
+        engine::Log::Warning(std::string("The cloud save could not be opened") +
+                             (forSaving ? "; the totals were not saved to the cloud" : ""));
+        _isLoading = false;
+        _isSaving = false;
+        _saveWanted = false;
         return;
     }
-    if (_isSaving) {
+    if (forSaving) {
         SaveCloudGame(game);
     } else {
         LoadCloudGame(game);
@@ -157,24 +181,54 @@ void PlatformGameService_GPGS::OnSavedGameOpenedCallback(SavedGameStatus status,
 void PlatformGameService_GPGS::SaveCloudGame(const SavedGameMetadata& game) {
     zoCloudSave record;
     if (!CloudSaveRecord::Init(record)) {
+        _isSaving = false;
         return;
     }
+    const int session = _session;
     _client->CommitSavedGame(game, CloudSaveRecord::ToBytes(record),
-                             [this](SavedGameStatus status, const SavedGameMetadata& written) {
-                                 OnSavedGameDataWritten(status, written);
+                             [this, session](SavedGameStatus status, const SavedGameMetadata& written) {
+                                 if (session == _session) {
+                                     OnSavedGameDataWritten(status, written);
+                                 }
                              });
 }
 
+void PlatformGameService_GPGS::OnSavedGameDataWritten(SavedGameStatus status, const SavedGameMetadata&) {
+    _isSaving = false;
+    if (status != SavedGameStatus::Success) {
+        engine::Log::Warning("The cloud save could not be written; the next save tries again");
+    }
+    // Totals that changed while this write was out go up now.
+    if (std::exchange(_saveWanted, false)) {
+        SaveToCloud();
+    }
+}
+
 void PlatformGameService_GPGS::LoadCloudGame(const SavedGameMetadata& game) {
-    _client->ReadSavedGame(
-        game, [this](SavedGameStatus status, const std::string& data) { OnLoadCloudDataRead(status, data); });
+    const int session = _session;
+    _client->ReadSavedGame(game, [this, session](SavedGameStatus status, const std::string& data) {
+        if (session == _session) {
+            OnLoadCloudDataRead(status, data);
+        }
+    });
 }
 
 void PlatformGameService_GPGS::OnLoadCloudDataRead(SavedGameStatus status, const std::string& savedData) {
+    _isLoading = false;
     if (status != SavedGameStatus::Success) {
+        if (std::exchange(_saveWanted, false)) {
+            engine::Log::Warning("The cloud save could not be read; the totals were not saved to the cloud");
+        }
         return;
     }
     _isCloudDataLoaded = true;
+    TakeOverCloudRecord(savedData);
+    if (std::exchange(_saveWanted, false)) {
+        SaveToCloud();
+    }
+}
+
+void PlatformGameService_GPGS::TakeOverCloudRecord(const std::string& savedData) {
     if (savedData.empty()) {
         return;
     }

@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 
-PlatformGameService_GameCenter::PlatformGameService_GameCenter(std::unique_ptr<LocalGameServiceClient> client,
+PlatformGameService_GameCenter::PlatformGameService_GameCenter(std::unique_ptr<IGameServiceClient> client,
                                                                bool forMac)
     : LocalPlatformGameService(std::move(client)), _forMac(forMac) {}
 

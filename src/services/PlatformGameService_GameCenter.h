@@ -3,11 +3,12 @@
 // identifiers carry "_mac".
 #pragma once
 
+#include "services/LocalGameServiceClient.h"
 #include "services/LocalPlatformGameService.h"
 
 class PlatformGameService_GameCenter : public LocalPlatformGameService {
   public:
-    PlatformGameService_GameCenter(std::unique_ptr<LocalGameServiceClient> client, bool forMac);
+    PlatformGameService_GameCenter(std::unique_ptr<IGameServiceClient> client, bool forMac);
     static LocalGameServiceClient::Definition ClientDefinition(bool forMac);
 
     bool IsLoggedIn() const override { return _client->IsAuthenticated(); }

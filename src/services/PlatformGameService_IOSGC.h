@@ -5,7 +5,7 @@
 
 class PlatformGameService_IOSGC : public PlatformGameService_GameCenter {
   public:
-    explicit PlatformGameService_IOSGC(std::unique_ptr<LocalGameServiceClient> client)
+    explicit PlatformGameService_IOSGC(std::unique_ptr<IGameServiceClient> client)
         : PlatformGameService_GameCenter(std::move(client), false) {}
     static LocalGameServiceClient::Definition ClientDefinition() {
         return PlatformGameService_GameCenter::ClientDefinition(false);

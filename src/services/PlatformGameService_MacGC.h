@@ -5,7 +5,7 @@
 
 class PlatformGameService_MacGC : public PlatformGameService_GameCenter {
   public:
-    explicit PlatformGameService_MacGC(std::unique_ptr<LocalGameServiceClient> client)
+    explicit PlatformGameService_MacGC(std::unique_ptr<IGameServiceClient> client)
         : PlatformGameService_GameCenter(std::move(client), true) {}
     static LocalGameServiceClient::Definition ClientDefinition() {
         return PlatformGameService_GameCenter::ClientDefinition(true);

@@ -3,13 +3,11 @@
 
 #include <limits>
 
-#include "engine/base/AtomicFile.h"
-#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 
 std::filesystem::path RemoteSettingsService::FilePath() {
-    return engine::DataFolder::Path() / FileName;
+    return RemoteSettingsFile::FilePath();
 }
 
 void RemoteSettingsService::Update() {
@@ -20,41 +18,20 @@ void RemoteSettingsService::Update() {
     }
 }
 
+RemoteSettingsService::RemoteSettingsService() : _source(std::make_unique<RemoteSettingsFile>()) {}
+
+RemoteSettingsService::~RemoteSettingsService() = default;
+
+void RemoteSettingsService::SetSource(std::unique_ptr<IRemoteSettingsSource> source) {
+    _source = source ? std::move(source) : std::make_unique<RemoteSettingsFile>();
+}
+
 bool RemoteSettingsService::CheckForChanges() {
-    const std::filesystem::path path = FilePath();
-    std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(path, ec);
-    const auto time = exists ? std::filesystem::last_write_time(path, ec) : std::filesystem::file_time_type{};
-    const uintmax_t size = exists ? std::filesystem::file_size(path, ec) : 0;
-    if (exists == _seenExists && time == _seenTime && size == _seenSize) {
+    std::optional<nlohmann::json> values = _source->Fetch();
+    if (!values) {
         return false;
     }
-    _seenExists = exists;
-    _seenTime = time;
-    _seenSize = size;
-    // A file taken away leaves the values as they were.
-    if (!exists) {
-        return false;
-    }
-    const std::optional<std::string> text = engine::AtomicFile::Read(path);
-    if (!text || *text == _appliedText) {
-        return false;
-    }
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error("Ignored the malformed remote settings " + path.string() +
-                           ", keeping the current values (" + e.what() + ")");
-        return false;
-    }
-    if (!parsed.is_object()) {
-        engine::Log::Error("Ignored the malformed remote settings " + path.string() +
-                           ", keeping the current values (not a JSON object)");
-        return false;
-    }
-    _values = std::move(parsed);
-    _appliedText = *text;
+    _values = std::move(*values);
     _hasValues = true;
     // A listener may unsubscribe while it runs.
     const auto listeners = _listeners;

@@ -1,22 +1,31 @@
-// Our own remote-settings service: the tuning values in "remote_settings.json" in the data folder (a
-// JSON object of key to value), read at start and again whenever the file changes. A file that does
-// not parse keeps the current values and is reported once.
+// The remote tuning values (a JSON object of key to value) as the game reads them, fetched at start and
+// about once a second from the source: by default our own file in the data folder (RemoteSettingsFile).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/zoSingleton.h"
+#include "services/IRemoteSettingsSource.h"
+#include "services/RemoteSettingsFile.h"
 
 class RemoteSettingsService : public zoSingleton<RemoteSettingsService> {
   public:
-    static constexpr const char* FileName = "remote_settings.json";
+    static constexpr const char* FileName = RemoteSettingsFile::FileName;
     // How often the file is looked at, in real seconds.
     static constexpr float PollInterval = 1.0f;
+    static constexpr std::uintmax_t MaxFileBytes = RemoteSettingsFile::MaxFileBytes;
+
+    RemoteSettingsService();
+    ~RemoteSettingsService() override;
+    // Another service's source; nullptr brings back the local file.
+    void SetSource(std::unique_ptr<IRemoteSettingsSource> source);
 
     void Awake() override { CheckForChanges(); }
     void Update() override;
@@ -31,7 +40,7 @@ class RemoteSettingsService : public zoSingleton<RemoteSettingsService> {
     int Subscribe(std::function<void()> listener);
     void Unsubscribe(int token);
 
-    // Reads the file again if it changed since the last look; true when new values were applied.
+    // Asks the source for new values; true when new values were applied.
     bool CheckForChanges();
 
     static std::filesystem::path FilePath();
@@ -39,11 +48,7 @@ class RemoteSettingsService : public zoSingleton<RemoteSettingsService> {
   private:
     nlohmann::json _values = nlohmann::json::object();
     bool _hasValues = false;
-    // What the file looked like at the last look: its time and size, and the text last applied.
-    std::filesystem::file_time_type _seenTime{};
-    uintmax_t _seenSize = 0;
-    bool _seenExists = false;
-    std::string _appliedText;
+    std::unique_ptr<IRemoteSettingsSource> _source;
     float _lastPoll = 0;
     int _nextToken = 1;
     std::vector<std::pair<int, std::function<void()>>> _listeners;

@@ -1,9 +1,9 @@
-// The game's own play events (language choices, world and puzzle completions). Each event is
-// appended as one JSON line {"name", "parameters", "time" (UTC)} to analytics.jsonl in the player's
-// data folder, so a player or tester can read exactly what the game reports; nothing is sent anywhere.
+// The game's own play events (language choices, world and puzzle completions), handed to the analytics
+// back end: by default our local file of them (AnalyticsEventFile), nothing sent anywhere.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,14 +12,20 @@
 
 #include "framework/zoSingleton.h"
 #include "game/ServiceInterfaces.h"
+#include "services/AnalyticsEventFile.h"
+#include "services/IAnalyticsBackend.h"
 
 class zoAnalytics : public zoSingleton<zoAnalytics>, public IAnalyticsListener {
   public:
-    static constexpr const char* EventFileName = "analytics.jsonl";
+    static constexpr const char* EventFileName = AnalyticsEventFile::FileName;
 
-    // Texts are sent as texts, numbers as 32-bit integers.
-    using ParameterValue = std::variant<std::string, int>;
-    using Parameters = std::vector<std::pair<std::string, ParameterValue>>;
+    using ParameterValue = IAnalyticsBackend::ParameterValue;
+    using Parameters = IAnalyticsBackend::Parameters;
+
+    zoAnalytics();
+    ~zoAnalytics() override;
+    // Another service's back end; nullptr brings back the local file.
+    void SetBackend(std::unique_ptr<IAnalyticsBackend> backend);
 
     // "language_initial": the chosen language's name and the device's.
     void InitialLanguageSet(std::string_view appLanguage, std::string_view deviceLanguage);
@@ -35,4 +41,7 @@ class zoAnalytics : public zoSingleton<zoAnalytics>, public IAnalyticsListener {
     void SendEvent(std::string_view name, const Parameters& parameters);
 
     static std::filesystem::path EventFilePath();
+
+  private:
+    std::unique_ptr<IAnalyticsBackend> _backend;
 };

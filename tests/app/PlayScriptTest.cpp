@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/DataFolder.h"
+#include "support/TempFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,11 @@ TEST(PlayScript, ABadLineIsNamedByItsNumberAndNothingIsKept) {
         {"tap Canvas/", "tap needs"},
         {"screenshot", "screenshot needs"},
         {"quit now", "quit takes nothing"},
+        {"\v", "control character 11"},
+        {"\f", "control character 12"},
+        {" \v\t", "control character 11"},
+        {"wait\f1", "control character 12"},
+        {"click 1 2\x7f", "control character 127"},
     };
     for (const auto& [line, message] : rows) {
         std::string error;
@@ -165,8 +171,8 @@ TEST(PlayScript, AMissingFileIsAnError) {
 
 struct ScriptedRun {
     fs::path dir;
-    explicit ScriptedRun(const std::string& name) : dir(fs::temp_directory_path() / ("corvel_play_" + name)) {
-        fs::remove_all(dir);
+    // A folder of its own: runs of these tests at once (other builds on the machine) never share one.
+    explicit ScriptedRun(const std::string& name) : dir(testsupport::MakeTempFolder("play-" + name)) {
         fs::create_directories(dir / "data");
     }
     ~ScriptedRun() {

@@ -43,8 +43,31 @@ TEST(LevelFileBrowser, RefusesNamesThatLeaveTheResourceFolder) {
     ASSERT_EQ(browser.CurrentFolder(), "Data/Levels");
 
     const char* refused[] = {
-        "",    "..",      "../w/1", "w/../../../x", "w/..", ".",     "./1",      "/etc/passwd",     "/tmp/x",
-        "~/x", "C:level", "w\\1",   "w//1",         "w/",   "1.txt", "escape/1", "escape/deeper/1", "a\nb",
+        "",
+        "..",
+        "../w/1",
+        "w/../../../x",
+        "w/..",
+        ".",
+        "./1",
+        "/etc/passwd",
+        "/tmp/x",
+        "~/x",
+        "C:level",
+        "w\\1",
+        "w//1",
+        "w/",
+        "1.txt",
+        "escape/1",
+        "escape/deeper/1",
+        "a\nb",
+        "..json",
+        "....json",
+        "...",
+        ".json",
+        "w/...json",
+        ".../1",
+        "w/.../1.json",
     };
     for (const char* name : refused) {
         std::string error;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,4 +130,62 @@ TEST(AtomicFile, TemporariesOfDeadWritersAreRemovedWhenTheDataFolderIsOpened) {
     expected.push_back(live);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folder.FileNames(), expected);
+}
+
+// Links planted under every temporary name this process could pick, some to a file outside the
+// folder and some dangling, must neither be written through nor be created at their far end.
+TEST(AtomicFile, LinksPlantedUnderTheTemporaryNamesAreNeverFollowed) {
+    TempDataFolder folder;
+    TempFolder outside("outside");
+    const auto victim = outside.Path() / "victim.txt";
+    WriteFile(victim, "not yours");
+    const auto path = folder.Path() / "level.json";
+    constexpr int Planted = 4000;
+    for (int n = 0; n < Planted; ++n) {
+        std::filesystem::path link = path;
+        link += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+        const auto far = n % 2 == 0 ? victim : outside.Path() / ("made-" + std::to_string(n));
+        std::filesystem::create_symlink(far, link);
+    }
+    // A second write runs into the planted names too, and a copy kept aside is made only as new.
+    for (const char* body : {"first", "second"}) {
+        std::string error;
+        EXPECT_TRUE(AtomicFile::Write(path, body, &error)) << error;
+        EXPECT_EQ(ReadFile(path), body);
+    }
+    EXPECT_TRUE(AtomicFile::KeepCopy(path, "test").has_value());
+    AtomicFile::TakeSetAsideFiles();
+    EXPECT_EQ(ReadFile(victim), "not yours");
+    EXPECT_EQ(outside.FileNames(), std::vector<std::string>{"victim.txt"});
+    EXPECT_TRUE(std::filesystem::is_symlink(
+        std::filesystem::symlink_status(path.string() + ".tmp-" + std::to_string(::getpid()) + "-0")));
+}
+
+// Under a file-size limit of nothing a write is refused with an error, as on a full disk, instead of
+// the system's signal ending the process; the log file stops quietly.
+TEST(AtomicFile, AWriteBeyondTheFileSizeLimitFailsLikeAFullDisk) {
+    TempDataFolder folder;
+    const auto path = folder.Path() / "settings.txt";
+    const auto logPath = folder.Path() / "corvel.log";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        engine::Log::SetConsoleEnabled(false);
+        {
+            engine::FileLogSink sink(logPath.string());
+            engine::Log::Error("a line that cannot be written");
+            engine::Log::Error("nor this one");
+        }
+        std::string error;
+        const bool written = AtomicFile::Write(path, "value", &error);
+        ::_exit(!written && error.find("File too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"corvel.log"});
 }

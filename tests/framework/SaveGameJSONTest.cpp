@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace testsupport;
 
 using engine::LogCapture;
@@ -163,4 +165,26 @@ TEST(JsonDateTime, JsonFormIsAValueMember) {
     EXPECT_EQ(zo::Utils::ToJsonText(time), R"({"value":133538400000000000})");
     ASSERT_TRUE(zoSaveGameSystemJSON::SaveGame(time, "lastAdvertTime"));
     EXPECT_EQ(zoSaveGameSystemJSON::LoadGame<JsonDateTime>("lastAdvertTime"), time);
+}
+
+TEST(JsonDateTime, AStoredTimeOutsideTheYearsAFileHoldsReadsAsTheEarliestWithOneLine) {
+    TempDataFolder folder;
+    for (const char* text : {R"({"value":1e300})", R"({"value":-1e300})", R"({"value":-9223372036854775808})",
+                             R"({"value":9223372036854775807})", R"({"value":18446744073709551615})",
+                             R"({"value":-1})", R"({"value":2650467744000000000})"}) {
+        SCOPED_TRACE(text);
+        WriteFile(zoSaveGameSystemJSON::GetSavePath("lastAdvertTime"), text);
+        engine::LogCapture log;
+        const std::optional<JsonDateTime> time =
+            zoSaveGameSystemJSON::LoadGame<JsonDateTime>("lastAdvertTime");
+        ASSERT_TRUE(time.has_value()) << "the file is kept: only its number was out of range";
+        EXPECT_EQ(time->value, JsonDateTime::MinTicks);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(time->ToTimePoint(), JsonDateTime(int64_t{0}).ToTimePoint());
+    }
+    // The ends of the range themselves are times, and arithmetic between them does not overflow.
+    const JsonDateTime last(JsonDateTime::MaxTicks);
+    const JsonDateTime first(JsonDateTime::MinTicks);
+    EXPECT_GT(last.ToTimePoint() - first.ToTimePoint(), JsonDateTime::Ticks::zero());
+    EXPECT_EQ(JsonDateTime(std::numeric_limits<int64_t>::min()).ToTimePoint(), first.ToTimePoint());
 }

@@ -1,6 +1,7 @@
 // Settings store: durability only on Save, the text format, and recovery from a corrupt file.
 #include "engine/base/SettingsStore.h"
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 #include "support/TempFolders.h"
 
@@ -99,7 +100,7 @@ TEST(SettingsStore, ABadLineIsSkippedTheRestKeptAndTheFileAsItWasCopied) {
         EXPECT_EQ(SettingsStore::GetInt("A"), 7);
         const std::string badLine = std::string(1, '\n').append(bad).append(1, '\n');
         EXPECT_EQ(ReadFile(SettingsStore::FilePath()).find(badLine), std::string::npos) << bad;
-        EXPECT_EQ(folder.FileNames().size(), 2u);
+        EXPECT_EQ(folder.FileNames().size(), 3u) << "the file, its copy as it was and the new backup";
     }
 }
 
@@ -154,4 +155,105 @@ TEST(SettingsStore, ChangingTheDataFolderLoadsThatFoldersSettings) {
     }
     engine::DataFolder::SetOverride(first.Path());
     EXPECT_EQ(SettingsStore::GetInt("where"), 1);
+}
+
+namespace {
+
+// What a settings file holds after these saves, as text.
+std::string SavedText(int uniqueSolves) {
+    SettingsStore::SetInt("NUM_PUZZLES_SOLVED", 1620);
+    SettingsStore::SetInt("NUM_UNIQUE_PUZZLES_SOLVED", uniqueSolves);
+    EXPECT_TRUE(SettingsStore::Save());
+    return ReadFile(SettingsStore::FilePath());
+}
+
+std::vector<std::string> CorruptCopies(const TempFolder& folder) {
+    std::vector<std::string> copies;
+    for (const std::string& name : folder.FileNames()) {
+        if (name.starts_with("settings.txt.corrupt-")) {
+            copies.push_back(ReadFile(folder.Path() / name));
+        }
+    }
+    return copies;
+}
+
+} // namespace
+
+// A file that lost its end (a cut last line, nothing at all, whole lines missing) is never taken as
+// it is: its backup is loaded and the player told, or without a backup its whole lines are kept with
+// a copy of the file.
+TEST(SettingsStore, AFileCutShortLoadsItsBackupAndThePlayerIsTold) {
+    const auto cut = [](const std::string& text) {
+        const std::string whole = "int NUM_UNIQUE_PUZZLES_SOLVED 1500\n";
+        const size_t at = text.find(whole);
+        return std::vector<std::pair<std::string, std::string>>{
+            {text.substr(0, at + whole.size() - 4), "the last line is cut short"}, // "...1500" cut to "...1"
+            {"", "the file is empty"},
+            {text.substr(0, at), "the end line is missing"},
+            {text.substr(0, text.size() / 2), "is damaged"},
+            {text.substr(0, at) + text.substr(at + whole.size()),
+             "the end line counts 2 entries, the file holds 1"},
+        };
+    };
+    for (const bool withBackup : {true, false}) {
+        TempDataFolder probe;
+        const std::string text = SavedText(1500);
+        for (const auto& [damaged, why] : cut(text)) {
+            SCOPED_TRACE(testing::Message() << (withBackup ? "backup: " : "no backup: ") << why);
+            TempDataFolder folder;
+            SavedText(1500);
+            if (!withBackup) {
+                std::filesystem::remove(SettingsStore::FilePath().string() + SettingsStore::BackupExtension);
+            }
+            WriteFile(SettingsStore::FilePath(), damaged);
+            engine::AtomicFile::TakeSetAsideFiles();
+            SettingsStore::ResetForTests();
+            LogCapture log;
+            SettingsStore::HasKey("any"); // loads
+            EXPECT_TRUE(HasLineContaining(log, LogLevel::Error, why));
+            const std::vector<engine::AtomicFile::SetAside> told = engine::AtomicFile::TakeSetAsideFiles();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].file, SettingsStore::FilePath());
+            EXPECT_EQ(CorruptCopies(folder), std::vector<std::string>{damaged})
+                << "the file as it was is kept";
+            if (withBackup) {
+                EXPECT_EQ(SettingsStore::GetInt("NUM_UNIQUE_PUZZLES_SOLVED", -1), 1500);
+                EXPECT_EQ(SettingsStore::GetInt("NUM_PUZZLES_SOLVED", -1), 1620);
+                EXPECT_EQ(told[0].backupLoaded.string(), SettingsStore::FilePath().string() + ".bak");
+            } else {
+                // Never the cut number: a whole line or nothing.
+                const int unique = SettingsStore::GetInt("NUM_UNIQUE_PUZZLES_SOLVED", -1);
+                EXPECT_TRUE(unique == 1500 || unique == -1) << unique;
+                EXPECT_TRUE(told[0].backupLoaded.empty());
+            }
+        }
+    }
+}
+
+TEST(SettingsStore, AFileOfTheOlderFormWithoutAnEndLineStillLoadsAndAnOlderReaderTakesTheNewForm) {
+    TempDataFolder folder;
+    WriteFile(SettingsStore::FilePath(),
+              "# Corvel settings: kind key value\nint NUM_UNIQUE_PUZZLES_SOLVED 1500\n");
+    LogCapture log;
+    EXPECT_EQ(SettingsStore::GetInt("NUM_UNIQUE_PUZZLES_SOLVED"), 1500);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"settings.txt"});
+    // Cut inside its last line, even the older form is seen to be cut.
+    WriteFile(SettingsStore::FilePath(),
+              "# Corvel settings: kind key value\nint NUM_UNIQUE_PUZZLES_SOLVED 1");
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("NUM_UNIQUE_PUZZLES_SOLVED", -1), -1);
+    EXPECT_EQ(CorruptCopies(folder).size(), 1u);
+
+    // The new form's extra lines are comments: every line an older reader takes is an entry.
+    const std::string text = SavedText(7);
+    size_t entries = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        entries += !line.empty() && line.front() != '#';
+        start = end + 1;
+    }
+    EXPECT_EQ(entries, 2u);
+    EXPECT_TRUE(text.ends_with("# end 2\n")) << text;
 }

@@ -3,6 +3,7 @@
 #include "support/GameFlowTestScene.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SettingsStore.h"
 #include "framework/zoFileNotices.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemXML.h"
@@ -53,7 +54,11 @@ TEST_F(PlayerProgressTest, FirstSolveEarnsAStarAndARepeatOnlyPoints) {
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_PUZZLES_SOLVED), 2);
     EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED), 1);
 
-    // Saved at once: a restart reads the same totals.
+    // Saved at once, the counters of the settings with the progress: a run that ends here (nothing
+    // saved later) keeps them in step.
+    engine::SettingsStore::Reload();
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_PUZZLES_SOLVED), 2);
+    EXPECT_EQ(zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED), 1);
     BuildScene();
     EXPECT_EQ(gameData->GetUserGameData().NumPoints, 60);
     EXPECT_EQ(gameData->GetUserGameData().GetNumPuzzlesCompletedInWorld("normal_3_1"), 1);
@@ -306,13 +311,15 @@ TEST_F(PlayerProgressTest, AnUnreadableProgressFileIsReplacedByItsBackupAndThePl
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, "Exception thrown in LoadGame. name = user_progress_data"));
 
+    // One notice, and a true one: the backup was loaded (not a fresh record), the bad bytes kept.
     const std::vector<zoFileNotice> notices = zoFileNotices::TakePending();
-    ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(notices[0].NoticeKind, zoFileNotice::Kind::SET_ASIDE);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].NoticeKind, zoFileNotice::Kind::RESTORED_FROM_BACKUP);
     EXPECT_EQ(notices[0].File, main.string());
-    EXPECT_EQ(ReadFile(notices[0].KeptAs), "<UserGameData><NumStars>lots</NumStars>");
-    EXPECT_EQ(notices[1].NoticeKind, zoFileNotice::Kind::RESTORED_FROM_BACKUP);
-    EXPECT_EQ(notices[1].KeptAs, backup.string());
+    EXPECT_EQ(notices[0].KeptAs, backup.string());
+    const size_t kept = notices[0].Reason.find("kept as ");
+    ASSERT_NE(kept, std::string::npos) << notices[0].Reason;
+    EXPECT_EQ(ReadFile(notices[0].Reason.substr(kept + 8)), "<UserGameData><NumStars>lots</NumStars>");
 
     // The next save writes the main file again.
     RecordWorldSolve(*gameData, "normal_3_1", 2, 50);

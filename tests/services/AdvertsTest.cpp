@@ -4,6 +4,8 @@
 #include "services/ServicesScene.h"
 
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -148,6 +150,38 @@ TEST_F(AdvertsTest, AMalformedRemoteFileKeepsTheCurrentValuesAndLogsOnce) {
         EXPECT_EQ(adverts->Settings()->_ad_minPuzzlesBeforeFirstInteruptAd, 10) << row.text;
         EXPECT_TRUE(adverts->Settings()->_ad_interuptAdsAreEnabled) << row.text;
     }
+    // Well formed but far larger than any tuning file: refused before it is read.
+    WriteFile(DataPath("device") / RemoteSettingsService::FileName,
+              R"({"_ad_minPuzzlesBeforeFirstInteruptAd": 3})" +
+                  std::string(RemoteSettingsService::MaxFileBytes, ' '));
+    engine::LogCapture log;
+    Step(3 * RemoteSettingsService::PollInterval);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(adverts->Settings()->_ad_minPuzzlesBeforeFirstInteruptAd, 10);
+}
+
+// Another remote-settings service is one source: its values reach the advert policy as the file's do.
+class FixedRemoteSource : public IRemoteSettingsSource {
+  public:
+    std::optional<nlohmann::json> Fetch() override { return std::exchange(next, std::nullopt); }
+    std::optional<nlohmann::json> next;
+};
+
+TEST_F(AdvertsTest, AnotherRemoteSourceSetsThePolicyInPlaceOfTheFile) {
+    WriteFile(DataPath("device") / RemoteSettingsService::FileName,
+              R"({"_ad_minPuzzlesBeforeFirstInteruptAd": 10})");
+    Start();
+    auto source = std::make_unique<FixedRemoteSource>();
+    FixedRemoteSource* fixed = source.get();
+    remote->SetSource(std::move(source));
+    fixed->next = nlohmann::json{{"_ad_minPuzzlesBeforeFirstInteruptAd", 20}};
+    Step(2 * RemoteSettingsService::PollInterval);
+    EXPECT_EQ(adverts->Settings()->_ad_minPuzzlesBeforeFirstInteruptAd, 20);
+    // The file is no longer looked at.
+    WriteFile(DataPath("device") / RemoteSettingsService::FileName,
+              R"({"_ad_minPuzzlesBeforeFirstInteruptAd": 30})");
+    Step(2 * RemoteSettingsService::PollInterval);
+    EXPECT_EQ(adverts->Settings()->_ad_minPuzzlesBeforeFirstInteruptAd, 20);
 }
 
 TEST_F(AdvertsTest, OnlyAFinishedRewardVideoGrantsTheHint) {

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "services/Edition.h"
 
+#include <limits>
+
 namespace servicestest {
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(ServicesTest, EachEditionGetsItsServiceAndAndroidAsksTheIdentifier) {
         Run("device", platform, {}, row.appId);
         EXPECT_EQ(services->IsGPGSEnabled(), row.gpgs) << EditionName(row.edition);
         EXPECT_EQ(services->IsIOSGCEnabled(), row.iosgc) << EditionName(row.edition);
-        EXPECT_EQ(services->Client() != nullptr, row.hasClient) << EditionName(row.edition);
+        EXPECT_EQ(services->LocalClient() != nullptr, row.hasClient) << EditionName(row.edition);
     }
     EXPECT_EQ(ParseEdition("steam"), Edition::Steam);
     EXPECT_FALSE(ParseEdition("Steam"));
@@ -266,6 +268,57 @@ TEST_F(ServicesTest, AnUnreadablePlayerRecordIsKeptAsideAndThePlayerStartsAfresh
         kept += entry.path().filename().string().starts_with("ann.json.corrupt-");
     }
     EXPECT_EQ(kept, 1);
+}
+
+TEST_F(ServicesTest, NumbersOutOfRangeInAPlayerRecordReadAsTheirStartWithOneLineEach) {
+    Run("device", Platform_Android_Googleplay, "ann");
+    const std::string fan = zoAchievements::GetGooglePlayID(zoAchievements::ach_corvel_fan);
+    const std::string board = Client().GetDefinition().LeaderboardId;
+    WriteFile(Client().PlayerFilePath("ann"),
+              R"({"achievements": {")" + fan + R"(": {"steps": 1e300, "percent": 1e300, "unlocked": false}},
+                  "scores": {")" +
+                  board + R"(": -1e300}, "savedGamesSeen": {}})");
+    engine::LogCapture log;
+    const GameServiceAchievement read = Find(services->GetAchievements(), zoAchievements::ach_corvel_fan);
+    EXPECT_EQ(read.Steps, 0);
+    EXPECT_FALSE(read.Unlocked);
+    EXPECT_GE(read.Progress, 0.0);
+    EXPECT_LE(read.Progress, 1.0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    // The record itself is kept and counts on from there.
+    services->UpdatePuzzleSolvedAchievements(2);
+    EXPECT_EQ(Find(services->GetAchievements(), zoAchievements::ach_corvel_fan).Steps, 2);
+    const std::vector<GameServiceLeaderboardEntry> entries = services->GetLeaderboard();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Score, std::numeric_limits<int>::min());
+}
+
+TEST_F(ServicesTest, PlayerSessionAndCloudFilesTooLargeAreKeptAsideUnread) {
+    Run("device", Platform_Android_Googleplay, "ann");
+    SetTotals(500, 20, 3);
+    services->SaveToCloud();
+    ASSERT_TRUE(std::filesystem::exists(CloudRecordPath("ann")));
+    // Each one well formed, so only its size is at fault: a record padded with spaces.
+    const std::string padding(2u << 20, ' ');
+    WriteFile(CloudRecordPath("ann"), R"({"HighScore": 900, "NumStars": 40, "NumHints": 5})" + padding);
+    WriteFile(Client().PlayerFilePath("ann"),
+              R"({"achievements": {}, "scores": {}, "savedGamesSeen": {}})" + padding);
+    engine::LogCapture log;
+    Run("device", Platform_Android_Googleplay);
+    EXPECT_EQ(GetTotals(), (Totals{500, 20, 3})) << "the oversized cloud record is not taken over";
+    EXPECT_TRUE(services->IsLoggedIn());
+    for (const std::filesystem::path& file : {Client().PlayerFilePath("ann"), CloudRecordPath("ann")}) {
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with(file.filename().string() + ".corrupt-")) {
+                ++kept;
+                EXPECT_GT(entry.file_size(), 2u << 20) << "the bytes survive";
+            }
+        }
+        EXPECT_EQ(kept, 1) << file;
+        EXPECT_LT(std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0, 1u << 20) << file;
+    }
+    EXPECT_TRUE(testsupport::HasLineContaining(log, engine::LogLevel::Error, "file too large"));
 }
 
 TEST(GameServiceButtonsTest, MainMenuButtonsAndSlotsByServiceAndSignIn) {

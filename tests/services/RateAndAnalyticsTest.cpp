@@ -135,3 +135,33 @@ TEST_F(RateAndAnalyticsTest, LanguageEvents) {
 
 } // namespace
 } // namespace gameflowtest
+
+namespace gameflowtest {
+namespace {
+
+// Another analytics service is one back end: the events reach it, and our file is not written.
+class RecordingAnalytics : public IAnalyticsBackend {
+  public:
+    explicit RecordingAnalytics(std::vector<std::string>& names) : _names(names) {}
+    void Send(std::string_view name, const Parameters&) override { _names.emplace_back(name); }
+
+  private:
+    std::vector<std::string>& _names;
+};
+
+TEST_F(RateAndAnalyticsTest, AnotherBackEndReceivesTheEventsInPlaceOfTheFile) {
+    std::vector<std::string> names;
+    analytics->SetBackend(std::make_unique<RecordingAnalytics>(names));
+    gameData->GetUserGameData().UnlockWorld("full_5_1");
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 0), 5);
+    gameData->UpdateUserData_PuzzleComplete(PuzzleId::Level("full_5_1", 1), 5);
+    EXPECT_EQ(names, (std::vector<std::string>{"solved_standard", "area_complete_revealed",
+                                               "area_complete_any", "solved_standard"}));
+    EXPECT_TRUE(AnalyticsLines().empty());
+    analytics->SetBackend(nullptr);
+    analytics->SendEvent("back_to_the_file");
+    ASSERT_EQ(AnalyticsLines().size(), 1u);
+}
+
+} // namespace
+} // namespace gameflowtest

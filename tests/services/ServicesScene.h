@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "game/GameplayManager.h"
 #include "services/GameServicesManager.h"
 #include "services/LocalGameServiceClient.h"
+#include "services/PlatformGameService_GPGS.h"
 #include "services/RemoteSettingsService.h"
 #include "services/zoAdvertManager.h"
 #include "support/GameFlowTestScene.h"
@@ -82,8 +84,13 @@ class ServicesTest : public ::testing::Test {
 
     // Starts (or restarts) the game on installation `name` as the given platform; `player` signs in
     // silently at start, as --player does.
+    // Wraps the local back end's client of a Google Play run into another client (one that answers
+    // later, or fails).
+    using ClientWrapper =
+        std::function<std::unique_ptr<IGameServiceClient>(std::unique_ptr<LocalGameServiceClient>)>;
+
     void Run(const std::string& name, zoGlobal::SupportedPlatforms platform, const std::string& player = {},
-             const std::string& appId = "com.corvel.googleplay") {
+             const std::string& appId = "com.corvel.googleplay", const ClientWrapper& wrap = {}) {
         _scene.reset();
         engine::DataFolder::SetOverride(_root / name);
         engine::SettingsStore::ResetForTests();
@@ -95,7 +102,20 @@ class ServicesTest : public ::testing::Test {
         GameServiceOptions options;
         options.Player = player;
         options.CloudFolder = cloud;
-        services = root->AddComponent<GameServicesManager>(platform, options);
+        if (wrap) {
+            auto local = std::make_unique<LocalGameServiceClient>(
+                PlatformGameService_GPGS::ClientDefinition(), _root / name, cloud);
+            if (!player.empty()) {
+                local->RememberPlayer(player);
+            }
+            auto gpgs = std::make_unique<PlatformGameService_GPGS>(wrap(std::move(local)));
+            gpgs->RefreshAllMenus = [this] { ++menuRefreshes; };
+            googlePlay = gpgs.get();
+            services = root->AddComponent<GameServicesManager>(std::move(gpgs), true, false);
+        } else {
+            googlePlay = nullptr;
+            services = root->AddComponent<GameServicesManager>(platform, options);
+        }
         services->SetUI(&ui);
         services->ButtonBar = [this] { ++barRefreshes; };
         services->RefreshAllMenus = [this] { ++menuRefreshes; };
@@ -130,7 +150,7 @@ class ServicesTest : public ::testing::Test {
         return {user.NumPoints, user.NumStars, user.NumHints};
     }
 
-    LocalGameServiceClient& Client() { return *services->Client(); }
+    LocalGameServiceClient& Client() { return *services->LocalClient(); }
     std::filesystem::path DataPath(const std::string& name) const { return _root / name; }
     std::filesystem::path CloudRecordPath(const std::string& player) const {
         return cloud / "google_play" / player / "corvelCloudSave";
@@ -142,6 +162,7 @@ class ServicesTest : public ::testing::Test {
     int menuRefreshes = 0;
     GameDataManager* gameData = nullptr;
     GameServicesManager* services = nullptr;
+    PlatformGameService_GPGS* googlePlay = nullptr; // set by a run with a wrapped client
     RemoteSettingsService* remote = nullptr;
     zoAdvertManager* adverts = nullptr;
 

@@ -1,6 +1,7 @@
 // POSIX implementation of the atomic write (temp, fsync, rename, fsync folder) and the quarantine.
 #include "engine/base/AtomicFile.h"
 
+#include "engine/base/FileSizeLimit.h"
 #include "engine/base/Log.h"
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -31,12 +33,33 @@ void SetError(std::string* error, std::string text) {
     }
 }
 
-// A unique temporary name per process and call, so that two writers never share one temp file.
-std::filesystem::path TempPathFor(const std::filesystem::path& path) {
+unsigned UnguessableNumber() {
+    static std::mutex mutex;
+    static std::random_device device;
+    const std::lock_guard lock(mutex);
+    return device();
+}
+
+// Creates a new temporary file beside `path` ("<name>.tmp-<pid>-<n>"). The name is predictable, so it
+// is only ever made new: an existing file or a link planted under it is never opened, followed or
+// truncated, and the next number is tried instead.
+int CreateTemp(const std::filesystem::path& path, std::filesystem::path& temp) {
     static std::atomic<unsigned> counter{0};
-    std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    return temp;
+    constexpr int MaxAttempts = 64;
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        // After a taken name, a number nobody can guess: names planted ahead are skipped at once.
+        const unsigned long long n =
+            attempt == 0 ? counter++
+                         : (static_cast<unsigned long long>(UnguessableNumber()) << 32) | UnguessableNumber();
+        temp = path;
+        temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -54,6 +77,28 @@ bool WriteAll(int fd, std::string_view bytes) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Writes `bytes` to `path` only when no file or link is there yet.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+    TreatFileSizeLimitAsFullDisk();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok) {
+        error = std::strerror(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(path.c_str());
+    }
+    return ok;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -129,8 +174,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
             return false;
         }
     }
-    const std::filesystem::path temp = TempPathFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    TreatFileSizeLimitAsFullDisk();
+    std::filesystem::path temp;
+    const int fd = CreateTemp(path, temp);
     if (fd < 0) {
         SetError(error, Errno(("cannot create " + temp.string()).c_str()));
         return false;
@@ -202,7 +248,8 @@ std::filesystem::path CorruptPathFor(const std::filesystem::path& path) {
     const std::string base = path.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path target = base;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n) {
+    // A link counts as taken, whether or not it leads anywhere.
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target, ec)) && n < 1000; ++n) {
         target = base + "-" + std::to_string(n);
     }
     return target;
@@ -222,22 +269,22 @@ std::optional<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem
     }
     Log::Error("Moved the unreadable file " + path.string() + " aside to " + target.string() + " (" +
                std::string(why) + ")");
-    RecordSetAside({path, target, true, std::string(why)});
+    RecordSetAside({path, target, true, std::string(why), {}});
     return target;
 }
 
 std::optional<std::filesystem::path> AtomicFile::KeepCopy(const std::filesystem::path& path,
                                                           std::string_view why) {
     const std::filesystem::path target = CorruptPathFor(path);
-    std::error_code ec;
-    std::filesystem::copy_file(path, target, ec);
-    if (ec) {
-        Log::Error("Could not keep a copy of " + path.string() + " (" + std::string(why) +
-                   "): " + ec.message());
+    // The copy is made only as a new file, so nothing planted under its name is written through.
+    const std::optional<std::string> bytes = Read(path);
+    std::string error = "cannot be read";
+    if (!bytes || !WriteNewFile(target, *bytes, error)) {
+        Log::Error("Could not keep a copy of " + path.string() + " (" + std::string(why) + "): " + error);
         return std::nullopt;
     }
     Log::Error("Kept a copy of " + path.string() + " as " + target.string() + " (" + std::string(why) + ")");
-    RecordSetAside({path, target, false, std::string(why)});
+    RecordSetAside({path, target, false, std::string(why), {}});
     return target;
 }
 
@@ -259,6 +306,20 @@ int AtomicFile::RemoveStaleTemps(const std::filesystem::path& folder) {
         Log::Info("Removed " + std::to_string(removed) + " unfinished temporary files in " + folder.string());
     }
     return removed;
+}
+
+void AtomicFile::NoteBackupLoaded(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    SetAsideLog& log = SetAsides();
+    const std::lock_guard lock(log.mutex);
+    for (auto it = log.records.rbegin(); it != log.records.rend(); ++it) {
+        if (it->file == file) {
+            it->backupLoaded = backup;
+            return;
+        }
+    }
+    if (log.records.size() < MaxSetAsideRecords) {
+        log.records.push_back({file, {}, false, "the last good copy was loaded", backup});
+    }
 }
 
 std::vector<AtomicFile::SetAside> AtomicFile::TakeSetAsideFiles() {

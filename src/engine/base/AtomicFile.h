@@ -46,7 +46,12 @@ class AtomicFile {
         std::filesystem::path keptAs;
         bool moved = false; // the file itself was moved away (false: a copy was made)
         std::string why;
+        // The file's last good copy that was loaded in its place; empty when none was.
+        std::filesystem::path backupLoaded;
     };
+    // Marks the latest record of `file` as replaced by its backup, so that the player hears of one
+    // restored file rather than of a file set aside and, separately, of a copy loaded.
+    static void NoteBackupLoaded(const std::filesystem::path& file, const std::filesystem::path& backup);
     static std::vector<SetAside> TakeSetAsideFiles();
 };
 

@@ -1,9 +1,13 @@
 // Log facade and its sinks.
 #include "engine/base/Log.h"
 
+#include "engine/base/FileSizeLimit.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -86,7 +90,9 @@ int64_t Log::MillisecondsSinceStart() {
         .count();
 }
 
-FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
+FileLogSink::FileLogSink(const std::string& path) {
+    TreatFileSizeLimitAsFullDisk();
+    _file = std::fopen(path.c_str(), "a");
     if (_file != nullptr) {
         Log::AddSink(this);
     }
@@ -117,9 +123,18 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view text) {
-    std::fprintf(_file, "[%lld ms] [%s] %.*s\n", static_cast<long long>(Log::MillisecondsSinceStart()),
-                 LogLevelName(level), static_cast<int>(text.size()), text.data());
-    std::fflush(_file);
+    if (_refused) {
+        return;
+    }
+    const int written =
+        std::fprintf(_file, "[%lld ms] [%s] %.*s\n", static_cast<long long>(Log::MillisecondsSinceStart()),
+                     LogLevelName(level), static_cast<int>(text.size()), text.data());
+    if (written < 0 || std::fflush(_file) != 0) {
+        _refused = true;
+        std::fprintf(stderr,
+                     "corvel: the log file cannot be written (%s); the rest of this run is not in it\n",
+                     std::strerror(errno));
+    }
 }
 
 LogCapture::LogCapture() : _consoleWasEnabled(Log::ConsoleEnabled()) {

@@ -64,6 +64,8 @@ class FileLogSink : public LogSink {
 
   private:
     std::FILE* _file = nullptr;
+    // A write was refused (a full disk, the file-size limit): the rest of the run logs elsewhere only.
+    bool _refused = false;
 };
 
 // Records every line while alive, and silences the console meanwhile so that expected errors do not

@@ -30,7 +30,7 @@ StoreState& State() {
     return state;
 }
 
-constexpr std::string_view kHeader = "# Corvel settings: kind key value";
+constexpr std::string_view kHeader = "# Corvel settings: kind key value; the last line counts the entries";
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -104,6 +104,127 @@ bool ParseLine(std::string_view line, std::map<std::string, Value, std::less<>>&
 // Far above any real settings file (a few hundred bytes); a larger file is not ours to read whole.
 constexpr std::uintmax_t MaxFileBytes = 1u << 20;
 
+// Files written since the end line came in say so in their first line; older files have the older
+// header and no end line, and are still read (both ways: to an older reader the end line is a
+// comment).
+constexpr std::string_view kEndMark = "# end ";
+
+struct ParsedFile {
+    std::map<std::string, Value, std::less<>> values;
+    size_t badLines = 0;
+    // Why the file is not whole (empty, cut inside a line, the end line missing or counting other
+    // entries); empty when it is whole.
+    std::string cutShort;
+};
+
+ParsedFile ParseFile(const std::filesystem::path& path, std::string_view body) {
+    ParsedFile file;
+    if (body.starts_with("\xEF\xBB\xBF")) {
+        body.remove_prefix(3); // a byte-order mark left by an editor
+    }
+    if (body.empty()) {
+        file.cutShort = "the file is empty";
+        return file;
+    }
+    const bool counted = body.starts_with(kHeader) && body.substr(kHeader.size()).starts_with('\n');
+    // The writer ends every line, so a last line without its end is one the file lost part of.
+    if (body.back() != '\n') {
+        file.cutShort = "the last line is cut short";
+        body.remove_suffix(body.size() -
+                           (body.rfind('\n') == std::string_view::npos ? 0 : body.rfind('\n') + 1));
+    }
+    long endCount = -1; // the end line's count; -1 while no end line ends the file
+    size_t entries = 0;
+    size_t lineNumber = 0;
+    size_t start = 0;
+    std::string why;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = body.size();
+        }
+        std::string_view line = body.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ++lineNumber;
+        start = end + 1;
+        if (line.starts_with(kEndMark)) {
+            const std::optional<int> count = ParseInt(line.substr(kEndMark.size()));
+            endCount = count && *count >= 0 ? *count : -1;
+            continue;
+        }
+        endCount = -1; // a line after an end line: that was not the end
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        ++entries;
+        if (!ParseLine(line, file.values, why)) {
+            Log::Error("Settings file " + path.string() + ": skipped line " + std::to_string(lineNumber) +
+                       " (" + why + ")");
+            ++file.badLines;
+        }
+    }
+    if (file.cutShort.empty() && counted && endCount != static_cast<long>(entries)) {
+        file.cutShort = endCount >= 0 ? "the end line counts " + std::to_string(endCount) +
+                                            " entries, the file holds " + std::to_string(entries)
+                                      : "the end line is missing";
+    }
+    return file;
+}
+
+std::filesystem::path BackupPath() {
+    std::filesystem::path backup = SettingsStore::FilePath();
+    backup += SettingsStore::BackupExtension;
+    return backup;
+}
+
+// The backup's values when it is there and whole.
+std::optional<ParsedFile> ReadBackup() {
+    const std::filesystem::path backup = BackupPath();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(backup, ec)) {
+        return std::nullopt;
+    }
+    std::string why;
+    const std::optional<std::string> text = AtomicFile::Read(backup, MaxFileBytes, &why);
+    if (!text) {
+        return std::nullopt;
+    }
+    ParsedFile parsed = ParseFile(backup, *text);
+    if (!parsed.cutShort.empty() || parsed.badLines > 0) {
+        Log::Error("The settings backup " + backup.string() + " is not whole either (" +
+                   (parsed.cutShort.empty() ? std::string("unreadable lines") : parsed.cutShort) + ")");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// The file could not be used as it is: its last good copy, when there is one, replaces it (the file
+// is moved aside and the player told the copy was loaded); otherwise what could be read is kept and
+// so is a copy of the file.
+void LoadInstead(StoreState& state, const std::filesystem::path& path, const std::string& why,
+                 ParsedFile* partial) {
+    if (std::optional<ParsedFile> backup = ReadBackup()) {
+        Log::Error("Settings file " + path.string() + " is damaged (" + why + "); its backup " +
+                   BackupPath().string() + " is loaded instead");
+        AtomicFile::MoveAside(path, why);
+        AtomicFile::NoteBackupLoaded(path, BackupPath());
+        state.values = std::move(backup->values);
+        return;
+    }
+    if (partial == nullptr) {
+        Log::Error("Settings file " + path.string() + " is unreadable (" + why +
+                   "); starting with empty settings");
+        AtomicFile::MoveAside(path, why);
+        return;
+    }
+    Log::Error("Settings file " + path.string() + " is damaged (" + why +
+               "), with no backup: its whole lines are kept");
+    AtomicFile::KeepCopy(path, why);
+    state.values = std::move(partial->values);
+}
+
 void LoadFromDisk(StoreState& state) {
     state.values.clear();
     state.loaded = true;
@@ -116,39 +237,19 @@ void LoadFromDisk(StoreState& state) {
     std::string why;
     const std::optional<std::string> text = AtomicFile::Read(path, MaxFileBytes, &why);
     if (!text) {
-        Log::Error("Settings file " + path.string() + " is unreadable (" + why +
-                   "); starting with empty settings");
-        AtomicFile::MoveAside(path, why);
+        LoadInstead(state, path, why, nullptr);
+        return;
+    }
+    ParsedFile parsed = ParseFile(path, *text);
+    if (!parsed.cutShort.empty()) {
+        LoadInstead(state, path, parsed.cutShort, &parsed);
         return;
     }
     // A bad line costs that entry only; the file as it was is kept beside for study, since the next
     // save rewrites it without the line.
-    std::string_view body(*text);
-    if (body.starts_with("\xEF\xBB\xBF")) {
-        body.remove_prefix(3); // a byte-order mark left by an editor
-    }
-    size_t badLines = 0;
-    size_t lineNumber = 0;
-    size_t start = 0;
-    while (start < body.size()) {
-        size_t end = body.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = body.size();
-        }
-        std::string_view line = body.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        ++lineNumber;
-        if (!line.empty() && line.front() != '#' && !ParseLine(line, state.values, why)) {
-            Log::Error("Settings file " + path.string() + ": skipped line " + std::to_string(lineNumber) +
-                       " (" + why + ")");
-            ++badLines;
-        }
-        start = end + 1;
-    }
-    if (badLines > 0) {
-        AtomicFile::KeepCopy(path, std::to_string(badLines) + " unreadable line(s) skipped");
+    state.values = std::move(parsed.values);
+    if (parsed.badLines > 0) {
+        AtomicFile::KeepCopy(path, std::to_string(parsed.badLines) + " unreadable line(s) skipped");
     }
 }
 
@@ -235,6 +336,7 @@ bool SettingsStore::Save(std::string* reason) {
         }
         text += '\n';
     }
+    text += std::string(kEndMark) + std::to_string(state.values.size()) + "\n";
     std::string error;
     if (!AtomicFile::Write(FilePath(), text, &error)) {
         Log::Error("Failed to save settings to " + FilePath().string() + ": " + error);
@@ -242,6 +344,10 @@ bool SettingsStore::Save(std::string* reason) {
             *reason = error;
         }
         return false;
+    }
+    // The last good copy, for a file that is later found cut short; the settings themselves are saved.
+    if (!AtomicFile::Write(BackupPath(), text, &error)) {
+        Log::Error("Failed to refresh the settings backup " + BackupPath().string() + ": " + error);
     }
     return true;
 }

@@ -13,6 +13,8 @@ namespace engine {
 class SettingsStore {
   public:
     static constexpr const char* FileName = "settings.txt";
+    // Its last good copy, refreshed at every save and loaded when the file is found cut short.
+    static constexpr const char* BackupExtension = ".bak";
 
     // Reads yield the default when the key is absent or holds another kind of value.
     static int GetInt(std::string_view key, int defaultValue = 0);

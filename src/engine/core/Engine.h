@@ -68,9 +68,6 @@ class Engine : private ScreenBackend {
     bool minimised() const;
     // Frames rendered and presented since the engine started.
     int framesDrawn() const { return _framesDrawn; }
-    // Whether the window is drawn by our rasteriser into its surface rather than by an SDL
-    // renderer of the window (always, headless: the offscreen surface).
-    bool drawsIntoSurface() const { return _windowSurface != nullptr || _offscreen != nullptr; }
     // Draws the current scene if it differs from what was last drawn this way, only the changed
     // region where the target keeps its pixels; true if anything was drawn and presented.
     bool DrawIfChanged();

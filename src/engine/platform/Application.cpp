@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
 
+#include <SDL2/SDL.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -189,6 +191,14 @@ bool Application::quitRequested() {
 }
 void Application::ResetQuit() {
     State().quit = false;
+}
+
+} // namespace engine
+
+namespace engine {
+
+bool Application::ShowStartupMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 } // namespace engine

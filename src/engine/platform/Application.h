@@ -40,6 +40,10 @@ class Application {
     // Tests replace the opener so that nothing is launched; nullptr restores xdg-open.
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
+    // A message the player must read before the game can start (no window is open yet): a dialog of
+    // the desktop when there is a display. False when none could be shown.
+    static bool ShowStartupMessage(const std::string& title, const std::string& text);
+
     // Asks the frame loop to end after the current frame.
     static void Quit();
     static bool quitRequested();

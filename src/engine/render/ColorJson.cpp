@@ -14,7 +14,11 @@ std::optional<Color> ColorFromJson(const nlohmann::json& value) {
         for (size_t i = 0; i < value.size(); ++i) {
             if (!value[i].is_number())
                 return std::nullopt;
-            c[i] = value[i].get<float>();
+            // A double outside float's range has no float value.
+            const double d = value[i].get<double>();
+            if (!(d >= -1e30 && d <= 1e30))
+                return std::nullopt;
+            c[i] = static_cast<float>(d);
         }
         return Color{c[0], c[1], c[2], c[3]};
     }

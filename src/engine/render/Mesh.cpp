@@ -86,7 +86,11 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view name)
         for (const auto& v : j.at("vertices")) {
             if (!v.is_array() || v.size() < 2)
                 throw std::runtime_error("a vertex is not [x, y]");
-            mesh.vertices.push_back({v[0].get<float>(), v[1].get<float>()});
+            const double x = v[0].get<double>();
+            const double y = v[1].get<double>();
+            if (!(x >= -1e30 && x <= 1e30 && y >= -1e30 && y <= 1e30))
+                throw std::runtime_error("a vertex lies out of range");
+            mesh.vertices.push_back({static_cast<float>(x), static_cast<float>(y)});
         }
         if (mesh.vertices.size() < 3)
             throw std::runtime_error("fewer than three vertices");
@@ -102,7 +106,12 @@ std::optional<Mesh> Mesh::FromJson(std::string_view text, std::string_view name)
         }
         if (j.contains("triangles")) {
             for (const auto& t : j["triangles"]) {
-                const int i = t.get<int>();
+                if (!t.is_number_integer())
+                    throw std::runtime_error("a triangle index is not a whole number");
+                const int64_t index = t.get<int64_t>();
+                if (index < 0 || index >= static_cast<int64_t>(mesh.vertices.size()))
+                    throw std::runtime_error("triangle index out of range");
+                const int i = static_cast<int>(index);
                 if (i < 0 || i >= static_cast<int>(mesh.vertices.size()))
                     throw std::runtime_error("triangle index out of range");
                 mesh.triangles.push_back(i);
