@@ -187,3 +187,27 @@ TEST(Text, BestFitOnOneLineIsTheLargestSizeThatFits) {
         }
     }
 }
+
+TEST(Text, OpenFacesStayBoundedAndTheOneInUseStaysOpen) {
+    Font* latin = FontManager::Instance().DefaultFont();
+    Font* cjk = FontManager::Instance().GetFont("Noto Sans CJK JP");
+    TextLayout layout;
+    layout.Build("Loop 線", latin, 20);
+    const int width = layout.width();
+    // Every size of a resize or zoom, on two fonts, while one size keeps being drawn.
+    for (int size = 8; size < 8 + 3 * Font::kMaxOpenFaces; ++size) {
+        ASSERT_NE(latin->Face(0, 20), nullptr);
+        const int64_t before = Font::FacesOpenedEver();
+        ASSERT_NE(latin->Face(0, size + 100), nullptr);
+        ASSERT_NE(cjk->Face(0, size + 100), nullptr);
+        EXPECT_EQ(Font::FacesOpenedEver() - before, 2) << "the face in use was closed and reopened";
+        EXPECT_LE(Font::OpenFaceCount(), Font::kMaxOpenFaces);
+    }
+    // A closed face reopens on its next use and measures as before.
+    layout.Build("Loop 線", latin, 20);
+    EXPECT_EQ(layout.width(), width);
+    FontManager::Instance().CloseAll();
+    EXPECT_EQ(Font::OpenFaceCount(), 0);
+    layout.Build("Loop 線", latin, 20);
+    EXPECT_EQ(layout.width(), width);
+}
