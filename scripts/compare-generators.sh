@@ -3,23 +3,28 @@
 # is the loop game of Debian's sgt-puzzles package (/usr/games/sgt-loopy), installed here only to
 # measure against; nothing of it is read or copied.
 #
-# Usage: scripts/compare-generators.sh [--count N] [--sizes "10 15 20 30 40"] [--grades]
-#   For each size: seconds per puzzle of the yardstick at its hardest grade and of
-#   "corvel-levels generate --unique --difficulty hard --minimal", the numbers shown per tile of both,
-#   the ratio of the times, and how long "corvel-levels solve" takes on the yardstick's puzzles.
+# Usage: scripts/compare-generators.sh [--count N] [--sizes "10 15 20 30 40"] [--ours "hard"] [--grades]
+#   For each size: CPU seconds per puzzle of the yardstick at its hardest grade and of
+#   "corvel-levels generate --unique --difficulty D --shown P" for each of our grades D named by
+#   --ours (P: the numbers per tile the yardstick's puzzles of that size show), the numbers shown per
+#   tile of both, the ratio of the times, and the slowest "corvel-levels solve" on the yardstick's
+#   puzzles and on ours. Then how each side's time grows with the board's side (time ~ side^k).
+#   CPU time (user + system) rather than the clock, so that other work on a shared machine counts less.
 #   --grades also prints how our grades fall on 12 of the yardstick's 10 x 10 puzzles per grade.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 count=3
 sizes="10 15 20 30 40"
+ours_grades="hard"
 grades=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --count) count="$2"; shift 2 ;;
     --sizes) sizes="$2"; shift 2 ;;
+    --ours) ours_grades="$2"; shift 2 ;;
     --grades) grades=1; shift ;;
-    *) echo "usage: $0 [--count N] [--sizes \"10 15 ...\"] [--grades]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--count N] [--sizes \"10 15 ...\"] [--ours \"easy normal hard expert\"] [--grades]" >&2; exit 2 ;;
   esac
 done
 
@@ -29,12 +34,24 @@ if [ ! -x "$yardstick" ]; then
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends sgt-puzzles
 fi
-cmake --build build/release --target corvel-levels -j6 >/dev/null
+cmake --build build/release --target corvel-levels -j"${CORVEL_JOBS:-6}" >/dev/null
 levels=build/release/corvel-levels
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-seconds() { python3 -c "import time; print(time.monotonic())"; }
+# Runs a command with stdout to a file and prints the CPU seconds (user + system) it took.
+cpu_seconds() {
+  python3 - "$@" <<'PY'
+import os, subprocess, sys
+out = sys.argv[1]
+with open(out, "w") as f:
+    p = subprocess.Popen(sys.argv[2:], stdout=f)
+    _, status, usage = os.wait4(p.pid, 0)
+if os.waitstatus_to_exitcode(status) != 0:
+    sys.exit("command failed: " + " ".join(sys.argv[2:]))
+print("%.4f" % (usage.ru_utime + usage.ru_stime))
+PY
+}
 shown_per_tile() {
   python3 - "$@" <<'PY'
 import json, sys
@@ -46,30 +63,58 @@ for path in sys.argv[1:]:
 print("%.3f" % (shown / tiles if tiles else 0))
 PY
 }
-
-printf "%-7s %12s %12s %7s %10s %10s %14s\n" size "theirs s/pz" "ours s/pz" ratio "theirs/tile" "ours/tile" "solve max ms"
-for s in $sizes; do
-  mkdir -p "$work/$s/theirs" "$work/$s/ours"
-  t0=$(seconds)
-  "$yardstick" --generate "$count" "${s}x${s}t0dh" > "$work/$s/ids.txt"
-  t1=$(seconds)
-  "$levels" generate --width "$s" --height "$s" --unique --difficulty hard --minimal --count "$count" --seed 1 \
-    --out "$work/$s/ours" >/dev/null
-  t2=$(seconds)
-  scripts/yardstick-to-level.py "$work/$s/theirs" < "$work/$s/ids.txt"
-  solve_ms=$("$levels" solve "$work/$s/theirs"/*.json | python3 -c "
+slowest_solve() {
+  "$levels" solve "$@" | python3 -c "
 import json, sys
 rows = [json.loads(l) for l in sys.stdin]
-print('%.0f%s' % (max(r['ms'] for r in rows), '' if all(r['solutions'] == 1 for r in rows) else ' (not settled)'))")
-  python3 - "$s" "$t0" "$t1" "$t2" "$count" "$(shown_per_tile "$work/$s/theirs"/*.json)" \
-    "$(shown_per_tile "$work/$s/ours"/*.json)" "$solve_ms" <<'PY'
+print('%.0f%s' % (max(r['ms'] for r in rows), '' if all(r['solutions'] == 1 for r in rows) else '(unsettled)'))"
+}
+
+printf "%-7s %-7s %12s %12s %7s %10s %10s %12s %12s\n" size ours "theirs s/pz" "ours s/pz" ratio \
+  "theirs/tile" "ours/tile" "solve theirs" "solve ours"
+: > "$work/growth.txt"
+for s in $sizes; do
+  mkdir -p "$work/$s/theirs"
+  theirs=$(cpu_seconds "$work/$s/ids.txt" "$yardstick" --generate "$count" "${s}x${s}t0dh")
+  scripts/yardstick-to-level.py "$work/$s/theirs" < "$work/$s/ids.txt"
+  theirs_shown=$(shown_per_tile "$work/$s/theirs"/*.json)
+  theirs_solve=$(slowest_solve "$work/$s/theirs"/*.json)
+  for g in $ours_grades; do
+    mkdir -p "$work/$s/$g"
+    ours=$(cpu_seconds /dev/null "$levels" generate --width "$s" --height "$s" --unique --difficulty "$g" \
+      --shown "$theirs_shown" --count "$count" --seed 1 --out "$work/$s/$g")
+    echo "$s $g $theirs $ours" >> "$work/growth.txt"
+    python3 - "$s" "$g" "$theirs" "$ours" "$count" "$theirs_shown" "$(shown_per_tile "$work/$s/$g"/*.json)" \
+      "$theirs_solve" "$(slowest_solve "$work/$s/$g"/*.json)" <<'PY'
 import sys
-size, t0, t1, t2, n, theirs_shown, ours_shown, solve = sys.argv[1:]
-theirs = (float(t1) - float(t0)) / int(n)
-ours = (float(t2) - float(t1)) / int(n)
-print("%-7s %12.3f %12.3f %7.2f %10s %10s %14s" % (size + "x" + size, theirs, ours, ours / theirs, theirs_shown, ours_shown, solve))
+size, grade, theirs, ours, n, theirs_shown, ours_shown, solve_theirs, solve_ours = sys.argv[1:]
+theirs = float(theirs) / int(n)
+ours = float(ours) / int(n)
+print("%-7s %-7s %12.3f %12.3f %7.2f %10s %10s %12s %12s" % (size + "x" + size, grade, theirs, ours,
+      ours / theirs if theirs > 0 else float("inf"), theirs_shown, ours_shown, solve_theirs, solve_ours))
 PY
+  done
 done
+python3 - "$work/growth.txt" <<'PY'
+import collections, math, sys
+rows = [line.split() for line in open(sys.argv[1])]
+def slope(points):
+    points = [(math.log(x), math.log(max(y, 1e-4))) for x, y in points]
+    if len(points) < 2:
+        return float("nan")
+    mx = sum(p[0] for p in points) / len(points)
+    my = sum(p[1] for p in points) / len(points)
+    den = sum((p[0] - mx) ** 2 for p in points)
+    return sum((p[0] - mx) * (p[1] - my) for p in points) / den if den else float("nan")
+theirs = {}
+ours = collections.defaultdict(list)
+for size, grade, t, o in rows:
+    theirs[int(size)] = float(t)
+    ours[grade].append((int(size), float(o)))
+print()
+print("time ~ side^k: theirs k = %.1f" % slope(theirs.items()) +
+      "".join(", ours (%s) k = %.1f" % (g, slope(p)) for g, p in ours.items()))
+PY
 
 if [ "$grades" = 1 ]; then
   echo

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* Usage =
     "usage: corvel-levels generate --width W --height H [--depth D] [--visible P] [--permanent P]\n"
     "                              [--paths N] [--hidden] [--seed S] [--count N]\n"
-    "                              [--unique [--difficulty D] [--minimal]] --out DIR\n"
+    "                              [--unique [--difficulty D] [--minimal] [--shown P]] --out DIR\n"
     "  --width, --height  board size in tiles, 1 to 64\n"
     "  --depth D          growth steps (default: half the tiles)\n"
     "  --visible P        share of numbers next to the loop that are shown (default 0.5; 1 shows all)\n"
@@ -31,6 +31,7 @@ constexpr const char* Usage =
     "  --unique           every level has exactly one solution (checked by the solver)\n"
     "  --difficulty D     with --unique: easy, normal, hard or expert\n"
     "  --minimal          with --unique: show as few numbers as keep it unique (ignores --visible)\n"
+    "  --shown P          with --unique: like --minimal, but aim at P numbers shown per tile (0 to 1)\n"
     "  --out DIR          folder for the files, created if missing\n";
 
 } // namespace
@@ -41,7 +42,7 @@ int RunGenerate(const std::vector<std::string>& args) {
         return 0;
     }
     std::optional<int> width, height, paths = 1, seed = 1, count = 1;
-    std::optional<float> depth, visible = 0.5f, permanent = 0.0f;
+    std::optional<float> depth, visible = 0.5f, permanent = 0.0f, shownPerTile;
     bool hidden = false, unique = false, minimal = false;
     std::optional<Difficulty> difficulty;
     std::string out;
@@ -74,6 +75,9 @@ int RunGenerate(const std::vector<std::string>& args) {
             ok = (seed = toolargs::ParseInt(v)).has_value();
         } else if (a == "--count") {
             ok = (count = toolargs::ParseInt(v)).has_value();
+        } else if (a == "--shown") {
+            ok = (shownPerTile = toolargs::ParseFloat(v)).has_value() && *shownPerTile > 0 &&
+                 *shownPerTile <= 1;
         } else if (a == "--difficulty") {
             ok = (difficulty = ParseDifficulty(v)).has_value();
         } else if (a == "--out") {
@@ -97,8 +101,8 @@ int RunGenerate(const std::vector<std::string>& args) {
     if (*count < 1 || *count > 100000) {
         return toolargs::UsageError("generate", "--count must be from 1 to 100000", Usage);
     }
-    if ((difficulty || minimal) && !unique) {
-        return toolargs::UsageError("generate", "--difficulty and --minimal need --unique", Usage);
+    if ((difficulty || minimal || shownPerTile) && !unique) {
+        return toolargs::UsageError("generate", "--difficulty, --minimal and --shown need --unique", Usage);
     }
     const float steps = depth ? *depth : static_cast<float>(*width * *height) * 0.5f;
 
@@ -122,7 +126,8 @@ int RunGenerate(const std::vector<std::string>& args) {
             params.HasHiddenTiles = hidden;
             params.NumPaths = *paths;
             params.Grade = difficulty;
-            params.Minimal = minimal;
+            params.Minimal = minimal || shownPerTile.has_value();
+            params.ShownPerTile = shownPerTile.value_or(0.0f);
             std::optional<GameGridData> made = GenerateUniqueLevel(params);
             if (!made) {
                 std::fprintf(stderr,

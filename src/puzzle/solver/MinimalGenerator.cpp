@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "puzzle/rules/PuzzleShuffle.h"
 #include "puzzle/solver/LoopGrower.h"
+#include "puzzle/solver/NumberThinning.h"
 #include "puzzle/solver/Solver.h"
 
 namespace {
@@ -89,7 +90,14 @@ std::optional<GameGridData> GenerateMinimalLevel(const MinimalLevelParams& param
         PuzzleShuffle(order);
         if (!Acceptable(level, params.Target))
             continue; // even every number is not enough
-        HideNumbers(level, order, params.Target);
+        if (params.ShownPerTile > 0) {
+            const int tiles = static_cast<int>(order.size());
+            const int wanted = static_cast<int>(std::lround(params.ShownPerTile * static_cast<float>(tiles)));
+            if (!ThinNumbers(level, order, params.Target, wanted))
+                continue;
+        } else {
+            HideNumbers(level, order, params.Target);
+        }
 
         std::vector<int> hidden;
         for (int cell : order) {

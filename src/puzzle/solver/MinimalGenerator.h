@@ -18,6 +18,9 @@ struct MinimalLevelParams {
     // Share of the numbers left hidden that are shown again after minimising: 1 gives the "full"
     // worlds, where every number is shown.
     float ShownShare = 0;
+    // Numbers shown per tile to aim at (hidden down to it, or shown again up to it, at the target
+    // grade); 0 hides every number the level can do without.
+    float ShownPerTile = 0;
     // Share of the solution sides drawn from the start.
     float PermanentSidesShare = 0;
     bool HasHiddenTiles = false;

@@ -48,6 +48,7 @@ std::optional<GameGridData> GenerateUniqueLevel(const UniqueLevelParams& params)
         minimal.HasHiddenTiles = params.HasHiddenTiles;
         minimal.TimeLimit = params.TimeLimit;
         minimal.MaxAttempts = params.MaxAttempts;
+        minimal.ShownPerTile = params.ShownPerTile;
         return GenerateMinimalLevel(minimal);
     }
     for (int attempt = 0; attempt < std::max(params.MaxAttempts, 1); ++attempt) {

@@ -18,6 +18,8 @@ struct UniqueLevelParams {
     float TimeLimit = -1;
     std::optional<Difficulty> Grade; // the grade wanted; nothing for any
     bool Minimal = false;
+    // With Minimal: numbers shown per tile to aim at instead of the fewest (0).
+    float ShownPerTile = 0;
     int MaxAttempts = 30;
 };
 

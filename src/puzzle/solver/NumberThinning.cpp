@@ -1,0 +1,147 @@
+// Thinning the numbers of a grown level towards a wanted count at a wanted grade.
+#include "puzzle/solver/NumberThinning.h"
+
+#include <algorithm>
+
+#include "puzzle/solver/Deductions.h"
+#include "puzzle/solver/Solver.h"
+#include "puzzle/solver/SolverBoard.h"
+
+namespace {
+
+// Numbers tried together at most: large enough that a board of many numbers needs few checks, small
+// enough that a failed batch costs few more.
+constexpr size_t MaxBatch = 32;
+
+constexpr unsigned FamiliesOf[] = {DEDUCE_LOCAL, DEDUCE_LOCAL | DEDUCE_LOOP,
+                                   DEDUCE_LOCAL | DEDUCE_LOOP | DEDUCE_TRIAL};
+
+bool Finished(const SolverBoard& board, const SolverState& state) {
+    if (state.NumUnknown != 0)
+        return false;
+    std::vector<uint8_t> drawn(state.Sides.size());
+    for (size_t i = 0; i < drawn.size(); ++i)
+        drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
+    return board.IsSolution(drawn);
+}
+
+int CountShown(const GameGridData& level) {
+    int shown = 0;
+    for (const GameGridDataCell& cell : level.Cells)
+        shown += cell.NumberIsVisible ? 1 : 0;
+    return shown;
+}
+
+} // namespace
+
+std::optional<Difficulty> GradeUpTo(const GameGridData& level, Difficulty upTo) {
+    const SolverBoard board(level);
+    if (!board.IsFeasible())
+        return std::nullopt;
+    Deductions rules(board);
+    rules.SetWorkLimit(Solver::DefaultWorkLimit);
+    SolverState state;
+    if (!rules.Start(state, DEDUCE_LOCAL))
+        return std::nullopt;
+    for (Difficulty grade : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        if (static_cast<int>(grade) > static_cast<int>(upTo))
+            return std::nullopt;
+        if (!rules.Propagate(state, FamiliesOf[static_cast<int>(grade)]))
+            return std::nullopt;
+        if (state.NumUnknown == 0)
+            return Finished(board, state) ? std::optional<Difficulty>(grade) : std::nullopt;
+    }
+    if (upTo != Difficulty::Expert || !Solver(level).Count(2).IsUnique())
+        return std::nullopt;
+    return Difficulty::Expert;
+}
+
+bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::optional<Difficulty> wantedGrade,
+                 int wanted) {
+    const Difficulty target = wantedGrade.value_or(Difficulty::Expert);
+    const bool hasWeaker = wantedGrade && target != Difficulty::Easy;
+    const auto weaker = hasWeaker ? static_cast<Difficulty>(static_cast<int>(target) - 1) : target;
+    std::optional<Difficulty> grade = GradeUpTo(level, target);
+    if (!grade)
+        return false;
+    std::vector<int> tiles;
+    for (int cell : order) {
+        if (cell >= 0 && cell < static_cast<int>(level.Cells.size()))
+            tiles.push_back(cell);
+    }
+    int shown = CountShown(level);
+    std::vector<int> hidden;
+    const auto hide = [&](int cell, bool keep) {
+        if (!keep) {
+            level.Cells[cell].NumberIsVisible = true;
+            return;
+        }
+        --shown;
+        hidden.push_back(cell);
+    };
+    // Down to the wanted count with the weaker grade's reasoning first: it is far cheaper than the
+    // target's, and a level it finishes is also acceptable. Numbers go in batches that grow while
+    // they pass; a batch that fails is split until the number it cannot do without is found.
+    if (*grade != target || !hasWeaker) {
+        std::vector<int> candidates;
+        for (int cell : tiles) {
+            if (level.Cells[cell].NumberIsVisible)
+                candidates.push_back(cell);
+        }
+        size_t next = 0;
+        size_t batch = 1;
+        while (next < candidates.size() && shown > wanted) {
+            const size_t size =
+                std::min({batch, candidates.size() - next, static_cast<size_t>(shown - wanted)});
+            for (size_t i = next; i < next + size; ++i)
+                level.Cells[candidates[i]].NumberIsVisible = false;
+            const std::optional<Difficulty> fewer = GradeUpTo(level, weaker);
+            if (fewer) {
+                for (size_t i = next; i < next + size; ++i)
+                    hide(candidates[i], true);
+                grade = fewer;
+                next += size;
+                batch = std::min(batch * 2, MaxBatch);
+                continue;
+            }
+            for (size_t i = next; i < next + size; ++i)
+                level.Cells[candidates[i]].NumberIsVisible = true;
+            if (size == 1)
+                ++next;
+            batch = std::max<size_t>(size / 2, 1);
+        }
+    }
+    if (!wantedGrade)
+        return true;
+    // Then one number at a time at the target grade: hiding a number never makes the level easier,
+    // so the first hidden number that the weaker reasoning cannot do without gives the grade.
+    for (int cell : tiles) {
+        if (grade == target && shown <= wanted)
+            break;
+        if (!level.Cells[cell].NumberIsVisible)
+            continue;
+        level.Cells[cell].NumberIsVisible = false;
+        const std::optional<Difficulty> fewer = GradeUpTo(level, target);
+        const bool keep = fewer && (fewer == target || shown > wanted);
+        hide(cell, keep);
+        if (keep)
+            grade = fewer;
+    }
+    if (grade != target)
+        return false;
+    if (!hasWeaker)
+        return true;
+    // A shown number can only help the reasoning: the level stays unique, and it keeps its grade as
+    // long as the weaker grade's reasoning still does not finish it.
+    for (int cell : hidden) {
+        if (shown >= wanted)
+            break;
+        level.Cells[cell].NumberIsVisible = true;
+        if (GradeUpTo(level, weaker)) {
+            level.Cells[cell].NumberIsVisible = false;
+            continue;
+        }
+        ++shown;
+    }
+    return true;
+}
