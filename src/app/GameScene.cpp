@@ -31,6 +31,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/kit/Guarded.h"
 #include "framework/sound/SoundSceneBuilder.h"
 #include "framework/sound/zoSoundManagerComponent.h"
 #include "framework/zoPrefs.h"
@@ -99,13 +100,9 @@ void WireBarServices(const MenuScene& screens, GameServicesManager* services, zo
     };
     if (screens.bottomBar != nullptr) {
         screens.bottomBar->Services = wiring;
-        engine::Handle<UI_BottomBar> bar(screens.bottomBar);
         if (services != nullptr) {
-            services->ButtonBar = [bar] {
-                if (UI_BottomBar* b = bar.Get()) {
-                    b->OnGameServiceStatusChange();
-                }
-            };
+            services->ButtonBar =
+                engine::kit::Guarded(screens.bottomBar, &UI_BottomBar::OnGameServiceStatusChange);
         }
     }
     if (screens.desktopBar != nullptr) {
@@ -169,12 +166,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->adverts = root->AddComponent<zoAdvertManager>();
     game->adverts->RemoteSettings = remoteSettings;
     // A finished reward video: the messenger adds the hint and shows its popup.
-    engine::Handle<zoMenuMessenger> messengerHandle(game->messenger);
-    game->adverts->OnRewardVideoWatched = [messengerHandle] {
-        if (zoMenuMessenger* messenger = messengerHandle.Get()) {
-            messenger->OnRewardVideoWatched();
-        }
-    };
+    game->adverts->OnRewardVideoWatched =
+        engine::kit::Guarded(game->messenger, &zoMenuMessenger::OnRewardVideoWatched);
     // The house advert's page, over everything; its buttons need pointer events.
     UI_HouseAdvert* houseAdvert = nullptr;
     if (auto* house = dynamic_cast<HouseAdvertService*>(&game->adverts->Service())) {
@@ -206,13 +199,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
         game->cameraController->SetToDesktopUI();
     }
     if (background != nullptr) {
-        engine::Handle<BackgroundEffectManager> backgroundHandle(background);
-        game->cameraController->UpdateBackgroundPositionAndSize = [backgroundHandle](engine::Vector3 p,
-                                                                                     float size) {
-            if (BackgroundEffectManager* effect = backgroundHandle.Get()) {
-                effect->UpdatePositionAndSize(p, size);
-            }
-        };
+        game->cameraController->UpdateBackgroundPositionAndSize =
+            engine::kit::Guarded(background, &BackgroundEffectManager::UpdatePositionAndSize);
     }
     root->AddComponent<UndoRedoShortcuts>();
     scene.CreateObject("BoardCursor", root)->AddComponent<BoardCursor>();

@@ -4,7 +4,6 @@
 #include "board/ReducedMotion.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FrameRate.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +25,8 @@ void ColorManager::SetColorPalette(int index, float duration) {
     // A change mid-fade starts from the previous target, not from the colours on screen.
     _startPalette = _currentColorPalette;
     _targetPalette = _currentColorPalette = _colorInstance->GetColorPalette(index);
-    _transitionTimeCurrent = 0;
-    _transitionTimeTotal = duration;
+    _transition.Duration = duration;
+    _transition.Start();
     _isTransitioningColors = true;
     _stopTransioningNextFrame = false;
     _isRandomisingColorPalette = false;
@@ -80,8 +79,8 @@ void ColorManager::RequestFrameAtNextLevel() const {
     }
     // At most ten steps a second: a few levels apart on a slow fade, unseen, at a third of the cost.
     constexpr float kShortestStep = 0.1f;
-    if (spread > 0 && _transitionTimeTotal > 0) {
-        engine::FrameRate::RequestFrameIn(std::max(_transitionTimeTotal / (spread * 255.0f), kShortestStep));
+    if (spread > 0 && _transition.Duration > 0) {
+        engine::FrameRate::RequestFrameIn(std::max(_transition.Duration / (spread * 255.0f), kShortestStep));
     }
 }
 
@@ -93,15 +92,10 @@ void ColorManager::AdvanceTransition() {
         }
         return;
     }
-    _transitionTimeCurrent += engine::Time::deltaTime();
-    if (_transitionTimeTotal <= _transitionTimeCurrent) {
-        _stopTransioningNextFrame = true;
-    }
-    const float p = _transitionTimeTotal > 0
-                        ? std::clamp(_transitionTimeCurrent / _transitionTimeTotal, 0.0f, 1.0f)
-                        : 1.0f;
+    const engine::Transition::Step step = _transition.Frame();
+    _stopTransioningNextFrame = step.Ended;
     for (size_t i = 0; i < 4; ++i) {
         _transitionalPalette.Colors[i] =
-            engine::Color::Lerp(_startPalette->Colors[i], _targetPalette->Colors[i], p);
+            engine::Color::Lerp(_startPalette->Colors[i], _targetPalette->Colors[i], step.Progress);
     }
 }

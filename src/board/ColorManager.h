@@ -4,6 +4,7 @@
 
 #include "board/ColorPalette_4.h"
 #include "board/ColorPatternInstance.h"
+#include "engine/scene/Transition.h"
 #include "framework/zoSingleton.h"
 #include "game/BoardInterfaces.h"
 
@@ -45,9 +46,10 @@ class ColorManager : public zoSingleton<ColorManager>, public IPaletteSetter {
     ColorPalette_4* _currentColorPalette = &_emptyPalette;
     std::unique_ptr<ColorPatternInstance> _colorInstance;
     bool _isTransitioningColors = false;
+    // The fade's last frame shows the target; the frame after it ends the fade (and may start the
+    // next drift).
     bool _stopTransioningNextFrame = false;
-    float _transitionTimeCurrent = 0;
-    float _transitionTimeTotal = 1;
+    engine::Transition _transition{0, 1};
     ColorPalette_4* _startPalette = &_emptyPalette;
     ColorPalette_4* _targetPalette = &_emptyPalette;
     ColorPalette_4 _transitionalPalette;

@@ -1,10 +1,16 @@
 // The daily puzzles' day change and countdown.
 #include "game/DailyPuzzleDay.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "framework/Utils.h"
-#include "game/GameplayManager.h"
+#include "framework/zoSaveGameSystemJSON.h"
 #include "game/GeneratedPuzzles.h"
+#include "game/PuzzleId.h"
+#include "puzzle/rules/LevelFile.h"
 
 namespace DailyPuzzleDay {
 
@@ -42,15 +48,41 @@ Countdown CountdownAt(engine::Clock::LocalTime now) {
     return countdown;
 }
 
-void ResetDailyPuzzles(GameplayManager& gameplay) {
-    gameplay.DeleteOldDailyPuzzleSaves();
+void DeleteDailyPuzzleFiles() {
+    for (int i = 0; i < GeneratedPuzzles::NumDailyPuzzles; ++i) {
+        const PuzzleId daily = PuzzleId::Daily(i);
+        std::error_code error;
+        if (std::filesystem::exists(daily.PuzzleFilePath(), error)) {
+            daily.DeletePuzzleFile();
+        }
+        if (zoSaveGameSystemJSON::DoesSaveGameExist(daily.LevelName())) {
+            zoSaveGameSystemJSON::DeleteSaveGame(daily.LevelName());
+        }
+    }
+}
+
+void CreateTodaysDailyPuzzleFiles() {
+    const engine::RandomStateScope keepGameDraws;
+    for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
+        const PuzzleId daily = PuzzleId::Daily(size);
+        std::error_code error;
+        if (std::filesystem::exists(daily.PuzzleFilePath(), error)) {
+            continue;
+        }
+        SaveLevelFile(GeneratedPuzzles::GenerateDailyPuzzleForDay(zo::Utils::TodayAsInt(), size),
+                      daily.PuzzleFilePath());
+    }
+}
+
+void ResetDailyPuzzles() {
+    DeleteDailyPuzzleFiles();
     for (int i = 0; i < GeneratedPuzzles::NumDailyPuzzles; ++i) {
         zoPrefs::SetBool(CompleteFlag(i), false);
     }
     zoPrefs::Save();
 }
 
-bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles) {
+bool StartNewDayIfNeeded(bool makePuzzles) {
     const int today = zo::Utils::TodayAsInt();
     const int last = zoPrefs::GetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, 0);
     if (last == today) {
@@ -58,17 +90,17 @@ bool StartNewDayIfNeeded(GameplayManager& gameplay, bool makePuzzles) {
     }
     engine::Log::Info("Daily puzzles: a new day (" + std::to_string(last) + " -> " + std::to_string(today) +
                       ")");
-    ResetDailyPuzzles(gameplay);
+    ResetDailyPuzzles();
     zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, today);
     if (makePuzzles) {
-        gameplay.CreateTodaysDailyPuzzleFiles();
+        CreateTodaysDailyPuzzleFiles();
     }
     zoPrefs::Save();
     return true;
 }
 
-Countdown UpdateTimer(GameplayManager& gameplay, engine::Clock::LocalTime now) {
-    StartNewDayIfNeeded(gameplay, true);
+Countdown UpdateTimer(engine::Clock::LocalTime now) {
+    StartNewDayIfNeeded(true);
     return CountdownAt(now);
 }
 

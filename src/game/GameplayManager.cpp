@@ -117,7 +117,7 @@ void GameplayManager::InitRandomLevel() {
 void GameplayManager::InitDailyPuzzle(int size) {
     // A puzzle file left from an earlier day must not pass for today's, whichever way the daily is
     // reached; the new day's puzzle is then generated below.
-    DailyPuzzleDay::StartNewDayIfNeeded(*this, false);
+    DailyPuzzleDay::StartNewDayIfNeeded(false);
     _puzzle = PuzzleId::Daily(size);
 
     std::optional<GameGridData> level = LoadCustomLevelPermanentFile();
@@ -424,18 +424,7 @@ void GameplayManager::CreateCustomLevelPermanentFile(const GameGridData& data) {
 }
 
 bool GameplayManager::DeleteCustomLevelPermanentFile() {
-    return DeletePuzzleFile(_puzzle);
-}
-
-bool GameplayManager::DeletePuzzleFile(const PuzzleId& puzzle) {
-    const std::string path = puzzle.PuzzleFilePath();
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) {
-        engine::Log::Error("Failed to delete puzzle file " + path + " : " + error.message());
-        return false;
-    }
-    return true;
+    return _puzzle.DeletePuzzleFile();
 }
 
 std::optional<GameGridData> GameplayManager::LoadCustomLevelPermanentFile() {
@@ -459,29 +448,7 @@ void GameplayManager::SetAsideInLevelSave(const char* why) {
 }
 
 void GameplayManager::DeleteOldDailyPuzzleSaves() {
-    for (int i = 0; i < GeneratedPuzzles::NumDailyPuzzles; ++i) {
-        const PuzzleId daily = PuzzleId::Daily(i);
-        std::error_code error;
-        if (std::filesystem::exists(daily.PuzzleFilePath(), error)) {
-            DeletePuzzleFile(daily);
-        }
-        if (zoSaveGameSystemJSON::DoesSaveGameExist(daily.LevelName())) {
-            zoSaveGameSystemJSON::DeleteSaveGame(daily.LevelName());
-        }
-    }
-}
-
-void GameplayManager::CreateTodaysDailyPuzzleFiles() {
-    const engine::RandomStateScope keepGameDraws;
-    for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
-        const PuzzleId daily = PuzzleId::Daily(size);
-        std::error_code error;
-        if (std::filesystem::exists(daily.PuzzleFilePath(), error)) {
-            continue;
-        }
-        const GameGridData level = GenerateDailyPuzzle(size);
-        SaveLevelFile(level, daily.PuzzleFilePath());
-    }
+    DailyPuzzleDay::DeleteDailyPuzzleFiles();
 }
 
 int GameplayManager::DailyPalette(int size) {
@@ -496,22 +463,10 @@ void GameplayManager::OnCompletedDailyLevel() {
     if (!IsDailyLevel()) {
         return;
     }
-    switch (_puzzle.Index) {
-    case 0:
-        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_1_COMPLETE, true);
-        break;
-    case 1:
-        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_2_COMPLETE, true);
-        break;
-    case 2:
-        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_3_COMPLETE, true);
-        break;
-    case 3:
-        zoPrefs::SetBool(zoPrefs::DAILY_PUZZLE_4_COMPLETE, true);
-        break;
-    default:
+    if (_puzzle.Index >= 0 && _puzzle.Index < GeneratedPuzzles::NumDailyPuzzles) {
+        zoPrefs::SetBool(DailyPuzzleDay::CompleteFlag(_puzzle.Index), true);
+    } else {
         engine::Log::Error("Invalid Daily puzzle index: " + std::to_string(_puzzle.Index));
-        break;
     }
     zoPrefs::Save();
     DeleteCustomLevelPermanentFile();

@@ -99,9 +99,6 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     bool DeleteCustomLevelPermanentFile();
     // Deletes the four daily puzzle files and their in-level saves (the day changed).
     void DeleteOldDailyPuzzleSaves();
-    // Writes today's four daily puzzle files (each one's palette follows from the date and size). The
-    // game's own sequence of draws is left as it was.
-    void CreateTodaysDailyPuzzleFiles();
     // Marks the current daily puzzle done and deletes its file; nothing for other puzzles.
     void OnCompletedDailyLevel();
 
@@ -123,8 +120,6 @@ class GameplayManager : public zoSingleton<GameplayManager>, public IGameStateLi
     // so that a new puzzle is generated.
     std::optional<GameGridData> LoadCustomLevelPermanentFile();
     void SetAsideInLevelSave(const char* why);
-    // The puzzle file of any puzzle; true when it is gone afterwards.
-    static bool DeletePuzzleFile(const PuzzleId& puzzle);
     void SetColorPalette(int index);
     // The one draw of a generated puzzle's palette (1 to 28), from the generator as it stands.
     static int DrawGeneratedPalette();

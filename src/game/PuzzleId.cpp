@@ -1,7 +1,11 @@
 // Puzzle identities and the names and paths derived from them.
 #include "game/PuzzleId.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
 #include "framework/zoSaveGameSystemJSON.h"
 #include "game/GeneratedPuzzles.h"
 
@@ -39,4 +43,15 @@ std::string PuzzleId::InLevelSavePath() const {
 
 std::string PuzzleId::PuzzleFilePath() const {
     return (engine::DataFolder::Path() / (LevelName() + ".json")).string();
+}
+
+bool PuzzleId::DeletePuzzleFile() const {
+    const std::string path = PuzzleFilePath();
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        engine::Log::Error("Failed to delete puzzle file " + path + " : " + error.message());
+        return false;
+    }
+    return true;
 }

@@ -31,6 +31,9 @@ struct PuzzleId {
     std::string InLevelSavePath() const;
     // The generated puzzle's file: data folder + "/" + level name + ".json".
     std::string PuzzleFilePath() const;
+    // Deletes the generated puzzle's file; true when it is gone afterwards (also when there was
+    // none), false (logged) when the deletion failed.
+    bool DeletePuzzleFile() const;
 
     bool operator==(const PuzzleId&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/SettingsStore.h"
+#include "engine/ui/kit/Guarded.h"
 #include "framework/zoPrefs.h"
 #include "game/GameDataManager.h"
 #include "services/LocalGameServiceClient.h"
@@ -86,11 +87,7 @@ GameServicesManager::~GameServicesManager() = default;
 void GameServicesManager::Start() {
     // The callback reaches the manager through its handle: a service must never call a dead manager.
     engine::Handle<GameServicesManager> self(this);
-    _gameService->Init([self] {
-        if (GameServicesManager* manager = self.Get()) {
-            manager->OnLoginStatusChanged();
-        }
-    });
+    _gameService->Init(engine::kit::Guarded(this, &GameServicesManager::OnLoginStatusChanged));
 }
 
 void GameServicesManager::Update() {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/kit/Guarded.h"
 #include "framework/zoPrefs.h"
 #include "services/HouseAdvertService.h"
 
@@ -59,12 +60,8 @@ void zoAdvertManager::ShowRewardVideo() {
         return;
     }
     RecordAdvertStart();
-    engine::Handle<zoAdvertManager> self(this);
-    _service->Show(HouseAdvertService::RewardPlacement, [self](AdvertShowResult result) {
-        if (zoAdvertManager* manager = self.Get()) {
-            manager->HandleRewardVideoResult(result);
-        }
-    });
+    _service->Show(HouseAdvertService::RewardPlacement,
+                   engine::kit::Guarded(this, &zoAdvertManager::HandleRewardVideoResult));
 }
 
 void zoAdvertManager::ShowInteruptingAdvert() {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
@@ -44,56 +43,38 @@ UI_BottomBar* UI_BottomBar::Build(engine::GameObject* parent) {
                         .Anchors(x0, 0, x0 + 1.0f / NumSlots, 1)
                         .Color(engine::Color::Clear())
                         .CatchesPointer(false);
-        auto slot = UI_BarLook::Slot(cell, "Slot" + std::to_string(i), tint);
-        bar->ButtonContainers[static_cast<size_t>(i)] = slot.image();
-        slots[static_cast<size_t>(i)] = slot;
+        slots[static_cast<size_t>(i)] = bar->AddSlot(cell, tint);
     }
-    auto button = [&](int slot, const char* name, const char* icon, void (UI_BottomBar::*action)(),
-                      engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick([bar, action] { (bar->*action)(); });
-        image = made.image();
-        control = made.button();
-        return made;
-    };
-    button(0, "Back", "back", &UI_BottomBar::OnBack, bar->BackButtonImage, bar->BackButton);
-    button(1, "Settings", "settings", &UI_BottomBar::OnSettings, bar->SettingsButtonImage,
-           bar->SettingsButton);
-    button(2, "Reset", "reset", &UI_BottomBar::OnReset, bar->ResetButtonImage, bar->ResetButton);
-    auto video = button(3, "Video", "video", &UI_BottomBar::OnVideo, bar->VideoButtonImage, bar->VideoButton);
-    bar->RewardVideoTransform = video.rect();
-    button(4, "Hint", "hint", &UI_BottomBar::OnHint, bar->HintButtonImage, bar->HintButton);
-    bar->NumHintsText = UI_BarLook::HintBadge(slots[4], "NumHints", tint);
+    bar->AddSharedButtons({slots[0], BUTTON_BACK}, {slots[1], BUTTON_SETTINGS}, {slots[2], BUTTON_RESET},
+                          {slots[4], BUTTON_HINT}, tint);
+    bar->RewardVideoTransform = bar->AddButton(
+                                       slots[3], BUTTON_VIDEO, "Video", "video", tint,
+                                       [bar] { bar->OnVideo(); }, bar->VideoButtonImage, bar->VideoButton)
+                                    .rect();
 
     // The game-service buttons share the gameplay slots on the main menu.
-    auto service = [&](int slot, const char* name, const char* icon, UI_BarServices::Action what,
-                       engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick([bar, what] { UI_BarServices::Tell(bar->Services.*what); });
-        image = made.image();
-        control = made.button();
-        return made;
-    };
-    service(4, "GPGS_Login", "sign_in", &UI_BarServices::SignIn, bar->gpgs_loginImage, bar->gpgs_loginButton);
-    service(2, "GPGS_Logout", "sign_out", &UI_BarServices::SignOut, bar->gpgs_logoutImage,
-            bar->gpgs_logoutButton);
+    bar->AddServiceButton(slots[4], BUTTON_GPGS_LOGIN, "GPGS_Login", "sign_in", tint, &UI_BarServices::SignIn,
+                          bar->gpgs_loginImage, bar->gpgs_loginButton);
+    bar->AddServiceButton(slots[2], BUTTON_GPGS_LOGOUT, "GPGS_Logout", "sign_out", tint,
+                          &UI_BarServices::SignOut, bar->gpgs_logoutImage, bar->gpgs_logoutButton);
     bar->gpgs_logoutText = UI_BarLook::Caption(slots[2], "GPGS_LogoutText", "STR_SIGN_OUT", tint);
-    service(3, "GPGS_Achievements", "achievements", &UI_BarServices::ShowAchievementsUI,
-            bar->gpgs_achievementsImage, bar->gpgs_achievementsButton);
-    service(4, "GPGS_Leaderboards", "leaderboard", &UI_BarServices::ShowLeaderboardUI,
-            bar->gpgs_leaderboardsImage, bar->gpgs_leaderboardsButton);
-    service(4, "IOSGC_Login", "sign_in", &UI_BarServices::SignIn, bar->iosgc_loginImage,
-            bar->iosgc_loginButton);
-    service(3, "IOSGC_Achievements", "achievements", &UI_BarServices::ShowAchievementsUI,
-            bar->iosgc_achievementsImage, bar->iosgc_achievementsButton);
-    service(4, "IOSGC_Leaderboard", "leaderboard", &UI_BarServices::ShowLeaderboardUI,
-            bar->iosgc_leaderboardImage, bar->iosgc_leaderboardButton);
+    bar->AddCaption(BUTTON_GPGS_LOGOUT, bar->gpgs_logoutText);
+    bar->AddServiceButton(slots[3], BUTTON_GPGS_ACHIEVMENTS, "GPGS_Achievements", "achievements", tint,
+                          &UI_BarServices::ShowAchievementsUI, bar->gpgs_achievementsImage,
+                          bar->gpgs_achievementsButton);
+    bar->AddServiceButton(slots[4], BUTTON_GPGS_LEADERBOARDS, "GPGS_Leaderboards", "leaderboard", tint,
+                          &UI_BarServices::ShowLeaderboardUI, bar->gpgs_leaderboardsImage,
+                          bar->gpgs_leaderboardsButton);
+    bar->AddServiceButton(slots[4], BUTTON_IOSGC_LOGIN, "IOSGC_Login", "sign_in", tint,
+                          &UI_BarServices::SignIn, bar->iosgc_loginImage, bar->iosgc_loginButton);
+    bar->AddServiceButton(slots[3], BUTTON_IOSGC_ACHIEVMENTS, "IOSGC_Achievements", "achievements", tint,
+                          &UI_BarServices::ShowAchievementsUI, bar->iosgc_achievementsImage,
+                          bar->iosgc_achievementsButton);
+    bar->AddServiceButton(slots[4], BUTTON_IOSGC_LEADERBOARDS, "IOSGC_Leaderboard", "leaderboard", tint,
+                          &UI_BarServices::ShowLeaderboardUI, bar->iosgc_leaderboardImage,
+                          bar->iosgc_leaderboardButton);
     bar->_rewardVideoButtonDefaultAnchorOffset = bar->RewardVideoTransform->anchoredPosition;
     return bar;
-}
-
-void UI_BottomBar::Awake() {
-    TransitionMenus(zoMenuType::MAIN_MENU, 0);
 }
 
 void UI_BottomBar::Update() {
@@ -104,51 +85,11 @@ void UI_BottomBar::Update() {
             NumHintsText->SetLiteral(hints == 0 ? "+" : std::to_string(hints));
         }
     }
-    TransitionStep();
-}
-
-void UI_BottomBar::TransitionMenus(zoMenuType target, float transitionTime) {
-    if (_isTransitioning && target == TargetState) {
-        return;
-    }
-    if (_isTransitioning && _hasUpdatedButtonInteractability) {
-        // Past halfway the new set is the one showing: a turned fade starts from it.
-        CurrentState = TargetState;
-    }
-    TargetState = target;
-    _transitionTimeCurrent = 0;
-    _transitionTimeTotal = transitionTime;
-    _isTransitioning = true;
-    _hasUpdatedButtonInteractability = false;
+    FadeStep();
 }
 
 void UI_BottomBar::OnGameServiceStatusChange() {
-    // A fade under way asks the services every frame and ends on its own target; only its halfway
-    // switch of interactability may have read the old answers, so that is done again. Aiming it at
-    // CurrentState instead would drop the pending change: a silent sign-in before the bar's first
-    // frame turned the start's fade to the main menu into one to no menu at all.
-    if (_isTransitioning) {
-        _hasUpdatedButtonInteractability = false;
-        return;
-    }
-    TargetState = CurrentState;
-    _transitionTimeCurrent = 0;
-    _transitionTimeTotal = 0;
-    _isTransitioning = true;
-    _hasUpdatedButtonInteractability = false;
-}
-
-void UI_BottomBar::OnBack() {
-    BackAction();
-}
-void UI_BottomBar::OnSettings() {
-    SettingsAction();
-}
-void UI_BottomBar::OnReset() {
-    ResetAction();
-}
-void UI_BottomBar::OnHint() {
-    HintAction();
+    ShowSetAgain();
 }
 
 void UI_BottomBar::OnVideo() {
@@ -163,21 +104,11 @@ void UI_BottomBar::OnVideo() {
     StopBobbing();
 }
 
-bool UI_BottomBar::NeedsButton(ButtonType type, zoMenuType state) const {
-    const bool menus = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
-                       state == zoMenuType::DAILY_PUZZLES_MENU;
+bool UI_BottomBar::ShowsOwnButton(int type, zoMenuType state) const {
     const bool main = state == zoMenuType::MAIN_MENU;
-    const bool play = state == zoMenuType::GAMEPLAY_MENU;
-    switch (type) {
-    case BUTTON_BACK:
-        return menus || play;
-    case BUTTON_SETTINGS:
-        return main || menus || play;
-    case BUTTON_RESET:
-    case BUTTON_HINT:
-        return play;
+    switch (static_cast<ButtonType>(type)) {
     case BUTTON_VIDEO:
-        return play && UI_BarServices::Ask(Services.IsAdvertInitialised);
+        return state == zoMenuType::GAMEPLAY_MENU && UI_BarServices::Ask(Services.IsAdvertInitialised);
     case BUTTON_GPGS_LOGIN:
         return main && UI_BarServices::Ask(Services.IsGPGSEnabled) &&
                !UI_BarServices::Ask(Services.IsLoggedIn);
@@ -193,6 +124,8 @@ bool UI_BottomBar::NeedsButton(ButtonType type, zoMenuType state) const {
     case BUTTON_IOSGC_LEADERBOARDS:
         return main && UI_BarServices::Ask(Services.IsIOSGCEnabled) &&
                UI_BarServices::Ask(Services.IsLoggedIn);
+    default: // the shared buttons
+        break;
     }
     return false;
 }
@@ -230,122 +163,29 @@ bool UI_BottomBar::SlotVisible(int slot, zoMenuType state) const {
     return false;
 }
 
-void UI_BottomBar::TransitionStep() {
-    if (!_isTransitioning) {
-        return;
+bool UI_BottomBar::TakesClicks(int type, zoMenuType target) const {
+    switch (static_cast<ButtonType>(type)) {
+    case BUTTON_VIDEO:
+        // Offered in play only while a video is ready.
+        return target == zoMenuType::GAMEPLAY_MENU && UI_BarServices::Ask(Services.IsRewardVideoAvailable);
+    case BUTTON_IOSGC_LOGIN:
+    case BUTTON_IOSGC_ACHIEVMENTS:
+    case BUTTON_IOSGC_LEADERBOARDS:
+        // One game service's buttons at a time: Google Play's first.
+        return NeedsButton(static_cast<ButtonType>(type), target) &&
+               !UI_BarServices::Ask(Services.IsGPGSEnabled);
+    default:
+        return NeedsButton(static_cast<ButtonType>(type), target);
     }
-    // The buttons fading over to the next menu's set.
-    engine::FrameRate::RequestFullRate();
-    _transitionTimeCurrent += engine::Time::deltaTime();
-    const float p = _transitionTimeTotal > 0 ? Clamp01(_transitionTimeCurrent / _transitionTimeTotal) : 1.0f;
-    if (!_hasUpdatedButtonInteractability && p >= 0.5f) {
-        _hasUpdatedButtonInteractability = true;
-        ApplyInteractability(TargetState);
-    }
-    const float fadeOut = Clamp01(1 - 2 * p);
-    const float fadeIn = Clamp01(2 * (p - 0.5f));
-    for (int i = 0; i < NumSlots; ++i) {
-        SetAlpha(ButtonContainers[static_cast<size_t>(i)],
-                 FadeAlpha(SlotVisible(i, CurrentState), SlotVisible(i, TargetState), fadeOut, fadeIn));
-    }
-    static constexpr ButtonType kOrder[] = {BUTTON_BACK,
-                                            BUTTON_SETTINGS,
-                                            BUTTON_RESET,
-                                            BUTTON_VIDEO,
-                                            BUTTON_HINT,
-                                            BUTTON_GPGS_LOGIN,
-                                            BUTTON_GPGS_LOGOUT,
-                                            BUTTON_GPGS_ACHIEVMENTS,
-                                            BUTTON_GPGS_LEADERBOARDS,
-                                            BUTTON_IOSGC_LOGIN,
-                                            BUTTON_IOSGC_ACHIEVMENTS,
-                                            BUTTON_IOSGC_LEADERBOARDS};
-    for (ButtonType type : kOrder) {
-        UI_BarLook::SetButtonAlpha(ImageOf(type), FadeAlpha(NeedsButton(type, CurrentState),
-                                                            NeedsButton(type, TargetState), fadeOut, fadeIn));
-    }
-    SetAlpha(NumHintsText, FadeAlpha(NeedsButton(BUTTON_HINT, CurrentState),
-                                     NeedsButton(BUTTON_HINT, TargetState), fadeOut, fadeIn) *
-                               0.8f);
-    SetAlpha(gpgs_logoutText, FadeAlpha(NeedsButton(BUTTON_GPGS_LOGOUT, CurrentState),
-                                        NeedsButton(BUTTON_GPGS_LOGOUT, TargetState), fadeOut, fadeIn) *
-                                  0.8f);
+}
 
-    if (_transitionTimeCurrent < _transitionTimeTotal) {
-        return;
-    }
-    _isTransitioning = false;
-    CurrentState = TargetState;
+void UI_BottomBar::OnSetShown() {
     StopBobbing();
     if (CurrentState == zoMenuType::GAMEPLAY_MENU) {
         if (VideoButton != nullptr && VideoButton->interactable && !ReducedMotion::On() &&
             UI_BarServices::Ask(Services.ShouldBobRewardVideoOption)) {
             _videoBobSequence = StartSequence(VideoBob());
         }
-    }
-    ApplyTouchTargets(CurrentState);
-}
-
-void UI_BottomBar::ApplyInteractability(zoMenuType target) {
-    if (target == zoMenuType::NONE) {
-        return;
-    }
-    auto set = [](engine::Button* button, bool on) {
-        if (button != nullptr) {
-            button->interactable = on;
-        }
-    };
-    const bool play = target == zoMenuType::GAMEPLAY_MENU;
-    const bool main = target == zoMenuType::MAIN_MENU;
-    set(BackButton, !main);
-    set(SettingsButton, true);
-    set(ResetButton, play);
-    set(VideoButton, play && UI_BarServices::Ask(Services.IsRewardVideoAvailable));
-    set(HintButton, play);
-    for (engine::Button* b :
-         {gpgs_loginButton, gpgs_logoutButton, gpgs_achievementsButton, gpgs_leaderboardsButton,
-          iosgc_loginButton, iosgc_achievementsButton, iosgc_leaderboardButton}) {
-        set(b, false);
-    }
-    if (!main) {
-        return;
-    }
-    const bool signedIn = UI_BarServices::Ask(Services.IsLoggedIn);
-    if (UI_BarServices::Ask(Services.IsGPGSEnabled)) {
-        set(gpgs_logoutButton, signedIn);
-        set(gpgs_achievementsButton, signedIn);
-        set(gpgs_leaderboardsButton, signedIn);
-        set(gpgs_loginButton, !signedIn);
-    } else if (UI_BarServices::Ask(Services.IsIOSGCEnabled)) {
-        set(iosgc_achievementsButton, signedIn);
-        set(iosgc_leaderboardButton, signedIn);
-        set(iosgc_loginButton, !signedIn);
-    }
-}
-
-void UI_BottomBar::ApplyTouchTargets(zoMenuType state) {
-    auto touches = [](engine::Image* image, bool on) {
-        if (image != nullptr) {
-            image->raycastTarget = on;
-        }
-    };
-    const bool play = state == zoMenuType::GAMEPLAY_MENU;
-    const bool menusOrPlay = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
-                             state == zoMenuType::DAILY_PUZZLES_MENU || play;
-    touches(BackButtonImage, menusOrPlay);
-    touches(SettingsButtonImage, menusOrPlay || state == zoMenuType::MAIN_MENU);
-    touches(ResetButtonImage, play);
-    touches(HintButtonImage, play);
-    static constexpr ButtonType kByNeed[] = {BUTTON_VIDEO,
-                                             BUTTON_GPGS_LOGIN,
-                                             BUTTON_GPGS_LOGOUT,
-                                             BUTTON_GPGS_ACHIEVMENTS,
-                                             BUTTON_GPGS_LEADERBOARDS,
-                                             BUTTON_IOSGC_LOGIN,
-                                             BUTTON_IOSGC_ACHIEVMENTS,
-                                             BUTTON_IOSGC_LEADERBOARDS};
-    for (ButtonType type : kByNeed) {
-        touches(ImageOf(type), NeedsButton(type, state));
     }
 }
 
@@ -377,34 +217,4 @@ engine::Sequence UI_BottomBar::VideoBob() {
     if (RewardVideoTransform != nullptr) {
         RewardVideoTransform->anchoredPosition = _rewardVideoButtonDefaultAnchorOffset;
     }
-}
-
-engine::Image* UI_BottomBar::ImageOf(ButtonType type) const {
-    switch (type) {
-    case BUTTON_BACK:
-        return BackButtonImage;
-    case BUTTON_SETTINGS:
-        return SettingsButtonImage;
-    case BUTTON_RESET:
-        return ResetButtonImage;
-    case BUTTON_VIDEO:
-        return VideoButtonImage;
-    case BUTTON_HINT:
-        return HintButtonImage;
-    case BUTTON_GPGS_LOGIN:
-        return gpgs_loginImage;
-    case BUTTON_GPGS_LOGOUT:
-        return gpgs_logoutImage;
-    case BUTTON_GPGS_ACHIEVMENTS:
-        return gpgs_achievementsImage;
-    case BUTTON_GPGS_LEADERBOARDS:
-        return gpgs_leaderboardsImage;
-    case BUTTON_IOSGC_LOGIN:
-        return iosgc_loginImage;
-    case BUTTON_IOSGC_ACHIEVMENTS:
-        return iosgc_achievementsImage;
-    case BUTTON_IOSGC_LEADERBOARDS:
-        return iosgc_leaderboardImage;
-    }
-    return nullptr;
 }

@@ -7,17 +7,9 @@
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Sequence.h"
-#include "ui/UI_ButtonManager.h"
+#include "ui/UI_ButtonBarCore.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
-
-class UI_BottomBar : public UI_ButtonManager {
+class UI_BottomBar : public UI_ButtonBarCore {
   public:
     enum ButtonType {
         BUTTON_BACK = 0,
@@ -42,7 +34,6 @@ class UI_BottomBar : public UI_ButtonManager {
     static UI_BottomBar* Build(engine::GameObject* parent);
 
     // Scene references.
-    std::array<engine::Image*, NumSlots> ButtonContainers{};
     engine::Image* gpgs_loginImage = nullptr;
     engine::Image* gpgs_logoutImage = nullptr;
     engine::Image* gpgs_achievementsImage = nullptr;
@@ -58,52 +49,34 @@ class UI_BottomBar : public UI_ButtonManager {
     engine::Button* iosgc_loginButton = nullptr;
     engine::Button* iosgc_achievementsButton = nullptr;
     engine::Button* iosgc_leaderboardButton = nullptr;
-    engine::Image* BackButtonImage = nullptr;
-    engine::Image* SettingsButtonImage = nullptr;
-    engine::Image* ResetButtonImage = nullptr;
     engine::Image* VideoButtonImage = nullptr;
-    engine::Image* HintButtonImage = nullptr;
-    engine::Button* BackButton = nullptr;
-    engine::Button* SettingsButton = nullptr;
-    engine::Button* ResetButton = nullptr;
     engine::Button* VideoButton = nullptr;
-    engine::Button* HintButton = nullptr;
     engine::RectTransform* RewardVideoTransform = nullptr;
-    engine::Text* NumHintsText = nullptr;
 
-    zoMenuType CurrentState = zoMenuType::NONE;
-    zoMenuType TargetState = zoMenuType::NONE;
+    UI_BottomBar() { _fadesToTheSetShown = true; }
 
-    void Awake() override;
     void Update() override;
 
-    void TransitionMenus(zoMenuType target, float transitionTime) override;
-    void OnBack();
-    void OnSettings();
-    void OnReset();
-    void OnHint();
     void OnVideo();
     // Sign-in changed: the next frame re-applies the current state at once.
     void OnGameServiceStatusChange();
-    bool NeedsButton(ButtonType type, zoMenuType state) const;
+    bool NeedsButton(ButtonType type, zoMenuType state) const { return ShowsButton(type, state); }
     // Whether background slot `slot` shows in `state` (the slot table).
     bool SlotVisible(int slot, zoMenuType state) const;
 
-    bool IsTransitioning() const { return _isTransitioning; }
     bool IsBobbing() const { return _videoBobSequence.IsRunning(); }
 
+  protected:
+    bool ShowsOwnButton(int type, zoMenuType state) const override;
+    bool ShowsSlot(int slot, zoMenuType state) const override { return SlotVisible(slot, state); }
+    bool TakesClicks(int type, zoMenuType target) const override;
+    // In play, the reward video's button bobs while a video is offered.
+    void OnSetShown() override;
+
   private:
-    void TransitionStep();
-    void ApplyInteractability(zoMenuType target);
-    void ApplyTouchTargets(zoMenuType state);
     void StopBobbing();
     engine::Sequence VideoBob();
-    engine::Image* ImageOf(ButtonType type) const;
 
-    bool _isTransitioning = false;
-    float _transitionTimeCurrent = 0;
-    float _transitionTimeTotal = 0.5f;
-    bool _hasUpdatedButtonInteractability = false;
     int _lastNumHints = -1;
     engine::Vector2 _rewardVideoButtonDefaultAnchorOffset;
     engine::SequenceHandle _videoBobSequence;

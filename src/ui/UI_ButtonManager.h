@@ -6,10 +6,6 @@
 #include "ui/UI_BarServices.h"
 #include "ui/zoMenuType.h"
 
-namespace engine {
-class Graphic;
-}
-
 class UI_ButtonManager : public zoSingleton<UI_ButtonManager> {
   public:
     // Scene wiring of the services the bar asks about; unset queries answer no, so the game-service
@@ -20,18 +16,4 @@ class UI_ButtonManager : public zoSingleton<UI_ButtonManager> {
 
     // The bar in use, or nullptr when the scene has none.
     static UI_ButtonManager* Find() { return UI_ButtonManager::InstanceIfPresent(); }
-
-  protected:
-    // Opacity of an element that is (or is not) shown in the current and in the target state.
-    static float FadeAlpha(bool inCurrent, bool inTarget, float fadeOut, float fadeIn);
-    // Sets only the opacity of the graphic's colour; no graphic, nothing.
-    static void SetAlpha(engine::Graphic* graphic, float alpha);
-    // The actions both bars share.
-    static void BackAction();
-    static void SettingsAction();
-    static void ResetAction();
-    // A hint when the player has one and the board has one to give.
-    static void HintAction();
-    // The hint count; 0 without the progress manager.
-    static int NumHints();
 };

@@ -14,8 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
-#include "game/GameplayManager.h"
 #include "ui/UI_DailyPuzzleButton.h"
 #include "ui/UI_LanguageFontFollower.h"
 #include "ui/UI_Layout.h"
@@ -78,13 +78,7 @@ void UI_DailyPuzzlesMenu::UpdateTimer() {
     for (int i = 0; i < NumDailyPuzzles; ++i) {
         wasComplete[static_cast<size_t>(i)] = DailyPuzzleDay::IsComplete(i);
     }
-    GameplayManager* gameplay = GameplayManager::Instance();
-    if (gameplay == nullptr) {
-        engine::Log::Error("No gameplay controller: the daily puzzles' day is not checked");
-        _countdown = DailyPuzzleDay::CountdownAt(engine::Clock::Now());
-    } else {
-        _countdown = DailyPuzzleDay::UpdateTimer(*gameplay, engine::Clock::Now());
-    }
+    _countdown = DailyPuzzleDay::UpdateTimer(engine::Clock::Now());
     if (engine::Text* timer = TimerText.Get()) {
         timer->SetTextId("STR_COUNTDOWN", {{"[%H]", std::to_string(_countdown.Hours)},
                                            {"[%M]", std::to_string(_countdown.Minutes)}});
@@ -99,9 +93,7 @@ void UI_DailyPuzzlesMenu::UpdateTimer() {
 }
 
 void UI_DailyPuzzlesMenu::ResetDailyPuzzles() {
-    if (GameplayManager* gameplay = GameplayManager::Instance()) {
-        DailyPuzzleDay::ResetDailyPuzzles(*gameplay);
-    }
+    DailyPuzzleDay::ResetDailyPuzzles();
 }
 
 void UI_DailyPuzzlesMenu::PopulateMenu() {
@@ -120,7 +112,6 @@ void UI_DailyPuzzlesMenu::PopulateMenu() {
     if (content == nullptr || !ButtonTemplate) {
         return;
     }
-    engine::Handle<UI_DailyPuzzlesMenu> self(this);
     for (int i = 0; i < NumDailyPuzzles; ++i) {
         UI_DailyPuzzleButton* button = ButtonTemplate(content->gameObject());
         if (button == nullptr) {
@@ -129,11 +120,7 @@ void UI_DailyPuzzlesMenu::PopulateMenu() {
         _menuButtons.emplace_back(button->gameObject());
         button->Init(i);
         if (engine::Button* click = button->ButtonComponent.Get()) {
-            click->onClick.AddListener([self, i] {
-                if (UI_DailyPuzzlesMenu* menu = self.Get()) {
-                    menu->OnButtonClick(i);
-                }
-            });
+            click->onClick.AddListener(kit::Guarded(this, &UI_DailyPuzzlesMenu::OnButtonClick, i));
         }
         _menuButtonScripts.emplace_back(button);
     }

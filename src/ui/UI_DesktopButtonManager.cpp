@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/scene/FrameRate.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,10 +15,6 @@
 namespace kit = engine::kit;
 
 namespace {
-
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 
 // A slot's side as a share of the safe area's height (or, in a narrow window, its width), and the
 // room around and between slots as a share of a slot.
@@ -51,50 +45,26 @@ UI_DesktopButtonManager* UI_DesktopButtonManager::Build(engine::GameObject* over
                         .Color(engine::Color::Clear())
                         .CatchesPointer(false);
         bar->_cells[static_cast<size_t>(i)] = cell.rect();
-        auto slot = UI_BarLook::Slot(cell, "Slot" + std::to_string(i), tint);
-        bar->ButtonContainers[static_cast<size_t>(i)] = slot.image();
-        slots[static_cast<size_t>(i)] = slot;
+        slots[static_cast<size_t>(i)] = bar->AddSlot(cell, tint);
     }
-    auto button = [&](int slot, const char* name, const char* icon, std::function<void()> action,
-                      engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick(std::move(action));
-        image = made.image();
-        control = made.button();
-    };
-    button(
-        0, "Back", "back", [bar] { bar->OnBack(); }, bar->BackButtonImage, bar->BackButton);
+    bar->AddSharedButtons({slots[0], BUTTON_BACK}, {slots[1], BUTTON_SETTINGS}, {slots[2], BUTTON_RESET},
+                          {slots[3], BUTTON_HINT}, tint);
     // The exit button shares the back button's slot: one is shown on the main menu, the other
     // everywhere else.
-    button(0, "Exit", "exit", std::move(onExit), bar->ExitButtonImage, bar->ExitButton);
-    button(
-        1, "Settings", "settings", [bar] { bar->OnSettings(); }, bar->SettingsButtonImage,
-        bar->SettingsButton);
-    button(
-        2, "Reset", "reset", [bar] { bar->OnReset(); }, bar->ResetButtonImage, bar->ResetButton);
-    button(
-        3, "Hint", "hint", [bar] { bar->OnHint(); }, bar->HintButtonImage, bar->HintButton);
-    bar->NumHintsText = UI_BarLook::HintBadge(slots[3], "NumHints", tint);
+    bar->AddButton(slots[0], BUTTON_EXIT, "Exit", "exit", tint, std::move(onExit), bar->ExitButtonImage,
+                   bar->ExitButton);
     // The main menu leaves the play slots free for the edition's game service.
-    auto service = [&](int slot, const char* name, const char* icon, UI_BarServices::Action what,
-                       engine::Image*& image, engine::Button*& control) {
-        auto made = UI_BarLook::BarButton(slots[static_cast<size_t>(slot)], name, icon, tint);
-        made.OnClick([bar, what] { UI_BarServices::Tell(bar->Services.*what); });
-        image = made.image();
-        control = made.button();
-    };
-    service(2, "SignIn", "sign_in", &UI_BarServices::SignIn, bar->SignInButtonImage, bar->SignInButton);
-    service(2, "Achievements", "achievements", &UI_BarServices::ShowAchievementsUI,
-            bar->AchievementsButtonImage, bar->AchievementsButton);
-    service(3, "Leaderboard", "leaderboard", &UI_BarServices::ShowLeaderboardUI, bar->LeaderboardButtonImage,
-            bar->LeaderboardButton);
+    bar->AddServiceButton(slots[2], BUTTON_SIGN_IN, "SignIn", "sign_in", tint, &UI_BarServices::SignIn,
+                          bar->SignInButtonImage, bar->SignInButton);
+    bar->AddServiceButton(slots[2], BUTTON_ACHIEVEMENTS, "Achievements", "achievements", tint,
+                          &UI_BarServices::ShowAchievementsUI, bar->AchievementsButtonImage,
+                          bar->AchievementsButton);
+    bar->AddServiceButton(slots[3], BUTTON_LEADERBOARD, "Leaderboard", "leaderboard", tint,
+                          &UI_BarServices::ShowLeaderboardUI, bar->LeaderboardButtonImage,
+                          bar->LeaderboardButton);
     bar->TopStripBottom = overlayBottom;
     bar->FollowWindowShape();
     return bar;
-}
-
-void UI_DesktopButtonManager::Awake() {
-    TransitionMenus(zoMenuType::MAIN_MENU, 0);
 }
 
 void UI_DesktopButtonManager::Update() {
@@ -110,7 +80,7 @@ void UI_DesktopButtonManager::Update() {
         }
     }
     FollowServiceState();
-    TransitionStep();
+    FadeStep();
 }
 
 bool UI_DesktopButtonManager::HasService() const {
@@ -128,17 +98,10 @@ void UI_DesktopButtonManager::FollowServiceState() {
     }
     const bool first = _lastServiceState < 0;
     _lastServiceState = state;
-    if (first || _isTransitioning) {
-        // A fade under way reads the services every frame; only its halfway switch is done again.
-        _hasUpdatedButtonInteractability = false;
-        return;
+    if (!first) {
+        // The same set again at once, with the service's buttons as they are now.
+        ShowSetAgain();
     }
-    // The same set again at once, with the service's buttons as they are now.
-    TargetState = CurrentState;
-    _transitionTimeCurrent = 0;
-    _transitionTimeTotal = 0;
-    _isTransitioning = true;
-    _hasUpdatedButtonInteractability = false;
 }
 
 void UI_DesktopButtonManager::FollowWindowShape() {
@@ -172,49 +135,9 @@ void UI_DesktopButtonManager::FollowWindowShape() {
     }
 }
 
-void UI_DesktopButtonManager::TransitionMenus(zoMenuType target, float transitionTime) {
-    // A request is dropped only when the bar already ends on that set. One that comes while a fade
-    // is under way turns it: back to the set it left (a quick back) or on to another.
-    if (_isTransitioning ? target == TargetState : target == CurrentState) {
-        return;
-    }
-    if (_isTransitioning && _hasUpdatedButtonInteractability) {
-        // Past halfway the new set is the one showing: fade from it.
-        CurrentState = TargetState;
-    }
-    TargetState = target;
-    _transitionTimeCurrent = 0;
-    _transitionTimeTotal = transitionTime;
-    _isTransitioning = true;
-    _hasUpdatedButtonInteractability = false;
-}
-
-void UI_DesktopButtonManager::OnBack() {
-    BackAction();
-}
-void UI_DesktopButtonManager::OnSettings() {
-    SettingsAction();
-}
-void UI_DesktopButtonManager::OnReset() {
-    ResetAction();
-}
-void UI_DesktopButtonManager::OnHint() {
-    HintAction();
-}
-
-bool UI_DesktopButtonManager::NeedsButton(ButtonType type, zoMenuType state) const {
+bool UI_DesktopButtonManager::ShowsOwnButton(int type, zoMenuType state) const {
     const bool main = state == zoMenuType::MAIN_MENU;
-    const bool menus = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
-                       state == zoMenuType::DAILY_PUZZLES_MENU;
-    const bool play = state == zoMenuType::GAMEPLAY_MENU;
-    switch (type) {
-    case BUTTON_BACK:
-        return menus || play;
-    case BUTTON_SETTINGS:
-        return main || menus || play;
-    case BUTTON_RESET:
-    case BUTTON_HINT:
-        return play;
+    switch (static_cast<ButtonType>(type)) {
     case BUTTON_EXIT:
         return main;
     case BUTTON_SIGN_IN:
@@ -222,6 +145,8 @@ bool UI_DesktopButtonManager::NeedsButton(ButtonType type, zoMenuType state) con
     case BUTTON_ACHIEVEMENTS:
     case BUTTON_LEADERBOARD:
         return main && HasService() && SignedIn();
+    default: // the shared buttons
+        break;
     }
     return false;
 }
@@ -235,101 +160,4 @@ bool UI_DesktopButtonManager::SlotVisible(int slot, zoMenuType state) const {
         return HasService() && (slot == 2 || SignedIn());
     }
     return slot <= 1 || state == zoMenuType::GAMEPLAY_MENU;
-}
-
-void UI_DesktopButtonManager::TransitionStep() {
-    if (!_isTransitioning) {
-        return;
-    }
-    // The buttons fading over to the next menu's set.
-    engine::FrameRate::RequestFullRate();
-    _transitionTimeCurrent += engine::Time::deltaTime();
-    const float p = _transitionTimeTotal > 0 ? Clamp01(_transitionTimeCurrent / _transitionTimeTotal) : 1.0f;
-    if (!_hasUpdatedButtonInteractability && p >= 0.5f) {
-        _hasUpdatedButtonInteractability = true;
-        ApplyInteractability(TargetState);
-    }
-    const float fadeOut = Clamp01(1 - 2 * p);
-    const float fadeIn = Clamp01(2 * (p - 0.5f));
-    for (int i = 0; i < NumSlots; ++i) {
-        SetAlpha(ButtonContainers[static_cast<size_t>(i)],
-                 FadeAlpha(SlotVisible(i, CurrentState), SlotVisible(i, TargetState), fadeOut, fadeIn));
-    }
-    for (ButtonType type : {BUTTON_BACK, BUTTON_SETTINGS, BUTTON_RESET, BUTTON_HINT, BUTTON_EXIT,
-                            BUTTON_SIGN_IN, BUTTON_ACHIEVEMENTS, BUTTON_LEADERBOARD}) {
-        UI_BarLook::SetButtonAlpha(ImageOf(type), FadeAlpha(NeedsButton(type, CurrentState),
-                                                            NeedsButton(type, TargetState), fadeOut, fadeIn));
-    }
-    SetAlpha(NumHintsText, FadeAlpha(NeedsButton(BUTTON_HINT, CurrentState),
-                                     NeedsButton(BUTTON_HINT, TargetState), fadeOut, fadeIn) *
-                               0.8f);
-    if (_transitionTimeCurrent < _transitionTimeTotal) {
-        return;
-    }
-    _isTransitioning = false;
-    CurrentState = TargetState;
-    ApplyTouchTargets(CurrentState);
-}
-
-void UI_DesktopButtonManager::ApplyInteractability(zoMenuType target) {
-    if (target == zoMenuType::NONE) {
-        return;
-    }
-    auto set = [](engine::Button* button, bool on) {
-        if (button != nullptr) {
-            button->interactable = on;
-        }
-    };
-    const bool play = target == zoMenuType::GAMEPLAY_MENU;
-    const bool main = target == zoMenuType::MAIN_MENU;
-    set(BackButton, !main);
-    set(SettingsButton, true);
-    set(ResetButton, play);
-    set(HintButton, play);
-    set(ExitButton, main);
-    set(SignInButton, NeedsButton(BUTTON_SIGN_IN, target));
-    set(AchievementsButton, NeedsButton(BUTTON_ACHIEVEMENTS, target));
-    set(LeaderboardButton, NeedsButton(BUTTON_LEADERBOARD, target));
-}
-
-void UI_DesktopButtonManager::ApplyTouchTargets(zoMenuType state) {
-    auto touches = [](engine::Image* image, bool on) {
-        if (image != nullptr) {
-            image->raycastTarget = on;
-        }
-    };
-    const bool play = state == zoMenuType::GAMEPLAY_MENU;
-    const bool main = state == zoMenuType::MAIN_MENU;
-    const bool menusOrPlay = state == zoMenuType::WORLD_SELECT || state == zoMenuType::LEVEL_SELECT ||
-                             state == zoMenuType::DAILY_PUZZLES_MENU || play;
-    touches(BackButtonImage, menusOrPlay);
-    touches(SettingsButtonImage, menusOrPlay || main);
-    touches(ResetButtonImage, play);
-    touches(HintButtonImage, play);
-    touches(ExitButtonImage, main);
-    touches(SignInButtonImage, NeedsButton(BUTTON_SIGN_IN, state));
-    touches(AchievementsButtonImage, NeedsButton(BUTTON_ACHIEVEMENTS, state));
-    touches(LeaderboardButtonImage, NeedsButton(BUTTON_LEADERBOARD, state));
-}
-
-engine::Image* UI_DesktopButtonManager::ImageOf(ButtonType type) const {
-    switch (type) {
-    case BUTTON_BACK:
-        return BackButtonImage;
-    case BUTTON_SETTINGS:
-        return SettingsButtonImage;
-    case BUTTON_RESET:
-        return ResetButtonImage;
-    case BUTTON_HINT:
-        return HintButtonImage;
-    case BUTTON_EXIT:
-        return ExitButtonImage;
-    case BUTTON_SIGN_IN:
-        return SignInButtonImage;
-    case BUTTON_ACHIEVEMENTS:
-        return AchievementsButtonImage;
-    case BUTTON_LEADERBOARD:
-        return LeaderboardButtonImage;
-    }
-    return nullptr;
 }

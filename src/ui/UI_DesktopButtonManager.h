@@ -6,17 +6,9 @@
 #include <array>
 #include <functional>
 
-#include "ui/UI_ButtonManager.h"
+#include "ui/UI_ButtonBarCore.h"
 
-namespace engine {
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
-
-class UI_DesktopButtonManager : public UI_ButtonManager {
+class UI_DesktopButtonManager : public UI_ButtonBarCore {
   public:
     enum ButtonType {
         BUTTON_BACK = 0,
@@ -39,16 +31,7 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
     float TopStripBottom = 0.88f;
 
     // Scene references.
-    std::array<engine::Image*, NumSlots> ButtonContainers{};
-    engine::Image* BackButtonImage = nullptr;
-    engine::Image* SettingsButtonImage = nullptr;
-    engine::Image* ResetButtonImage = nullptr;
-    engine::Image* HintButtonImage = nullptr;
     engine::Image* ExitButtonImage = nullptr;
-    engine::Button* BackButton = nullptr;
-    engine::Button* SettingsButton = nullptr;
-    engine::Button* ResetButton = nullptr;
-    engine::Button* HintButton = nullptr;
     engine::Button* ExitButton = nullptr;
     engine::Image* SignInButtonImage = nullptr;
     engine::Image* AchievementsButtonImage = nullptr;
@@ -56,36 +39,20 @@ class UI_DesktopButtonManager : public UI_ButtonManager {
     engine::Button* SignInButton = nullptr;
     engine::Button* AchievementsButton = nullptr;
     engine::Button* LeaderboardButton = nullptr;
-    engine::Text* NumHintsText = nullptr;
 
-    zoMenuType CurrentState = zoMenuType::NONE;
-    zoMenuType TargetState = zoMenuType::NONE;
-
-    void Awake() override;
     void Update() override;
 
-    void TransitionMenus(zoMenuType target, float transitionTime) override;
-    void OnBack();
-    void OnSettings();
-    void OnReset();
-    void OnHint();
-    bool NeedsButton(ButtonType type, zoMenuType state) const;
+    bool NeedsButton(ButtonType type, zoMenuType state) const { return ShowsButton(type, state); }
     bool SlotVisible(int slot, zoMenuType state) const;
 
-    bool IsTransitioning() const { return _isTransitioning; }
+  protected:
+    bool ShowsOwnButton(int type, zoMenuType state) const override;
+    bool ShowsSlot(int slot, zoMenuType state) const override { return SlotVisible(slot, state); }
 
   private:
-    void TransitionStep();
-    void ApplyInteractability(zoMenuType target);
-    void ApplyTouchTargets(zoMenuType state);
     // Column or row, by the shape of the window.
     void FollowWindowShape();
-    engine::Image* ImageOf(ButtonType type) const;
 
-    bool _isTransitioning = false;
-    float _transitionTimeCurrent = 0;
-    float _transitionTimeTotal = 0.5f;
-    bool _hasUpdatedButtonInteractability = false;
     int _lastNumHints = -1;
     // The game service's state last shown: none, signed out, signed in.
     int _lastServiceState = -1;

@@ -5,6 +5,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoSoundManager.h"
@@ -120,20 +121,13 @@ void UI_GraphicsSettings::UpdateGraphicsUI() {
 }
 
 void UI_GraphicsSettings::SetUpUIListeners() {
-    engine::Handle<UI_GraphicsSettings> self(this);
     if (engine::Toggle* toggle = FullScreenToggle.Get()) {
-        toggle->onValueChanged.AddListener([self](bool) {
-            if (UI_GraphicsSettings* popup = self.Get())
-                popup->OnFullscreenToggle();
-        });
+        toggle->onValueChanged.AddListener(kit::Guarded(this, &UI_GraphicsSettings::OnFullscreenToggle));
     }
-    const auto connect = [self](const engine::Handle<engine::Dropdown>& list,
+    const auto connect = [this](const engine::Handle<engine::Dropdown>& list,
                                 void (UI_GraphicsSettings::*handler)()) {
         if (engine::Dropdown* dropdown = list.Get()) {
-            dropdown->onValueChanged.AddListener([self, handler](int) {
-                if (UI_GraphicsSettings* popup = self.Get())
-                    (popup->*handler)();
-            });
+            dropdown->onValueChanged.AddListener(kit::Guarded(this, handler));
         }
     };
     connect(ResolutionDropdown, &UI_GraphicsSettings::OnResolutionChange);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "services/HouseAdvert.h"
 
@@ -114,11 +115,7 @@ void UI_HouseAdvert::Build() {
 
 void UI_HouseAdvert::Start() {
     if (Advert != nullptr) {
-        Advert->OnBegin = [self = engine::Handle<UI_HouseAdvert>(this)] {
-            if (UI_HouseAdvert* page = self.Get()) {
-                page->Refresh();
-            }
-        };
+        Advert->OnBegin = engine::kit::Guarded(this, &UI_HouseAdvert::Refresh);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoSoundManager.h"
 #include "game/GameDataManager.h"
@@ -55,7 +56,6 @@ void UI_LevelSelectMenu::PopulateMenu() {
     if (n <= 0 || content == nullptr) {
         return;
     }
-    engine::Handle<UI_LevelSelectMenu> self(this);
     for (int i = 0; i < n; ++i) {
         UI_LevelButton* button = nullptr;
         engine::Color back, reward;
@@ -79,11 +79,10 @@ void UI_LevelSelectMenu::PopulateMenu() {
         _menuButtons.emplace_back(button);
         if (engine::Button* click = button->ButtonComponent.Get()) {
             const bool playable = i <= c;
-            click->onClick.AddListener([self, i, playable] {
-                if (UI_LevelSelectMenu* menu = self.Get()) {
-                    playable ? menu->OnLevelStartClick(i) : menu->OnLockedLevelClick(i);
-                }
-            });
+            click->onClick.AddListener(engine::kit::Guarded(
+                this,
+                playable ? &UI_LevelSelectMenu::OnLevelStartClick : &UI_LevelSelectMenu::OnLockedLevelClick,
+                i));
         }
         if (engine::Image* image = button->ButtonBackImage.Get()) {
             image->color = back;

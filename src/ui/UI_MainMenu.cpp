@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "ui/UI_Layout.h"
@@ -160,21 +161,14 @@ UI_MainMenu* UI_MainMenu::Create(engine::GameObject* parent) {
 
     auto buttons = kit::Column(content, "Choices").Gap(0.08f);
     UI_MainMenu* menu = AttachMenu<UI_MainMenu>(frame);
-    engine::Handle<UI_MainMenu> self(menu);
-    const ChoiceParts play = Choice(buttons, "Play", "play", "STR_PLAY", colors, [self] {
-        if (UI_MainMenu* m = self.Get())
-            m->OnPlay();
-    });
+    const ChoiceParts play =
+        Choice(buttons, "Play", "play", "STR_PLAY", colors, kit::Guarded(menu, &UI_MainMenu::OnPlay));
     // Play is never locked.
     play.locked->SetActive(false);
-    const ChoiceParts daily = Choice(buttons, "Daily", "daily", "STR_MENU_DAILY", colors, [self] {
-        if (UI_MainMenu* m = self.Get())
-            m->OnDailyPuzzles();
-    });
-    const ChoiceParts random = Choice(buttons, "Random", "random", "random", colors, [self] {
-        if (UI_MainMenu* m = self.Get())
-            m->OnRandomPuzzles();
-    });
+    const ChoiceParts daily = Choice(buttons, "Daily", "daily", "STR_MENU_DAILY", colors,
+                                     kit::Guarded(menu, &UI_MainMenu::OnDailyPuzzles));
+    const ChoiceParts random = Choice(buttons, "Random", "random", "random", colors,
+                                      kit::Guarded(menu, &UI_MainMenu::OnRandomPuzzles));
     // One size for the three choices, set by the longest.
     engine::TextSizeGroup::ShareAcrossChildren(buttons);
     menu->DailyText = daily.label;

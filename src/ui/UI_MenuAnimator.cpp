@@ -1,40 +1,31 @@
 // Menu slides: the canvas enabling, the eased slide and the queued show.
 #include "ui/UI_MenuAnimator.h"
 
-#include <algorithm>
-
 #include "board/BoardGlobals.h"
 #include "board/zoSafeAreaCalculator.h"
-#include "engine/scene/FrameRate.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Time.h"
 #include "framework/zoSoundManager.h"
 
 void UI_MenuAnimator::Show(int direction) {
     zoSoundManager::Instance()->Play(SND_TRANSITION, 0);
-    if (_isTransitioning) {
+    if (_transition.IsRunning()) {
         _hasPendingShow = true;
         _pendingShowDirection = direction;
         return;
     }
     OnShowCalled();
-    transitionUpdateCount = 0;
     InitCanvas();
     if (engine::RectTransform* body = MainBodyContainer.Get()) {
         _mainDefaultAnchorPos = body->anchoredPosition;
     }
-    _isHiding = false;
-    _currentTransitionTime = 0;
     _panDirection = static_cast<float>(direction);
-    _isTransitioning = true;
+    _transition.BeginShow();
 }
 
 void UI_MenuAnimator::Hide(int direction) {
     OnHideCalled();
-    _currentTransitionTime = 0;
-    _isHiding = true;
     _panDirection = static_cast<float>(direction);
-    _isTransitioning = true;
+    _transition.BeginHide();
 }
 
 void UI_MenuAnimator::MeasureWidth() {
@@ -71,46 +62,39 @@ void UI_MenuAnimator::EnableCanvas() {
 
 bool UI_MenuAnimator::IsShown() const {
     const engine::Canvas* canvas = MenuCanvas.Get();
-    return !_isTransitioning && canvas != nullptr && canvas->IsEnabled() && gameObject()->activeInHierarchy();
+    return !_transition.IsRunning() && canvas != nullptr && canvas->IsEnabled() &&
+           gameObject()->activeInHierarchy();
 }
 
 void UI_MenuAnimator::Update() {
-    if (!_isTransitioning) {
-        return;
-    }
-    // A slide drawn at the idle rate judders.
-    engine::FrameRate::RequestFullRate();
-    ++transitionUpdateCount;
-    if ((transitionUpdateCount == 1 && _canvasWasEnabledBefore) ||
-        (transitionUpdateCount == 2 && !_canvasWasEnabledBefore)) {
+    const UI_Transition::Step step = _transition.Frame(_canvasWasEnabledBefore);
+    if (step.EnableCanvas) {
         EnableCanvas();
     }
-    _currentTransitionTime += engine::Time::deltaTime();
-    if (_currentTransitionTime < _startDelay) {
+    if (!step.Moving) {
         return;
     }
-    const float p = std::clamp((_currentTransitionTime - _startDelay) / _totalTransitionTime, 0.0f, 1.0f);
-    TransitionUpdate(_isHiding ? p : 1 - p);
-    if (_currentTransitionTime - _startDelay >= _totalTransitionTime) {
-        _isTransitioning = false;
-        if (!_isHiding) {
-            OnTransitionInEnded();
-        } else {
-            OnTransitionOutEnded();
-            if (engine::Canvas* canvas = MenuCanvas.Get()) {
-                canvas->SetEnabled(false);
-            }
-            if (_hasPendingShow) {
-                _hasPendingShow = false;
-                Show(_pendingShowDirection);
-            }
-        }
+    TransitionUpdate(_transition.IsHiding() ? step.Progress : 1 - step.Progress);
+    if (!step.Ended) {
+        return;
+    }
+    if (!_transition.IsHiding()) {
+        OnTransitionInEnded();
+        return;
+    }
+    OnTransitionOutEnded();
+    if (engine::Canvas* canvas = MenuCanvas.Get()) {
+        canvas->SetEnabled(false);
+    }
+    if (_hasPendingShow) {
+        _hasPendingShow = false;
+        Show(_pendingShowDirection);
     }
 }
 
 float UI_MenuAnimator::EasedValue(float transitionT) const {
-    return _isHiding ? zoGlobal::LerpOvershoot_Tiny(transitionT)
-                     : 1 - zoGlobal::LerpOvershoot_Tiny(1 - transitionT);
+    return _transition.IsHiding() ? zoGlobal::LerpOvershoot_Tiny(transitionT)
+                                  : 1 - zoGlobal::LerpOvershoot_Tiny(1 - transitionT);
 }
 
 void UI_MenuAnimator::TransitionUpdate(float transitionT) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UI_Transition.h"
 #include "ui/zoMenuItem.h"
 
 class UI_MenuAnimator : public zoMenuItem {
@@ -28,10 +29,10 @@ class UI_MenuAnimator : public zoMenuItem {
 
     // The slide's duration (a scene setting).
     void SetTransitionTime(float seconds) {
-        _totalTransitionTime = seconds > 0 ? seconds : _totalTransitionTime;
+        _transition.SetDuration(seconds > 0 ? seconds : _transition.Duration());
     }
-    bool IsTransitioning() const { return _isTransitioning; }
-    bool IsHiding() const { return _isHiding; }
+    bool IsTransitioning() const { return _transition.IsRunning(); }
+    bool IsHiding() const { return _transition.IsHiding(); }
     bool HasPendingShow() const { return _hasPendingShow; }
     float GetTotalWidth() const { return _totalWidth; }
     float GetPanDirection() const { return _panDirection; }
@@ -51,15 +52,11 @@ class UI_MenuAnimator : public zoMenuItem {
 
     engine::Vector2 _mainDefaultAnchorPos;
     float _totalWidth = 0;
-    float _startDelay = 0;
     float _panDirection = 1;
-    bool _isHiding = false;
-    float _currentTransitionTime = 0;
-    float _totalTransitionTime = DefaultTransitionTime;
-    bool _isTransitioning = false;
+    // The slide: no start delay for a menu.
+    UI_Transition _transition{0, DefaultTransitionTime};
     bool _hasPendingShow = false;
     int _pendingShowDirection = 1;
-    int transitionUpdateCount = 0;
     bool IsCanvasInited = false;
     bool _canvasWasEnabledBefore = false;
 };

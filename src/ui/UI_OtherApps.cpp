@@ -4,6 +4,7 @@
 #include "ui/zoMenuMessenger.h"
 
 #include "engine/platform/Application.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "ui/UI_PopupIcons.h"
 #include "ui/UI_PopupParts.h"
@@ -16,16 +17,14 @@ UI_OtherApps* UI_OtherApps::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
     const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "OtherAppsPopup", 0.5f, 0.6f);
     UI_OtherApps* popup = AttachPopup<UI_OtherApps>(frame);
-    engine::Handle<UI_OtherApps> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.04f);
     UI_PopupParts::Title(column, "STR_OTHER_APPS").Weight(0.9f);
     UI_PopupParts::Emblem(column, "quill").Weight(1.1f);
     kit::Label(column, "Name").Literal("Quillhaven").Color(UI_Style::Ink).Fit(12, 40).Weight(0.7f);
     UI_PopupParts::Message(column, "Message", "STR_OTHER_APPS_MESSAGE").Weight(1);
-    UI_PopupParts::Choice(column, "Get", "STR_GET_GAME", true, [self] {
-        if (UI_OtherApps* apps = self.Get())
-            apps->OnGetQuillhaven();
-    }).Weight(0.8f);
+    UI_PopupParts::Choice(column, "Get", "STR_GET_GAME", true,
+                          kit::Guarded(popup, &UI_OtherApps::OnGetQuillhaven))
+        .Weight(0.8f);
     UI_PopupParts::CloseButton(frame.card);
     return popup;
 }

@@ -5,8 +5,6 @@
 
 #include "board/BoardGlobals.h"
 #include "board/zoSafeAreaCalculator.h"
-#include "engine/scene/FrameRate.h"
-#include "engine/scene/Time.h"
 #include "framework/zoSoundManager.h"
 
 namespace {
@@ -19,13 +17,10 @@ float Clamp01(float v) {
 
 void UI_PopupAnimator::Show(int numActivePopups) {
     OnShowCalled();
-    transitionUpdateCount = 0;
     InitOffset();
     _underlayAlphaMultiplier = numActivePopups <= 0 ? 1.0f : StackedUnderlayAlpha;
-    zoSoundManager::Instance()->Play(SND_TRANSITION_FAST, _startDelay);
-    _currentTransitionTime = 0;
-    _isTransitioning = true;
-    _isHiding = false;
+    zoSoundManager::Instance()->Play(SND_TRANSITION_FAST, _transition.Delay());
+    _transition.BeginShow();
     if (engine::GameObject* underlay = DarkeningUnderlay.Get()) {
         underlay->SetActive(true);
     }
@@ -38,9 +33,7 @@ void UI_PopupAnimator::Show(int numActivePopups) {
 void UI_PopupAnimator::Hide() {
     OnHideCalled();
     zoSoundManager::Instance()->Play(SND_TRANSITION_FAST, 0);
-    _currentTransitionTime = 0;
-    _isTransitioning = true;
-    _isHiding = true;
+    _transition.BeginHide();
 }
 
 void UI_PopupAnimator::InitOffset() {
@@ -85,40 +78,33 @@ float UI_PopupAnimator::GetUnderlayOpacity() const {
 
 bool UI_PopupAnimator::IsShown() const {
     const engine::Canvas* canvas = PopupCanvas.Get();
-    return !_isTransitioning && !_isHiding && canvas != nullptr && canvas->IsEnabled() &&
+    return !_transition.IsRunning() && !_transition.IsHiding() && canvas != nullptr && canvas->IsEnabled() &&
            gameObject()->activeInHierarchy();
 }
 
 void UI_PopupAnimator::Update() {
-    if (!_isTransitioning) {
-        return;
-    }
-    engine::FrameRate::RequestFullRate();
-    ++transitionUpdateCount;
-    if ((transitionUpdateCount == 1 && _canvasWasEnabledBefore) ||
-        (transitionUpdateCount == 2 && !_canvasWasEnabledBefore)) {
+    const UI_Transition::Step step = _transition.Frame(_canvasWasEnabledBefore);
+    if (step.EnableCanvas) {
         EnableCanvas();
     }
-    _currentTransitionTime += engine::Time::deltaTime();
-    if (_currentTransitionTime < _startDelay) {
+    if (!step.Moving) {
         return;
     }
-    const float p = Clamp01((_currentTransitionTime - _startDelay) / _totalTransitionTime);
-    TransitionUnderlay(p);
-    TransitionUpdate(_isHiding ? p : 1 - p);
-    if (_currentTransitionTime - _startDelay >= _totalTransitionTime) {
-        _isTransitioning = false;
-        if (!_isHiding) {
-            OnTrasitionInEnd();
-        } else {
-            OnTrasitionOutEnd();
-            if (engine::GameObject* underlay = DarkeningUnderlay.Get()) {
-                underlay->SetActive(false);
-            }
-            if (engine::Canvas* canvas = PopupCanvas.Get()) {
-                canvas->SetEnabled(false);
-            }
-        }
+    TransitionUnderlay(step.Progress);
+    TransitionUpdate(_transition.IsHiding() ? step.Progress : 1 - step.Progress);
+    if (!step.Ended) {
+        return;
+    }
+    if (!_transition.IsHiding()) {
+        OnTrasitionInEnd();
+        return;
+    }
+    OnTrasitionOutEnd();
+    if (engine::GameObject* underlay = DarkeningUnderlay.Get()) {
+        underlay->SetActive(false);
+    }
+    if (engine::Canvas* canvas = PopupCanvas.Get()) {
+        canvas->SetEnabled(false);
     }
 }
 
@@ -132,7 +118,8 @@ void UI_PopupAnimator::TransitionUpdate(float transitionT) {
 
 void UI_PopupAnimator::TransitionUnderlay(float transitionT) {
     if (_underlayImage != nullptr) {
-        const float a = Clamp01(2 * (_isHiding ? 1 - transitionT : transitionT)) * _underlayAlphaMultiplier;
+        const float a =
+            Clamp01(2 * (_transition.IsHiding() ? 1 - transitionT : transitionT)) * _underlayAlphaMultiplier;
         _underlayImage->color = {UnderlayColor.r, UnderlayColor.g, UnderlayColor.b, UnderlayColor.a * a};
     }
 }

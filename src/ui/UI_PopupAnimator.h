@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UI_Transition.h"
 #include "ui/zoPopupItem.h"
 
 class UI_PopupAnimator : public zoPopupItem {
@@ -33,17 +34,12 @@ class UI_PopupAnimator : public zoPopupItem {
 
     // The slide's duration (a scene setting).
     void SetTransitionTime(float seconds) {
-        _totalTransitionTime = seconds > 0 ? seconds : _totalTransitionTime;
+        _transition.SetDuration(seconds > 0 ? seconds : _transition.Duration());
     }
-    bool IsTransitioning() const { return _isTransitioning; }
-    bool IsHiding() const { return _isHiding; }
+    bool IsTransitioning() const { return _transition.IsRunning(); }
+    bool IsHiding() const { return _transition.IsHiding(); }
     // A showing popup that is still waiting or dropping ends its drop in the next update.
-    void FinishTransitionIn() {
-        if (_isTransitioning && !_isHiding) {
-            _startDelay = 0;
-            _currentTransitionTime = _totalTransitionTime;
-        }
-    }
+    void FinishTransitionIn() { _transition.FinishShow(); }
     float GetUnderlayAlphaMultiplier() const { return _underlayAlphaMultiplier; }
     float GetTotalHeight() const { return _totalHeight; }
     // The underlay's current opacity (0 to 1 of UnderlayColor's).
@@ -60,14 +56,10 @@ class UI_PopupAnimator : public zoPopupItem {
     engine::Image* _underlayImage = nullptr;
     engine::Vector2 _mainDefaultAnchorPos;
     float _totalHeight = 0;
-    float _startDelay = 0;
     float _panDirection = 1;
-    float _currentTransitionTime = 0;
-    float _totalTransitionTime = DefaultTransitionTime;
-    bool _isTransitioning = false;
-    bool _isHiding = false;
+    // The drop; its delay holds a popup back after the show (the puzzle-complete popup's).
+    UI_Transition _transition{0, DefaultTransitionTime};
     float _underlayAlphaMultiplier = 1;
-    int transitionUpdateCount = 0;
     bool IsCanvasInited = false;
     bool _canvasWasEnabledBefore = false;
 };

@@ -256,14 +256,14 @@ void UI_PuzzleComplete::FollowWindowShape() {
 void UI_PuzzleComplete::OnShowCalled() {
     gameObject()->SetActive(true);
     _skipCounts = false;
-    _startDelay = OpeningStartDelay;
+    _transition.SetDelay(OpeningStartDelay);
     InitDetails();
     _introSequence.Stop();
     _introSequence = StartSequence(IntroSequence());
 }
 
 void UI_PuzzleComplete::OnHideCalled() {
-    _startDelay = 0;
+    _transition.SetDelay(0);
     InteruptEngingAnimationSequences();
 }
 

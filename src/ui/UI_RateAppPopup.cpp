@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "ui/UI_PopupParts.h"
@@ -14,24 +15,18 @@ namespace kit = engine::kit;
 UI_RateAppPopup* UI_RateAppPopup::Create(engine::GameObject* parent) {
     const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "RateAppPopup", 0.5f, 0.66f);
     UI_RateAppPopup* popup = AttachPopup<UI_RateAppPopup>(frame);
-    engine::Handle<UI_RateAppPopup> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.035f);
     UI_PopupParts::Title(column, "STR_RATE_TITLE").Weight(0.9f);
     UI_PopupParts::Emblem(column, "star").Weight(0.9f);
     UI_PopupParts::Message(column, "Message", "STR_RATE_MESSAGE").Weight(1.2f);
-    UI_PopupParts::Choice(column, "Rate", "STR_RATE_NOW", true, [self] {
-        if (UI_RateAppPopup* rate = self.Get())
-            rate->RateApp();
-    }).Weight(0.75f);
+    UI_PopupParts::Choice(column, "Rate", "STR_RATE_NOW", true,
+                          kit::Guarded(popup, &UI_RateAppPopup::RateApp))
+        .Weight(0.75f);
     auto others = kit::Row(column, "Others").Gap(0.05f).Weight(0.75f);
-    UI_PopupParts::Choice(others, "Later", "STR_RATE_LATER", false, [self] {
-        if (UI_RateAppPopup* rate = self.Get())
-            rate->RemindMeToRateApp();
-    });
-    UI_PopupParts::Choice(others, "Never", "STR_RATE_NEVER", false, [self] {
-        if (UI_RateAppPopup* rate = self.Get())
-            rate->NeverRateApp();
-    });
+    UI_PopupParts::Choice(others, "Later", "STR_RATE_LATER", false,
+                          kit::Guarded(popup, &UI_RateAppPopup::RemindMeToRateApp));
+    UI_PopupParts::Choice(others, "Never", "STR_RATE_NEVER", false,
+                          kit::Guarded(popup, &UI_RateAppPopup::NeverRateApp));
     return popup;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSoundManager.h"
@@ -40,41 +41,25 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
     UI_PopupIcons::RegisterAll();
     const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f);
     UI_SettingsMenu* popup = AttachPopup<UI_SettingsMenu>(frame);
-    engine::Handle<UI_SettingsMenu> self(popup);
 
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.035f);
     UI_PopupParts::TitleBesideClose(column, "STR_SETTINGS", 1.2f);
     auto music = VolumeRow(column, "Music", "music", "STR_MUSIC");
-    music.OnChange([self](float v) {
-        if (UI_SettingsMenu* menu = self.Get())
-            menu->OnMusicVolumeChanged(v);
-    });
+    music.OnChange(kit::Guarded(popup, &UI_SettingsMenu::OnMusicVolumeChanged));
     auto sfx = VolumeRow(column, "SoundEffects", "speaker", "STR_SOUND_EFFECTS");
-    sfx.OnChange([self](float v) {
-        if (UI_SettingsMenu* menu = self.Get())
-            menu->OnSfxVolumeChanged(v);
-    });
+    sfx.OnChange(kit::Guarded(popup, &UI_SettingsMenu::OnSfxVolumeChanged));
     auto mistakes = kit::Toggle(column, "ShowMistakes").Text("STR_SHOW_MISTAKES").Weight(0.9f);
-    mistakes.OnChange([self](bool on) {
-        if (UI_SettingsMenu* menu = self.Get())
-            menu->OnShowMistakesChanged(on);
-    });
+    mistakes.OnChange(kit::Guarded(popup, &UI_SettingsMenu::OnShowMistakesChanged));
     if (mistakes.label() != nullptr) {
         mistakes.label()->color = UI_Style::Ink;
     }
     auto motion = kit::Toggle(column, "ReduceMotion").Text("STR_REDUCE_MOTION").Weight(0.9f);
-    motion.OnChange([self](bool on) {
-        if (UI_SettingsMenu* menu = self.Get())
-            menu->OnReduceMotionChanged(on);
-    });
+    motion.OnChange(kit::Guarded(popup, &UI_SettingsMenu::OnReduceMotionChanged));
     if (motion.label() != nullptr) {
         motion.label()->color = UI_Style::Ink;
     }
     auto explain = kit::Toggle(column, "ExplainHints").Text("STR_EXPLAIN_HINTS").Weight(0.9f);
-    explain.OnChange([self](bool on) {
-        if (UI_SettingsMenu* menu = self.Get())
-            menu->OnExplainHintsChanged(on);
-    });
+    explain.OnChange(kit::Guarded(popup, &UI_SettingsMenu::OnExplainHintsChanged));
     if (explain.label() != nullptr) {
         explain.label()->color = UI_Style::Ink;
     }
@@ -94,10 +79,9 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
         if (zoMenuMessenger* m = zoMenuMessenger::Instance())
             m->OnOtherAppsSelected();
     });
-    UI_PopupParts::Choice(column, "PrivacyPolicy", "STR_PRIVACY_POLICY", false, [self] {
-        if (UI_SettingsMenu* menu = self.Get())
-            menu->OnPrivacyPolicyTapped();
-    }).Weight(0.9f);
+    UI_PopupParts::Choice(column, "PrivacyPolicy", "STR_PRIVACY_POLICY", false,
+                          kit::Guarded(popup, &UI_SettingsMenu::OnPrivacyPolicyTapped))
+        .Weight(0.9f);
     UI_PopupParts::Choice(column, "Done", "STR_CLOSE", true, UI_PopupParts::Back).Weight(0.9f);
     UI_PopupParts::CloseButton(frame.card);
     // The volume rows' names at one size, and the row of choices at one (grouped last: a text

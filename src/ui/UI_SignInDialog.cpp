@@ -5,6 +5,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/TextPlaceholders.h"
 #include "framework/zoLocalisationManager.h"
@@ -20,7 +21,6 @@ UI_SignInDialog* UI_SignInDialog::Create(engine::GameObject* parent) {
     UI_PopupIcons::RegisterAll();
     const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SignInPopup", 0.5f, 0.72f);
     UI_SignInDialog* popup = AttachPopup<UI_SignInDialog>(frame);
-    engine::Handle<UI_SignInDialog> self(popup);
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.035f);
     UI_PopupParts::Title(column, "STR_SIGN_IN").Weight(0.8f);
     UI_PopupParts::Emblem(column, "person").Weight(0.8f);
@@ -28,10 +28,8 @@ UI_SignInDialog* UI_SignInDialog::Create(engine::GameObject* parent) {
     popup->_players = kit::Column(column, "Players").Gap(0.06f).Weight(2).object();
     auto answers = kit::Row(column, "Answers").Gap(0.05f).Weight(0.7f);
     UI_PopupParts::Choice(answers, "Cancel", "STR_CANCEL", false, UI_PopupParts::Back);
-    UI_PopupParts::Choice(answers, "NewPlayer", "STR_NEW_PLAYER", true, [self] {
-        if (UI_SignInDialog* dialog = self.Get())
-            dialog->OnNewPlayer();
-    });
+    UI_PopupParts::Choice(answers, "NewPlayer", "STR_NEW_PLAYER", true,
+                          kit::Guarded(popup, &UI_SignInDialog::OnNewPlayer));
     engine::TextSizeGroup::ShareAcrossChildren(answers);
     return popup;
 }
@@ -57,14 +55,11 @@ void UI_SignInDialog::OnShowCalled() {
         old->SetActive(false);
         players->scene()->Destroy(old);
     }
-    engine::Handle<UI_SignInDialog> self(this);
     const int listed = std::min(static_cast<int>(_request.KnownPlayers.size()), MaxListedPlayers);
     for (int i = 0; i < listed; ++i) {
         const std::string name = _request.KnownPlayers[static_cast<size_t>(i)];
-        auto button = UI_PopupParts::Choice(players, "Player", "", false, [self, name] {
-            if (UI_SignInDialog* dialog = self.Get())
-                dialog->OnPlayerChosen(name);
-        });
+        auto button = UI_PopupParts::Choice(players, "Player", "", false,
+                                            kit::Guarded(this, &UI_SignInDialog::OnPlayerChosen, name));
         button.Literal(name).Icon("person");
     }
     UI_LanguageFontFollower::ApplyBelow(players);

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/scene/FrameRate.h"
-#include "engine/scene/Time.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/zoGameStateManager.h"
 #include "ui/UI_TextTrim.h"
@@ -45,12 +44,11 @@ void UI_SubHeadingManager::SwitchDisplay(zoMenuType newMenuState, float transiti
     UpdateText();
     _inStartAlpha = AlphaOf(_currentHeading.Get());
     _outStartAlpha = AlphaOf(_previousHeading.Get());
-    _fadeTime = 0;
-    _fadeTotal = transitionTime;
-    _isFading = true;
+    _fade.Duration = transitionTime;
+    _fade.Start();
     if (transitionTime <= 0) {
         ApplyFade(1);
-        _isFading = false;
+        _fade.Stop();
     }
 }
 
@@ -111,15 +109,9 @@ void UI_SubHeadingManager::Update() {
         _lastLocale = locale;
         UpdateText();
     }
-    if (!_isFading) {
+    if (!_fade.IsRunning()) {
         return;
     }
     engine::FrameRate::RequestFullRate();
-    _fadeTime += engine::Time::deltaTime();
-    if (_fadeTime < _fadeTotal) {
-        ApplyFade(Clamp01(_fadeTime / _fadeTotal));
-    } else {
-        ApplyFade(1);
-        _isFading = false;
-    }
+    ApplyFade(_fade.Frame().Progress);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Transition.h"
 #include "engine/ui/Text.h"
 #include "framework/Locale.h"
 #include "ui/zoMenuType.h"
@@ -38,10 +39,8 @@ class UI_SubHeadingManager : public engine::Component {
     Locale _lastLocale = Locale::INVALID;
     std::string _currentStringID;
     zoMenuType _currentHeadingMenuState = zoMenuType::MAIN_MENU;
-    // The cross-fade: the two headings' opacities when it began, its length and time so far.
-    bool _isFading = false;
-    float _fadeTime = 0;
-    float _fadeTotal = 0;
+    // The cross-fade, and the two headings' opacities when it began.
+    engine::Transition _fade;
     float _inStartAlpha = 0;
     float _outStartAlpha = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextSizeGroup.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
 #include "framework/zoPrefs.h"
@@ -35,12 +36,8 @@ void UI_WorldSelectMenu::AttachClick(int index) {
     if (button == nullptr || button->ButtonComponent.Get() == nullptr) {
         return;
     }
-    engine::Handle<UI_WorldSelectMenu> self(this);
-    button->ButtonComponent->onClick.AddListener([self, index] {
-        if (UI_WorldSelectMenu* menu = self.Get()) {
-            menu->OnButtonClick(index);
-        }
-    });
+    button->ButtonComponent->onClick.AddListener(
+        kit::Guarded(this, &UI_WorldSelectMenu::OnButtonClick, index));
 }
 
 void UI_WorldSelectMenu::PopulateMenu() {

@@ -2,10 +2,13 @@
 // identifier that follow a change of language, the controls' wiring, rounded shapes and icons.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/TextResolver.h"
+#include "engine/scene/Cloneable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/TextField.h"
 #include "support/Offscreen.h"
@@ -218,6 +222,45 @@ TEST(Kit, ControlsReportThroughTheirCallbacks) {
     ui.Click({300, 75});
     EXPECT_EQ(choice, 1);
     EXPECT_EQ(list.dropdown()->captionText->text, "Français");
+}
+
+// What a guarded callback's object was asked, in order.
+class CallLog : public Cloneable<CallLog> {
+  public:
+    std::vector<std::string> calls;
+    void Pressed() { calls.push_back("pressed"); }
+    void Volume(float v) { calls.push_back("volume " + std::to_string(static_cast<int>(v))); }
+    void Chosen(const std::string& name, int index) { calls.push_back(name + " " + std::to_string(index)); }
+};
+
+TEST(Kit, GuardedCallbacksReachTheirObjectOnlyWhileItLives) {
+    KitScene ui;
+    GameObject* owner = ui.scene.CreateObject("Owner");
+    CallLog* log = owner->AddComponent<CallLog>();
+    std::function<void()> press = kit::Guarded(log, &CallLog::Pressed);
+    // A toggle's value is dropped for a handler that takes none; a slider's is passed on.
+    std::function<void(bool)> toggled = kit::Guarded(log, &CallLog::Pressed);
+    std::function<void(float)> slid = kit::Guarded(log, &CallLog::Volume);
+    // Bound values come first, then the caller's.
+    std::function<void(int)> chosen = kit::Guarded(log, &CallLog::Chosen, std::string("ann"));
+    press();
+    toggled(true);
+    slid(7.0f);
+    chosen(3);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"pressed", "pressed", "volume 7", "ann 3"}));
+
+    Destroy(owner);
+    ui.scene.FlushDestroyed();
+    // The callbacks outlive the object: each does nothing now (under the sanitizer, no use after free).
+    press();
+    toggled(false);
+    slid(1.0f);
+    chosen(4);
+    // A button built before the object went still clicks safely.
+    GameObject* second = ui.scene.CreateObject("Second");
+    CallLog* other = second->AddComponent<CallLog>();
+    press();
+    EXPECT_TRUE(other->calls.empty()) << "a new object in the old one's slot is not reached";
 }
 
 TEST(Kit, TextFieldsTypeTheirCharactersAndHoldTheKeyboardUntilLetGo) {

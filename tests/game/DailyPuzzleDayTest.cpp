@@ -80,14 +80,14 @@ TEST_F(DailyPuzzleDayTest, TheFirstRefreshOfANewDayReplacesTheOldPuzzlesWithTheN
 
     // Still the same day: nothing changes.
     clock->Set(Clock::At(kDay, 20, 0, 0));
-    DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now());
+    DailyPuzzleDay::UpdateTimer(Clock::Now());
     EXPECT_TRUE(DailyPuzzleDay::IsComplete(0));
     EXPECT_TRUE(zoSaveGameSystemJSON::DoesSaveGameExist(GeneratedPuzzles::DailyLevelName(1)));
 
     const year_month_day next = 2027y / March / 15;
     clock->Set(Clock::At(next, 0, 0, 5));
     const engine::Random::State gameDraws = engine::Random::GetState();
-    const DailyPuzzleDay::Countdown countdown = DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now());
+    const DailyPuzzleDay::Countdown countdown = DailyPuzzleDay::UpdateTimer(Clock::Now());
     // Making them left the game's own draws alone.
     EXPECT_EQ(engine::Random::GetState(), gameDraws);
     EXPECT_EQ(countdown, (DailyPuzzleDay::Countdown{24, 0}));
@@ -119,13 +119,13 @@ TEST_F(DailyPuzzleDayTest, TheLastMinutesOfADayKeepItsSolvedFlagsAndPuzzlesUntil
     for (const auto& [minute, second] : {std::pair{58, 30}, std::pair{59, 0}, std::pair{59, 59}}) {
         SCOPED_TRACE(std::to_string(minute) + ":" + std::to_string(second));
         clock->Set(Clock::At(kDay, 23, minute, second));
-        DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now());
+        DailyPuzzleDay::UpdateTimer(Clock::Now());
         EXPECT_TRUE(DailyPuzzleDay::IsComplete(0)) << "today's solved daily could be replayed for its stars";
         EXPECT_TRUE(DataFileExists(GeneratedPuzzles::DailyLevelName(3) + ".json"));
         EXPECT_TRUE(zoSaveGameSystemJSON::DoesSaveGameExist(GeneratedPuzzles::DailyLevelName(1)));
     }
     clock->Set(Clock::At(2027y / March / 15, 0, 0, 1));
-    DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now());
+    DailyPuzzleDay::UpdateTimer(Clock::Now());
     EXPECT_FALSE(DailyPuzzleDay::IsComplete(0)) << "a new day has begun";
 }
 
@@ -133,7 +133,7 @@ TEST_F(DailyPuzzleDayTest, ANewDaySeenInTheLastTwoMinutesKeepsThePuzzlesItMade) 
     // First look at the dailies of a day at 23:59:40 (the game was not opened earlier that day).
     zoPrefs::SetInt(zoPrefs::LAST_DAILY_PUZZLE_DAY_VALUE, DayNumber(kDay) - 1);
     clock->Set(Clock::At(kDay, 23, 59, 40));
-    EXPECT_EQ(DailyPuzzleDay::UpdateTimer(*gameplay, Clock::Now()), (DailyPuzzleDay::Countdown{0, 1}));
+    EXPECT_EQ(DailyPuzzleDay::UpdateTimer(Clock::Now()), (DailyPuzzleDay::Countdown{0, 1}));
     for (int size = 0; size < GeneratedPuzzles::NumDailyPuzzles; ++size) {
         EXPECT_TRUE(DataFileExists(GeneratedPuzzles::DailyLevelName(size) + ".json")) << size;
     }

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "framework/zoPrefs.h"
 #include "framework/zoSaveGameSystemJSON.h"
+#include "game/DailyPuzzleDay.h"
 #include "game/GeneratedPuzzles.h"
 #include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Solver.h"
@@ -185,7 +186,7 @@ TEST_F(GeneratedPuzzleTest, EachDailyKeepsItsPaletteHoweverItIsOpened) {
 
     // The daily menu makes all four on a new day; each then opened from it, and after a restart.
     gameplay->DeleteOldDailyPuzzleSaves();
-    gameplay->CreateTodaysDailyPuzzleFiles();
+    DailyPuzzleDay::CreateTodaysDailyPuzzleFiles();
     for (const char* when : {"from the menu", "after a restart"}) {
         SCOPED_TRACE(when);
         for (int size = GeneratedPuzzles::NumDailyPuzzles - 1; size >= 0; --size) {
