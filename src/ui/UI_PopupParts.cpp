@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_Style.h"
+#include "ui/UI_TopBarLayout.h"
 #include "ui/zoMenuMessenger.h"
 
 namespace kit = engine::kit;
@@ -47,8 +48,17 @@ constexpr engine::Color kAccent{0.30f, 0.52f, 0.86f, 1};
 constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
 } // namespace
 
-UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare) {
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare,
+                    float portraitHeightShare) {
     UI_PopupFrame frame = MakePopupFrame(parent, name, widthShare, heightShare);
+    if (portraitHeightShare > 0) {
+        if (auto* layout = frame.object->GetComponent<UI_TopBarLayout>()) {
+            for (UI_TopBarLayout::Placement& placement : layout->Placements) {
+                placement.Upright.yMin = (1 - portraitHeightShare) / 2;
+                placement.Upright.yMax = 1 - placement.Upright.yMin;
+            }
+        }
+    }
     if (auto* card = frame.card->GetComponent<engine::Image>()) {
         card->color = {0.97f, 0.97f, 0.98f, 1};
     }

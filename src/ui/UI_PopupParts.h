@@ -14,8 +14,10 @@
 namespace UI_PopupParts {
 
 // A popup frame whose card hides what lies beneath (the menus' cards let the palette through), and
-// which widens and shortens its card while the screen is taller than wide.
-UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare);
+// which widens and shortens its card while the screen is taller than wide; a card of many rows
+// names the share of the height it keeps then (portraitHeightShare), so its rows keep their size.
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare,
+                    float portraitHeightShare = 0);
 
 // The messenger's back action (closes the top popup).
 void Back();

@@ -39,7 +39,7 @@ kit::Slider VolumeRow(engine::GameObject* parent, const char* name, const char* 
 
 UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool desktop) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f, 0.62f);
     UI_SettingsMenu* popup = AttachPopup<UI_SettingsMenu>(frame);
 
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.035f);
