@@ -131,6 +131,118 @@ void GameScene::LoadDeferred() {
     }
 }
 
+namespace {
+
+// The scene's managers under the inactive root, so that every Awake sees its settings; returns the
+// tutorial, whose listener is registered with the others.
+UI_TutorialManager* AddManagers(GameScene& game, const GameSceneOptions& options) {
+    engine::GameObject* root = game.root;
+    root->AddComponent<zoSafeAreaCalculator>();
+    game.touch = root->AddComponent<TouchController>();
+    game.touch->_orderedSceneCameras.emplace_back(game.boardCamera);
+    game.history = root->AddComponent<GridCommandController>();
+    game.gameData = root->AddComponent<GameDataManager>();
+    game.state = root->AddComponent<zoGameStateManager>();
+    game.menus = root->AddComponent<zoMenuController>();
+    game.messenger = root->AddComponent<zoMenuMessenger>();
+    game.messenger->Controller = game.menus;
+    auto* tutorial = root->AddComponent<UI_TutorialManager>();
+    game.gameServices = root->AddComponent<GameServicesManager>(options.platform, options.services);
+    auto* remoteSettings = root->AddComponent<RemoteSettingsService>();
+    game.adverts = root->AddComponent<zoAdvertManager>();
+    game.adverts->RemoteSettings = remoteSettings;
+    // A finished reward video: the messenger adds the hint and shows its popup.
+    game.adverts->OnRewardVideoWatched =
+        engine::kit::Guarded(game.messenger, &zoMenuMessenger::OnRewardVideoWatched);
+    return tutorial;
+}
+
+// The house advert's page, over everything, when the adverts are our own; its buttons need pointer
+// events.
+UI_HouseAdvert* AddHouseAdvert(GameScene& game) {
+    auto* house = dynamic_cast<HouseAdvertService*>(&game.adverts->Service());
+    if (house == nullptr) {
+        return nullptr;
+    }
+    if (engine::EventSystem::current() == nullptr) {
+        game.scene->CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    auto* page = game.scene->CreateObject("HouseAdvert", game.root)->AddComponent<UI_HouseAdvert>();
+    page->Advert = &house->Advert();
+    return page;
+}
+
+// The lower layers' listeners: the game flow and the board tell the menus, the progress tells the
+// services, the rating prompt asks the menus for its popup.
+void RegisterListeners(GameScene& game, UI_TutorialManager* tutorial, zoAnalytics* analytics) {
+    IMenuState::Register(game.messenger);
+    IPuzzleScreens::Register(game.messenger);
+    IRatePrompt::Register(game.messenger);
+    ITutorialListener::Register(tutorial);
+    IAchievementListener::Register(game.gameServices);
+    IAnalyticsListener::Register(analytics);
+}
+
+// The board camera's controller, which also moves the background with the board.
+void AddCameraController(GameScene& game, BackgroundEffectManager* background, bool handheld) {
+    engine::GameObject* cameraObject = game.scene->CreateObject("CameraController", game.root);
+    game.cameraController = cameraObject->AddComponent<CameraController>();
+    game.cameraController->Cam = game.boardCamera;
+    if (!handheld) {
+        game.cameraController->SetToDesktopUI();
+    }
+    if (background != nullptr) {
+        game.cameraController->UpdateBackgroundPositionAndSize =
+            engine::kit::Guarded(background, &BackgroundEffectManager::UpdatePositionAndSize);
+    }
+}
+
+void AddGameplay(GameScene& game) {
+    game.gameplay = game.root->AddComponent<GameplayManager>();
+    game.gameplay->GridCreator = game.boardBuilder;
+    game.gameplay->Drags = game.drags;
+    game.gameplay->Palette = game.palette;
+    game.gameplay->Loop = game.loop;
+    game.gameplay->BoardCamera = game.cameraController;
+}
+
+// The scene settings, read once, handed to what takes them at build time.
+void ApplySettings(GameScene& game, const BoardScene& board, UI_HouseAdvert* houseAdvert) {
+    game.settings = SceneSettings::Load();
+    game.gameData->HintsPerWorldCompleted = game.settings.hintsAwardedPerWorldCompletion;
+    if (houseAdvert != nullptr) {
+        houseAdvert->StoreUrl = game.settings.QuillhavenGooglePlayURL;
+    }
+    if (board.Creator != nullptr) {
+        if (engine::GameObject* side = board.Creator->SideTemplate.Get()) {
+            if (auto* view = side->GetComponent<SideGO>()) {
+                view->LongPressTime = game.settings.LongPressTime;
+            }
+        }
+    }
+}
+
+// The menus and popups, wired to the game service and the adverts; on the desktop the screenshot key.
+void BuildScreens(GameScene& game, const GameSceneOptions& options) {
+    game.screens =
+        MenuScene::Build(*game.scene, *game.menus, game.settings,
+                         static_cast<int>(game.gameData->GetGameData().Worlds.size()), options.handheld);
+    game.screens.otherApps->Platform = options.platform;
+    game.gameServices->SetUI(game.screens.gameServiceScreens);
+    WireBarServices(game.screens, game.gameServices, game.adverts);
+    if (!options.handheld) {
+        auto* screenshots = game.root->AddComponent<ScreenshotTaker>();
+        const engine::KeyCode key = ScreenshotTaker::KeyFromName(game.settings.ScreenshotKey);
+        if (key == engine::KeyCode::None) {
+            engine::Log::Error("Unknown screenshot key " + game.settings.ScreenshotKey + "; F12 is used");
+        } else {
+            screenshots->keyToPress = key;
+        }
+    }
+}
+
+} // namespace
+
 std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameSceneOptions& options) {
     std::unique_ptr<GameScene> game(new GameScene());
     game->scene = &scene;
@@ -143,106 +255,28 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const GameScen
     game->boardBuilder = board.Creator;
     game->palette = board.Colors;
     game->loop = board.Loop;
-    BackgroundEffectManager* background = board.Background;
 
     // Everything below is wired while inactive, so every Awake sees its settings.
-    engine::GameObject* root = scene.CreateObject("Managers");
-    game->root = root;
-    root->SetActive(false);
-    root->AddComponent<zoSafeAreaCalculator>();
-    game->touch = root->AddComponent<TouchController>();
-    game->touch->_orderedSceneCameras.emplace_back(game->boardCamera);
-    game->history = root->AddComponent<GridCommandController>();
-    game->gameData = root->AddComponent<GameDataManager>();
-    game->state = root->AddComponent<zoGameStateManager>();
-    game->menus = root->AddComponent<zoMenuController>();
-    game->messenger = root->AddComponent<zoMenuMessenger>();
-    game->messenger->Controller = game->menus;
-    UI_TutorialManager* tutorial = root->AddComponent<UI_TutorialManager>();
-    GameServicesManager* services =
-        root->AddComponent<GameServicesManager>(options.platform, options.services);
-    game->gameServices = services;
-    auto* remoteSettings = root->AddComponent<RemoteSettingsService>();
-    game->adverts = root->AddComponent<zoAdvertManager>();
-    game->adverts->RemoteSettings = remoteSettings;
-    // A finished reward video: the messenger adds the hint and shows its popup.
-    game->adverts->OnRewardVideoWatched =
-        engine::kit::Guarded(game->messenger, &zoMenuMessenger::OnRewardVideoWatched);
-    // The house advert's page, over everything; its buttons need pointer events.
-    UI_HouseAdvert* houseAdvert = nullptr;
-    if (auto* house = dynamic_cast<HouseAdvertService*>(&game->adverts->Service())) {
-        if (engine::EventSystem::current() == nullptr) {
-            scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-        }
-        houseAdvert = scene.CreateObject("HouseAdvert", root)->AddComponent<UI_HouseAdvert>();
-        houseAdvert->Advert = &house->Advert();
-    }
-    zoAnalytics* analytics = root->AddComponent<zoAnalytics>();
-    root->AddComponent<RateAppManager>();
-    // The lower layers' listeners: the game flow and the board tell the menus, the progress tells
-    // the services, the rating prompt asks the menus for its popup.
-    IMenuState::Register(game->messenger);
-    IPuzzleScreens::Register(game->messenger);
-    IRatePrompt::Register(game->messenger);
-    ITutorialListener::Register(tutorial);
-    IAchievementListener::Register(services);
-    IAnalyticsListener::Register(analytics);
-    game->sound = AddSoundPlayers(root, NumSfxPlayers,
+    game->root = scene.CreateObject("Managers");
+    game->root->SetActive(false);
+    UI_TutorialManager* tutorial = AddManagers(*game, options);
+    UI_HouseAdvert* houseAdvert = AddHouseAdvert(*game);
+    zoAnalytics* analytics = game->root->AddComponent<zoAnalytics>();
+    game->root->AddComponent<RateAppManager>();
+    RegisterListeners(*game, tutorial, analytics);
+    game->sound = AddSoundPlayers(game->root, NumSfxPlayers,
                                   options.deferMusic ? std::span<const char* const>{} : kMusicTracks);
     game->_musicPending = options.deferMusic;
-    game->drags = BoardSceneBuilder::AddDragLines(root, NumDragLines);
-
-    engine::GameObject* cameraObject = scene.CreateObject("CameraController", root);
-    game->cameraController = cameraObject->AddComponent<CameraController>();
-    game->cameraController->Cam = game->boardCamera;
-    if (!options.handheld) {
-        game->cameraController->SetToDesktopUI();
-    }
-    if (background != nullptr) {
-        game->cameraController->UpdateBackgroundPositionAndSize =
-            engine::kit::Guarded(background, &BackgroundEffectManager::UpdatePositionAndSize);
-    }
-    root->AddComponent<UndoRedoShortcuts>();
-    scene.CreateObject("BoardCursor", root)->AddComponent<BoardCursor>();
-
-    game->gameplay = root->AddComponent<GameplayManager>();
-    game->gameplay->GridCreator = game->boardBuilder;
-    game->gameplay->Drags = game->drags;
-    game->gameplay->Palette = game->palette;
-    game->gameplay->Loop = game->loop;
-    game->gameplay->BoardCamera = game->cameraController;
-
-    root->AddComponent<DesktopKeys>();
-    root->AddComponent<UI_BarKeys>();
-
-    game->settings = SceneSettings::Load();
-    game->gameData->HintsPerWorldCompleted = game->settings.hintsAwardedPerWorldCompletion;
-    if (houseAdvert != nullptr) {
-        houseAdvert->StoreUrl = game->settings.QuillhavenGooglePlayURL;
-    }
-    if (board.Creator != nullptr) {
-        if (engine::GameObject* side = board.Creator->SideTemplate.Get()) {
-            if (auto* view = side->GetComponent<SideGO>()) {
-                view->LongPressTime = game->settings.LongPressTime;
-            }
-        }
-    }
-    root->SetActive(true);
-    game->screens =
-        MenuScene::Build(scene, *game->menus, game->settings,
-                         static_cast<int>(game->gameData->GetGameData().Worlds.size()), options.handheld);
-    game->screens.otherApps->Platform = options.platform;
-    services->SetUI(game->screens.gameServiceScreens);
-    WireBarServices(game->screens, services, game->adverts);
-    if (!options.handheld) {
-        auto* screenshots = root->AddComponent<ScreenshotTaker>();
-        const engine::KeyCode key = ScreenshotTaker::KeyFromName(game->settings.ScreenshotKey);
-        if (key == engine::KeyCode::None) {
-            engine::Log::Error("Unknown screenshot key " + game->settings.ScreenshotKey + "; F12 is used");
-        } else {
-            screenshots->keyToPress = key;
-        }
-    }
+    game->drags = BoardSceneBuilder::AddDragLines(game->root, NumDragLines);
+    AddCameraController(*game, board.Background, options.handheld);
+    game->root->AddComponent<UndoRedoShortcuts>();
+    scene.CreateObject("BoardCursor", game->root)->AddComponent<BoardCursor>();
+    AddGameplay(*game);
+    game->root->AddComponent<DesktopKeys>();
+    game->root->AddComponent<UI_BarKeys>();
+    ApplySettings(*game, board, houseAdvert);
+    game->root->SetActive(true);
+    BuildScreens(*game, options);
     return game;
 }
 

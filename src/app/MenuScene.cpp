@@ -94,15 +94,9 @@ void BuildSmallPopups(MenuScene& menus, const SceneSettings& settings, bool hand
     menus.gameServiceScreens->LeaderboardPopup = menus.leaderboard;
 }
 
-} // namespace
-
-MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, const SceneSettings& settings,
-                           int numWorlds, bool handheld) {
-    MenuScene menus;
-    UI_Layout::SetHandheld(handheld);
-    UI_Icons::RegisterAll();
-
-    // Built inactive so that every screen's fields are set before it wakes.
+// The two root canvases, built inactive so that every screen's fields are set before it wakes, and
+// the container on the menus' canvas.
+void BuildCanvases(engine::Scene& scene, MenuScene& menus) {
     auto menusCanvas = kit::Canvas(scene, "MenuCanvas").Order(kMenusOrder);
     menus.menusRoot = menusCanvas;
     menus.menusRoot->SetActive(false);
@@ -116,9 +110,11 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     menus.popupsRoot->SetActive(false);
     menus.popupsRoot->AddComponent<UI_LanguageFontFollower>();
     menus.popupParent = kit::SafeArea(popupsCanvas, "Safe");
+}
 
+// The menus, drawn under the bars, in the order of their types; only the main menu starts active.
+void BuildMenus(MenuScene& menus, const SceneSettings& settings, int numWorlds) {
     zoMenuContainer& c = *menus.container;
-    // Menus first (drawn under the bars), in the order of their types.
     menus.mainMenu = UI_MainMenu::Create(menus.menuParent);
     menus.mainMenu->UniquePuzzlesNeededToUnlockDaily = settings.UniquePuzzlesNeededToUnlockDaily;
     menus.mainMenu->UniquePuzzlesNeededToUnlockRandom = settings.UniquePuzzlesNeededToUnlockRandom;
@@ -150,21 +146,41 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
           static_cast<UI_MenuAnimator*>(daily)}) {
         hidden->gameObject()->SetActive(false);
     }
+}
 
+// The bars over the menus and both button bars; the layout leaves exactly one of those active.
+void BuildBars(MenuScene& menus) {
+    zoMenuContainer& c = *menus.container;
     menus.bars = UI_Bars::Create(menus.menuParent);
     c.top_bar = menus.bars.TopBar;
     c.bottom_bar = menus.bars.BottomBar;
     c.desktop_overlay = menus.bars.DesktopOverlay;
-    // Both button bars are built; the layout leaves exactly one of them active.
-    menus.bottomBar = UI_BottomBar::Build(menus.bars.BottomBarSlot);
+    menus.bottomBar = UI_BottomBar::Build(menus.bars.BottomBarSlot.Get());
     menus.desktopBar =
-        UI_DesktopButtonManager::Build(menus.bars.DesktopOverlay, UI_Layout::TopBar().yMin, [] {
+        UI_DesktopButtonManager::Build(menus.bars.DesktopOverlay.Get(), UI_Layout::TopBar().yMin, [] {
             if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
                 messenger->ShowExitToDesktopDialog();
             }
         });
+}
 
-    // The play flow's popups.
+// The star counter's icon on screen, where the stars of a world unlock start their flight.
+engine::RectTransform* StarCounterIcon(const MenuScene& menus, bool handheld) {
+    UI_ScoreDisplayer* score = menus.bars.Score.Get();
+    if (score == nullptr) {
+        return nullptr;
+    }
+    engine::Text* stars = handheld ? score->MobileStarsDisplay.Get() : score->DeskttopStarsDisplay.Get();
+    if (stars == nullptr || stars->gameObject()->parent() == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* icon = stars->gameObject()->parent()->FindChild("Icon");
+    return icon != nullptr ? icon->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+// The play flow's popups, the star flight over every popup, and the languages popup.
+void BuildPlayPopups(engine::Scene& scene, MenuScene& menus, const SceneSettings& settings, bool handheld) {
+    zoMenuContainer& c = *menus.container;
     UI_PuzzleComplete* complete = UI_PuzzleComplete::Create(menus.popupParent);
     complete->OpeningStartDelay = settings.PuzzleCompleteStartDelay;
     c.puzzle_complete_popup = complete;
@@ -172,17 +188,8 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     c.unlock_world_popup = unlockWorld;
     UI_UnlockDailyOrRandomPopup* unlockDaily = UI_UnlockDailyOrRandomPopup::Create(menus.popupParent);
     c.unlock_daily_or_random_popup = unlockDaily;
-    // The stars of a world unlock fly from the star counter on screen, over every popup.
-    engine::RectTransform* starIcon = nullptr;
-    if (UI_ScoreDisplayer* score = menus.bars.Score) {
-        engine::Text* stars = handheld ? score->MobileStarsDisplay.Get() : score->DeskttopStarsDisplay.Get();
-        if (stars != nullptr && stars->gameObject()->parent() != nullptr) {
-            if (engine::GameObject* icon = stars->gameObject()->parent()->FindChild("Icon")) {
-                starIcon = icon->GetComponent<engine::RectTransform>();
-            }
-        }
-    }
-    unlockWorld->UnlockWorldAnimation = UI_UnlockWorldAnimation::Create(scene, kStarFlightOrder, starIcon);
+    unlockWorld->UnlockWorldAnimation =
+        UI_UnlockWorldAnimation::Create(scene, kStarFlightOrder, StarCounterIcon(menus, handheld));
     for (UI_PopupAnimator* popup :
          {static_cast<UI_PopupAnimator*>(complete), static_cast<UI_PopupAnimator*>(unlockWorld),
           static_cast<UI_PopupAnimator*>(unlockDaily)}) {
@@ -194,17 +201,19 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     languages->SetTransitionTime(settings.PopupTransitionTime);
     languages->gameObject()->SetActive(false);
     c.languages_popup = languages;
+}
 
-    BuildSmallPopups(menus, settings, handheld);
-    menus.gameServiceScreens->Controller = &controller;
-
+// Hands the container and the heading to the controller, checks the scene as built, lays it out
+// for the desktop or the handheld and wakes it.
+void FinishMenus(MenuScene& menus, zoMenuController& controller, bool handheld) {
     // Popup buttons in the palette's colours.
     UI_PaletteAccents::Apply(menus.popupParent);
 
     // The hint arrow finds the bar's hint button among the bar's buttons (or points at them). The
     // desktop bar builds its own row under the overlay, not into the overlay's button slot.
     if (UI_TutorialManager* tutorial = UI_TutorialManager::InstanceIfPresent()) {
-        engine::GameObject* buttons = handheld ? menus.bars.BottomBarSlot : menus.desktopBar->gameObject();
+        engine::GameObject* buttons =
+            handheld ? menus.bars.BottomBarSlot.Get() : menus.desktopBar->gameObject();
         tutorial->HintButtonTarget = buttons->GetComponent<engine::RectTransform>();
     }
 
@@ -218,6 +227,22 @@ MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, c
     }
     menus.menusRoot->SetActive(true);
     menus.popupsRoot->SetActive(true);
+}
+
+} // namespace
+
+MenuScene MenuScene::Build(engine::Scene& scene, zoMenuController& controller, const SceneSettings& settings,
+                           int numWorlds, bool handheld) {
+    MenuScene menus;
+    UI_Layout::SetHandheld(handheld);
+    UI_Icons::RegisterAll();
+    BuildCanvases(scene, menus);
+    BuildMenus(menus, settings, numWorlds);
+    BuildBars(menus);
+    BuildPlayPopups(scene, menus, settings, handheld);
+    BuildSmallPopups(menus, settings, handheld);
+    menus.gameServiceScreens->Controller = &controller;
+    FinishMenus(menus, controller, handheld);
     return menus;
 }
 

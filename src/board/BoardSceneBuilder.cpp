@@ -21,6 +21,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/CircleCollider2D.h"
+#include "engine/ui/kit/Guarded.h"
 
 #include <string>
 
@@ -137,12 +138,8 @@ engine::GameObject* CreateFramePieceTemplate(engine::Scene& scene, const char* n
 }
 
 void ConnectCamera(const BoardScene& board, CameraController& camera) {
-    engine::Handle<BackgroundEffectManager> background(board.Background);
-    camera.UpdateBackgroundPositionAndSize = [background](engine::Vector3 position, float size) {
-        if (BackgroundEffectManager* manager = background.Get()) {
-            manager->UpdatePositionAndSize(position, size);
-        }
-    };
+    camera.UpdateBackgroundPositionAndSize =
+        engine::kit::Guarded(board.Background, &BackgroundEffectManager::UpdatePositionAndSize);
 }
 
 BoardScene Create(engine::Scene& scene, engine::Camera* camera) {

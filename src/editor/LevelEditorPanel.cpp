@@ -63,53 +63,91 @@ engine::Button* LevelEditorPanel::FindButton(const std::string& label) const {
     return nullptr;
 }
 
-LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* editor) {
-    auto canvas = kit::Canvas(scene, "LevelEditorCanvas").Reference(ReferenceWidth, ReferenceHeight).Match(1);
-    auto* panel = canvas.object()->AddComponent<LevelEditorPanel>();
-    panel->Editor = engine::Handle<LevelEditor>(editor);
-    const engine::Handle<LevelEditor> handle(editor);
-    auto call = [handle](auto action) {
-        return [handle, action] {
+// The panel's parts in the order they are made, with the small widget helpers they share.
+class LevelEditorPanel::Builder {
+  public:
+    Builder(LevelEditorPanel* panel, LevelEditor* editor) : _panel(panel), _editor(editor), _handle(editor) {}
+
+    void Title(GameObject* column);
+    void GeneratorFields(GameObject* column);
+    void TapTools(GameObject* column);
+    void LevelActions(GameObject* column);
+    void Verdict(GameObject* column);
+    void Question(GameObject* column);
+    void Messages(GameObject* column, GameObject* safe);
+    // The file browser, centred over the board, with a soft shadow; built hidden.
+    void Browser(GameObject* canvas);
+
+  private:
+    void BrowserEntries(GameObject* lines);
+    void BrowserName(GameObject* lines);
+
+    // A click that reaches the editor only while it lives.
+    template <class Action> std::function<void()> Call(Action action) const {
+        return [handle = _handle, action] {
             if (LevelEditor* e = handle.Get()) {
                 action(*e);
             }
         };
-    };
+    }
     // A quiet button by default; `palette`: in the palette's main colour, for the main actions.
-    auto button = [&](GameObject* parent, const std::string& label, std::function<void()> onClick,
-                      bool palette = false, std::string key = {}) {
+    kit::Button Button(GameObject* parent, const std::string& label, std::function<void()> onClick,
+                       bool palette = false, const std::string& key = {}) {
         auto made = kit::Button(parent, label).Literal(label).Rounded(0.3f).OnClick(std::move(onClick));
         made.Color(palette ? Color::White() : kQuiet).TextColor(palette ? Color::White() : UI_Style::Ink);
         made.label()->maxSize = kButtonText;
         if (palette) {
-            panel->_paletteButtons.push_back(made.image());
+            _panel->_paletteButtons.push_back(made.image());
         }
-        panel->Buttons.emplace_back(key.empty() ? label : key, made.button());
+        _panel->Buttons.emplace_back(key.empty() ? label : key, made.button());
         return made;
-    };
-    auto field = [&](GameObject* parent, const char* name, std::string* target, Characters accepts) {
+    }
+    kit::TextField Field(GameObject* parent, const char* name, std::string* target, Characters accepts) {
         auto made = kit::TextField(parent, name).Bind(target).Accepts(accepts);
         made.Colors(kField, kFieldFocused, UI_Style::Ink);
         made.label()->maxSize = kButtonText;
         return made;
-    };
-    std::string* noTarget = nullptr;
-    auto target = [&](std::string LevelEditor::*member) {
-        return editor != nullptr ? &(editor->*member) : noTarget;
-    };
+    }
+    std::string* Target(std::string LevelEditor::*member) const {
+        return _editor != nullptr ? &(_editor->*member) : nullptr;
+    }
+
+    LevelEditorPanel* _panel;
+    LevelEditor* _editor;
+    engine::Handle<LevelEditor> _handle;
+};
+
+LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* editor) {
+    auto canvas = kit::Canvas(scene, "LevelEditorCanvas").Reference(ReferenceWidth, ReferenceHeight).Match(1);
+    auto* panel = canvas.object()->AddComponent<LevelEditorPanel>();
+    panel->Editor = engine::Handle<LevelEditor>(editor);
+    Builder build(panel, editor);
 
     auto safe = kit::SafeArea(canvas, "Safe");
     auto card = kit::Panel(safe, "Panel").Anchors(0, 0, 0, 1).Pivot(0, 0.5f);
     card.Size(PanelWidth - 2 * kMargin, -2 * kMargin).Offset(kMargin, 0).Color(UI_Style::Card).Rounded(0.05f);
     auto column = kit::Column(card, "Rows").Padding(0.05f).Gap(0.008f);
+    build.Title(column);
+    build.GeneratorFields(column);
+    build.TapTools(column);
+    build.LevelActions(column);
+    build.Verdict(column);
+    build.Question(column);
+    build.Messages(column, safe);
+    build.Browser(canvas);
+    return panel;
+}
 
+void LevelEditorPanel::Builder::Title(GameObject* column) {
     kit::Label(column, "Title")
         .Literal("Level editor")
         .Align(TextAnchor::MiddleLeft)
         .Fit(8, 24)
         .Color(UI_Style::Ink)
         .Weight(1.3f);
+}
 
+void LevelEditorPanel::Builder::GeneratorFields(GameObject* column) {
     // The generator's fields, two to a row.
     Heading(column, "Generator", "Generator");
     struct FieldSpec {
@@ -131,126 +169,144 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
             row = kit::Row(column, "Fields").Gap(0.03f);
         }
         FieldName(row, specs[i].label);
-        panel->Fields.push_back(
-            field(row, specs[i].label, target(specs[i].member), Characters::Number).Weight(0.7f).field());
+        _panel->Fields.push_back(
+            Field(row, specs[i].label, Target(specs[i].member), Characters::Number).Weight(0.7f).field());
     }
     // The lone time limit keeps the width of the fields above it.
     kit::Panel(row, "Spacer").Color(Color::Clear()).CatchesPointer(false).Weight(2.05f);
     // A new time limit applies to the level at once.
-    panel->Fields.back()->OnEdited = call([](LevelEditor& e) { e.UpdateTimeLimit(); });
+    _panel->Fields.back()->OnEdited = Call([](LevelEditor& e) { e.UpdateTimeLimit(); });
 
     auto generate = kit::Row(column, "Generate").Gap(0.03f);
-    button(generate, "Generate (N)", call([](LevelEditor& e) { e.GenerateNewLevel(); }), true).Weight(2);
-    auto hidden = button(generate, "Hidden: NO", call([](LevelEditor& e) { e.OnHiddenTileButton(); }));
-    panel->HiddenTilesButton = hidden.button();
-    panel->HiddenTilesLabel = hidden.label();
+    Button(generate, "Generate (N)", Call([](LevelEditor& e) { e.GenerateNewLevel(); }), true).Weight(2);
+    auto hidden = Button(generate, "Hidden: NO", Call([](LevelEditor& e) { e.OnHiddenTileButton(); }));
+    _panel->HiddenTilesButton = hidden.button();
+    _panel->HiddenTilesLabel = hidden.label();
+}
 
+void LevelEditorPanel::Builder::TapTools(GameObject* column) {
     Heading(column, "TapTool", "Tap tool (keys 1-4)");
     auto tools = kit::Row(column, "Tools").Gap(0.015f);
     const char* tapNames[LevelEditor::NUM_tap_functions] = {"Numbers", "Sides", "Fixed", "Corners"};
     for (int i = 0; i < LevelEditor::NUM_tap_functions; ++i) {
-        panel->TapButtons[static_cast<size_t>(i)] =
-            button(tools, tapNames[i], call([i](LevelEditor& e) { e.SetTapFunctionality(i); })).button();
+        _panel->TapButtons[static_cast<size_t>(i)] =
+            Button(tools, tapNames[i], Call([i](LevelEditor& e) { e.SetTapFunctionality(i); })).button();
     }
+}
 
+void LevelEditorPanel::Builder::LevelActions(GameObject* column) {
     Heading(column, "Level", "Level");
     auto edits = kit::Row(column, "Edits").Gap(0.03f);
-    button(edits, "Undo (Z)", call([](LevelEditor& e) { e.Undo(); }));
-    button(edits, "Redo (Y)", call([](LevelEditor& e) { e.Redo(); }));
-    button(edits, "Validate", call([](LevelEditor& e) { e.ValidateLevel(); }));
+    Button(edits, "Undo (Z)", Call([](LevelEditor& e) { e.Undo(); }));
+    Button(edits, "Redo (Y)", Call([](LevelEditor& e) { e.Redo(); }));
+    Button(edits, "Validate", Call([](LevelEditor& e) { e.ValidateLevel(); }));
     auto saves = kit::Row(column, "Saves").Gap(0.03f);
-    button(saves, "Save (S)", call([](LevelEditor& e) { e.Save(); }), true);
-    button(saves, "Save next", call([](LevelEditor& e) { e.SaveNext(); }));
-    button(saves, "Save as", call([](LevelEditor& e) { e.OpenSaveFileDialog(); }));
+    Button(saves, "Save (S)", Call([](LevelEditor& e) { e.Save(); }), true);
+    Button(saves, "Save next", Call([](LevelEditor& e) { e.SaveNext(); }));
+    Button(saves, "Save as", Call([](LevelEditor& e) { e.OpenSaveFileDialog(); }));
     auto files = kit::Row(column, "Files").Gap(0.03f);
-    button(files, "Load (L)", call([](LevelEditor& e) { e.Load(); }));
-    button(files, "Shuffle levels (P)", call([](LevelEditor& e) { e.AskToRandomiseOrderOfLevels(); }))
+    Button(files, "Load (L)", Call([](LevelEditor& e) { e.Load(); }));
+    Button(files, "Shuffle levels (P)", Call([](LevelEditor& e) { e.AskToRandomiseOrderOfLevels(); }))
         .Weight(2);
+}
 
+void LevelEditorPanel::Builder::Verdict(GameObject* column) {
     // The verdict: a mark in the verdict's colour and its words.
     Heading(column, "Solver", "Solver");
     auto verdict = kit::Row(column, "Verdict").Gap(0.03f);
     auto markHolder = kit::Panel(verdict, "MarkHolder").Color(Color::Clear()).CatchesPointer(false).Aspect(1);
-    panel->VerdictMark = kit::Panel(markHolder, "VerdictMark").Inset(0.2f).Circle().Color(kUndecided).image();
-    panel->VerdictText = kit::Label(verdict, "VerdictText")
-                             .Align(TextAnchor::MiddleLeft)
-                             .Fit(6, kButtonText)
-                             .Color(UI_Style::Ink)
-                             .Weight(8)
-                             .text();
+    _panel->VerdictMark =
+        kit::Panel(markHolder, "VerdictMark").Inset(0.2f).Circle().Color(kUndecided).image();
+    _panel->VerdictText = kit::Label(verdict, "VerdictText")
+                              .Align(TextAnchor::MiddleLeft)
+                              .Fit(6, kButtonText)
+                              .Color(UI_Style::Ink)
+                              .Weight(8)
+                              .text();
     auto numbers = kit::Row(column, "Numbers").Gap(0.03f);
-    button(numbers, "Hide extra numbers", call([](LevelEditor& e) { e.HideUnneededNumbers(); }));
-    button(numbers, "Make unique", call([](LevelEditor& e) { e.ShowNumbersForUniqueness(); }));
+    Button(numbers, "Hide extra numbers", Call([](LevelEditor& e) { e.HideUnneededNumbers(); }));
+    Button(numbers, "Make unique", Call([](LevelEditor& e) { e.ShowNumbersForUniqueness(); }));
+}
 
+void LevelEditorPanel::Builder::Question(GameObject* column) {
     // The question: room kept for it, shown while one waits.
     auto question = kit::Panel(column, "Question").Color(Color::Clear()).CatchesPointer(false).Weight(2.3f);
     auto confirm = kit::Column(question, "Confirm").Gap(0.08f);
-    panel->ConfirmRow = confirm;
-    panel->ConfirmText = kit::Label(confirm, "Text")
-                             .Align(TextAnchor::MiddleLeft)
-                             .Fit(6, 14)
-                             .Wrap(true)
-                             .Color(kNotUnique)
-                             .Weight(1.2f)
-                             .text();
+    _panel->ConfirmRow = confirm;
+    _panel->ConfirmText = kit::Label(confirm, "Text")
+                              .Align(TextAnchor::MiddleLeft)
+                              .Fit(6, 14)
+                              .Wrap(true)
+                              .Color(kNotUnique)
+                              .Weight(1.2f)
+                              .text();
     auto answers = kit::Row(confirm, "Answers").Gap(0.03f);
-    auto yes = button(answers, "Confirm", call([](LevelEditor& e) { e.Confirm(); }));
+    auto yes = Button(answers, "Confirm", Call([](LevelEditor& e) { e.Confirm(); }));
     yes.Color(kNotUnique).TextColor(Color::White());
-    panel->ConfirmButton = yes.button();
-    panel->ConfirmLabel = yes.label();
-    panel->CancelButton =
-        button(answers, "Cancel", call([](LevelEditor& e) { e.Cancel(); }), false, "Cancel question")
+    _panel->ConfirmButton = yes.button();
+    _panel->ConfirmLabel = yes.label();
+    _panel->CancelButton =
+        Button(answers, "Cancel", Call([](LevelEditor& e) { e.Cancel(); }), false, "Cancel question")
             .button();
     confirm.Active(false);
+}
 
-    panel->MessageText = kit::Label(column, "Message")
-                             .Align(TextAnchor::UpperLeft)
-                             .Fit(6, 13)
-                             .Wrap(true)
-                             .Color(UI_Style::InkSoft)
-                             .Weight(1.6f)
-                             .text();
+void LevelEditorPanel::Builder::Messages(GameObject* column, GameObject* safe) {
+    _panel->MessageText = kit::Label(column, "Message")
+                              .Align(TextAnchor::UpperLeft)
+                              .Fit(6, 13)
+                              .Wrap(true)
+                              .Color(UI_Style::InkSoft)
+                              .Weight(1.6f)
+                              .text();
 
     // Over the board: the time limit, in black on the palette's background.
-    panel->TimeLimitTextDisplay = kit::Label(safe, "TimeLimit")
-                                      .At(0.5f, 1)
-                                      .Pivot(0.5f, 1)
-                                      .Size(600, 34)
-                                      .Offset(PanelWidth / 2, -14)
-                                      .Fit(8, 22)
-                                      .Color(Color(0, 0, 0, 0))
-                                      .text();
+    _panel->TimeLimitTextDisplay = kit::Label(safe, "TimeLimit")
+                                       .At(0.5f, 1)
+                                       .Pivot(0.5f, 1)
+                                       .Size(600, 34)
+                                       .Offset(PanelWidth / 2, -14)
+                                       .Fit(8, 22)
+                                       .Color(Color(0, 0, 0, 0))
+                                       .text();
+}
 
-    // The file browser, centred over the board, with a soft shadow.
+void LevelEditorPanel::Builder::Browser(GameObject* canvas) {
     constexpr float kBrowserWidth = 470;
     constexpr float kBrowserHeight = 580;
-    panel->_browserShadow = kit::Panel(canvas, "FileBrowserShadow")
-                                .At(0.5f, 0.5f)
-                                .Size(kBrowserWidth + 6, kBrowserHeight + 6)
-                                .Offset(PanelWidth / 2, -3)
-                                .Color(kShadow)
-                                .Rounded(0.05f)
-                                .CatchesPointer(false)
-                                .Active(false);
+    _panel->_browserShadow = kit::Panel(canvas, "FileBrowserShadow")
+                                 .At(0.5f, 0.5f)
+                                 .Size(kBrowserWidth + 6, kBrowserHeight + 6)
+                                 .Offset(PanelWidth / 2, -3)
+                                 .Color(kShadow)
+                                 .Rounded(0.05f)
+                                 .CatchesPointer(false)
+                                 .Active(false);
     auto browser = kit::Panel(canvas, "FileBrowser").At(0.5f, 0.5f).Size(kBrowserWidth, kBrowserHeight);
     browser.Offset(PanelWidth / 2, 0).Color(kBrowser).Rounded(0.05f);
-    panel->BrowserPanel = browser;
+    _panel->BrowserPanel = browser;
     auto lines = kit::Column(browser, "Rows").Padding(0.045f).Gap(0.006f);
-    panel->BrowserTitle = kit::Label(lines, "Title")
-                              .Align(TextAnchor::MiddleLeft)
-                              .Fit(8, 22)
-                              .Color(UI_Style::Ink)
-                              .Weight(1.3f)
-                              .text();
-    auto folder = kit::Row(lines, "Folder").Gap(0.03f);
-    panel->BrowserFolder = kit::Label(folder, "Path")
+    _panel->BrowserTitle = kit::Label(lines, "Title")
                                .Align(TextAnchor::MiddleLeft)
-                               .Fit(6, 14)
-                               .Color(UI_Style::InkSoft)
-                               .Weight(4)
+                               .Fit(8, 22)
+                               .Color(UI_Style::Ink)
+                               .Weight(1.3f)
                                .text();
-    button(folder, "Up", call([](LevelEditor& e) { e.Browser().GoUp(); }));
-    LevelEditorPanel* self = panel;
+    auto folder = kit::Row(lines, "Folder").Gap(0.03f);
+    _panel->BrowserFolder = kit::Label(folder, "Path")
+                                .Align(TextAnchor::MiddleLeft)
+                                .Fit(6, 14)
+                                .Color(UI_Style::InkSoft)
+                                .Weight(4)
+                                .text();
+    Button(folder, "Up", Call([](LevelEditor& e) { e.Browser().GoUp(); }));
+    BrowserEntries(lines);
+    BrowserName(lines);
+    browser.Active(false);
+}
+
+void LevelEditorPanel::Builder::BrowserEntries(GameObject* lines) {
+    LevelEditorPanel* self = _panel;
     for (int i = 0; i < BrowserRows; ++i) {
         // Each entry in a room of its own, so that hiding it leaves the rows below in place.
         auto room = kit::Panel(lines, "EntryRoom").Color(Color::Clear()).CatchesPointer(false);
@@ -258,9 +314,9 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
             kit::Button(room, "Entry").Literal("").Rounded(0.25f).Color(kRow).TextColor(UI_Style::Ink);
         entry.label()->alignment = TextAnchor::MiddleLeft;
         entry.label()->maxSize = 14;
-        panel->BrowserRowButtons[static_cast<size_t>(i)] = entry.button();
-        panel->BrowserRowLabels[static_cast<size_t>(i)] = entry.label();
-        entry.OnClick([handle, self, i] {
+        self->BrowserRowButtons[static_cast<size_t>(i)] = entry.button();
+        self->BrowserRowLabels[static_cast<size_t>(i)] = entry.label();
+        entry.OnClick([handle = _handle, self, i] {
             LevelEditor* e = handle.Get();
             if (e == nullptr) {
                 return;
@@ -273,36 +329,34 @@ LevelEditorPanel* LevelEditorPanel::Build(engine::Scene& scene, LevelEditor* edi
         });
     }
     auto pages = kit::Row(lines, "Pages").Gap(0.03f);
-    button(pages, "Previous page", [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
-    button(pages, "Next page", [self] { ++self->_browserPage; });
-    panel->_browserPageText = kit::Label(pages, "Page")
-                                  .Align(TextAnchor::MiddleRight)
-                                  .Fit(6, kButtonText)
-                                  .Color(UI_Style::InkSoft)
-                                  .text();
+    Button(pages, "Previous page", [self] { self->_browserPage = std::max(0, self->_browserPage - 1); });
+    Button(pages, "Next page", [self] { ++self->_browserPage; });
+    self->_browserPageText = kit::Label(pages, "Page")
+                                 .Align(TextAnchor::MiddleRight)
+                                 .Fit(6, kButtonText)
+                                 .Color(UI_Style::InkSoft)
+                                 .text();
+}
+
+void LevelEditorPanel::Builder::BrowserName(GameObject* lines) {
     auto nameRoom = kit::Panel(lines, "NameRoom").Color(Color::Clear()).CatchesPointer(false).Weight(1.2f);
     auto nameRow = kit::Row(nameRoom, "NameRow").Gap(0.03f);
-    panel->BrowserNameRow = nameRow;
+    _panel->BrowserNameRow = nameRow;
     FieldName(nameRow, "Name");
-    panel->NameField =
-        field(nameRow, "NameField", editor != nullptr ? &editor->Browser().NameField : noTarget,
-              Characters::FileName)
-            .Weight(5)
-            .field();
-    auto chooseName = call([](LevelEditor& e) { e.BrowserChooseName(e.Browser().NameField); });
-    panel->NameField->OnSubmit = chooseName;
-    panel->BrowserError = kit::Label(lines, "Error")
-                              .Align(TextAnchor::MiddleLeft)
-                              .Fit(6, 13)
-                              .Color(kNotUnique)
-                              .Weight(0.8f)
-                              .text();
+    std::string* name = _editor != nullptr ? &_editor->Browser().NameField : nullptr;
+    _panel->NameField = Field(nameRow, "NameField", name, Characters::FileName).Weight(5).field();
+    auto chooseName = Call([](LevelEditor& e) { e.BrowserChooseName(e.Browser().NameField); });
+    _panel->NameField->OnSubmit = chooseName;
+    _panel->BrowserError = kit::Label(lines, "Error")
+                               .Align(TextAnchor::MiddleLeft)
+                               .Fit(6, 13)
+                               .Color(kNotUnique)
+                               .Weight(0.8f)
+                               .text();
     auto actions = kit::Row(lines, "Actions").Gap(0.03f);
     kit::Panel(actions, "Spacer").Color(Color::Clear()).CatchesPointer(false);
-    panel->BrowserChooseLabel = button(actions, "Choose", chooseName, true).label();
-    button(actions, "Cancel", call([](LevelEditor& e) { e.BrowserCancel(); }));
-    browser.Active(false);
-    return panel;
+    _panel->BrowserChooseLabel = Button(actions, "Choose", chooseName, true).label();
+    Button(actions, "Cancel", Call([](LevelEditor& e) { e.BrowserCancel(); }));
 }
 
 void LevelEditorPanel::Update() {

@@ -68,6 +68,7 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
     int BrowserPage() const { return _browserPage; }
 
   private:
+    class Builder;
     void UpdateColors();
     void UpdateBrowser();
 

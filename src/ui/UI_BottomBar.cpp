@@ -47,32 +47,29 @@ UI_BottomBar* UI_BottomBar::Build(engine::GameObject* parent) {
     }
     bar->AddSharedButtons({slots[0], BUTTON_BACK}, {slots[1], BUTTON_SETTINGS}, {slots[2], BUTTON_RESET},
                           {slots[4], BUTTON_HINT}, tint);
-    bar->RewardVideoTransform = bar->AddButton(
-                                       slots[3], BUTTON_VIDEO, "Video", "video", tint,
-                                       [bar] { bar->OnVideo(); }, bar->VideoButtonImage, bar->VideoButton)
-                                    .rect();
+    auto video = bar->AddButton(slots[3], BUTTON_VIDEO, "Video", "video", tint, [bar] { bar->OnVideo(); });
+    bar->VideoButtonImage = video.image();
+    bar->VideoButton = video.button();
+    bar->RewardVideoTransform = video.rect();
 
     // The game-service buttons share the gameplay slots on the main menu.
-    bar->AddServiceButton(slots[4], BUTTON_GPGS_LOGIN, "GPGS_Login", "sign_in", tint, &UI_BarServices::SignIn,
-                          bar->gpgs_loginImage, bar->gpgs_loginButton);
-    bar->AddServiceButton(slots[2], BUTTON_GPGS_LOGOUT, "GPGS_Logout", "sign_out", tint,
-                          &UI_BarServices::SignOut, bar->gpgs_logoutImage, bar->gpgs_logoutButton);
+    const auto service = [&](int slot, ButtonType type, const char* name, const char* icon,
+                             UI_BarServices::Action what) {
+        bar->AddServiceButton(slots[static_cast<size_t>(slot)], type, name, icon, tint, what);
+    };
+    service(4, BUTTON_GPGS_LOGIN, "GPGS_Login", "sign_in", &UI_BarServices::SignIn);
+    service(2, BUTTON_GPGS_LOGOUT, "GPGS_Logout", "sign_out", &UI_BarServices::SignOut);
     bar->gpgs_logoutText = UI_BarLook::Caption(slots[2], "GPGS_LogoutText", "STR_SIGN_OUT", tint);
     bar->AddCaption(BUTTON_GPGS_LOGOUT, bar->gpgs_logoutText);
-    bar->AddServiceButton(slots[3], BUTTON_GPGS_ACHIEVMENTS, "GPGS_Achievements", "achievements", tint,
-                          &UI_BarServices::ShowAchievementsUI, bar->gpgs_achievementsImage,
-                          bar->gpgs_achievementsButton);
-    bar->AddServiceButton(slots[4], BUTTON_GPGS_LEADERBOARDS, "GPGS_Leaderboards", "leaderboard", tint,
-                          &UI_BarServices::ShowLeaderboardUI, bar->gpgs_leaderboardsImage,
-                          bar->gpgs_leaderboardsButton);
-    bar->AddServiceButton(slots[4], BUTTON_IOSGC_LOGIN, "IOSGC_Login", "sign_in", tint,
-                          &UI_BarServices::SignIn, bar->iosgc_loginImage, bar->iosgc_loginButton);
-    bar->AddServiceButton(slots[3], BUTTON_IOSGC_ACHIEVMENTS, "IOSGC_Achievements", "achievements", tint,
-                          &UI_BarServices::ShowAchievementsUI, bar->iosgc_achievementsImage,
-                          bar->iosgc_achievementsButton);
-    bar->AddServiceButton(slots[4], BUTTON_IOSGC_LEADERBOARDS, "IOSGC_Leaderboard", "leaderboard", tint,
-                          &UI_BarServices::ShowLeaderboardUI, bar->iosgc_leaderboardImage,
-                          bar->iosgc_leaderboardButton);
+    service(3, BUTTON_GPGS_ACHIEVMENTS, "GPGS_Achievements", "achievements",
+            &UI_BarServices::ShowAchievementsUI);
+    service(4, BUTTON_GPGS_LEADERBOARDS, "GPGS_Leaderboards", "leaderboard",
+            &UI_BarServices::ShowLeaderboardUI);
+    service(4, BUTTON_IOSGC_LOGIN, "IOSGC_Login", "sign_in", &UI_BarServices::SignIn);
+    service(3, BUTTON_IOSGC_ACHIEVMENTS, "IOSGC_Achievements", "achievements",
+            &UI_BarServices::ShowAchievementsUI);
+    service(4, BUTTON_IOSGC_LEADERBOARDS, "IOSGC_Leaderboard", "leaderboard",
+            &UI_BarServices::ShowLeaderboardUI);
     bar->_rewardVideoButtonDefaultAnchorOffset = bar->RewardVideoTransform->anchoredPosition;
     return bar;
 }

@@ -33,22 +33,8 @@ class UI_BottomBar : public UI_ButtonBarCore {
     // Builds the bar (its slots and buttons) into `parent`, the bar's room along the bottom.
     static UI_BottomBar* Build(engine::GameObject* parent);
 
-    // Scene references.
-    engine::Image* gpgs_loginImage = nullptr;
-    engine::Image* gpgs_logoutImage = nullptr;
-    engine::Image* gpgs_achievementsImage = nullptr;
-    engine::Image* gpgs_leaderboardsImage = nullptr;
-    engine::Button* gpgs_loginButton = nullptr;
-    engine::Button* gpgs_logoutButton = nullptr;
-    engine::Button* gpgs_achievementsButton = nullptr;
-    engine::Button* gpgs_leaderboardsButton = nullptr;
+    // Scene references; the game-service buttons are found by their type (ImageOf, ButtonOf).
     engine::Text* gpgs_logoutText = nullptr;
-    engine::Image* iosgc_loginImage = nullptr;
-    engine::Image* iosgc_achievementsImage = nullptr;
-    engine::Image* iosgc_leaderboardImage = nullptr;
-    engine::Button* iosgc_loginButton = nullptr;
-    engine::Button* iosgc_achievementsButton = nullptr;
-    engine::Button* iosgc_leaderboardButton = nullptr;
     engine::Image* VideoButtonImage = nullptr;
     engine::Button* VideoButton = nullptr;
     engine::RectTransform* RewardVideoTransform = nullptr;

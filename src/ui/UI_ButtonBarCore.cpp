@@ -71,14 +71,35 @@ engine::kit::Panel UI_ButtonBarCore::AddSlot(engine::GameObject* cell, UI_Palett
 
 engine::kit::Button UI_ButtonBarCore::AddButton(engine::GameObject* slot, int type, std::string_view name,
                                                 std::string_view icon, UI_PaletteTint& tint,
-                                                std::function<void()> onClick, engine::Image*& image,
-                                                engine::Button*& control) {
+                                                std::function<void()> onClick) {
     auto made = UI_BarLook::BarButton(slot, name, icon, tint);
     made.OnClick(std::move(onClick));
-    image = made.image();
-    control = made.button();
-    _buttons.push_back({type, image, control});
+    _buttons.push_back({type, made.image(), made.button()});
     return made;
+}
+
+engine::kit::Button UI_ButtonBarCore::AddServiceButton(engine::GameObject* slot, int type,
+                                                       std::string_view name, std::string_view icon,
+                                                       UI_PaletteTint& tint, UI_BarServices::Action what) {
+    return AddButton(slot, type, name, icon, tint, [this, what] { UI_BarServices::Tell(Services.*what); });
+}
+
+engine::Image* UI_ButtonBarCore::ImageOf(int type) const {
+    for (const BarButton& b : _buttons) {
+        if (b.type == type) {
+            return b.image;
+        }
+    }
+    return nullptr;
+}
+
+engine::Button* UI_ButtonBarCore::ButtonOf(int type) const {
+    for (const BarButton& b : _buttons) {
+        if (b.type == type) {
+            return b.button;
+        }
+    }
+    return nullptr;
 }
 
 void UI_ButtonBarCore::AddSharedButtons(Place back, Place settings, Place reset, Place hint,
@@ -87,15 +108,16 @@ void UI_ButtonBarCore::AddSharedButtons(Place back, Place settings, Place reset,
     _settingsType = settings.type;
     _resetType = reset.type;
     _hintType = hint.type;
-    AddButton(
-        back.slot, back.type, "Back", "back", tint, [this] { OnBack(); }, BackButtonImage, BackButton);
-    AddButton(
-        settings.slot, settings.type, "Settings", "settings", tint, [this] { OnSettings(); },
-        SettingsButtonImage, SettingsButton);
-    AddButton(
-        reset.slot, reset.type, "Reset", "reset", tint, [this] { OnReset(); }, ResetButtonImage, ResetButton);
-    AddButton(
-        hint.slot, hint.type, "Hint", "hint", tint, [this] { OnHint(); }, HintButtonImage, HintButton);
+    const auto add = [&](Place at, std::string_view name, std::string_view icon,
+                         void (UI_ButtonBarCore::*action)(), engine::Image*& image, engine::Button*& button) {
+        auto made = AddButton(at.slot, at.type, name, icon, tint, [this, action] { (this->*action)(); });
+        image = made.image();
+        button = made.button();
+    };
+    add(back, "Back", "back", &UI_ButtonBarCore::OnBack, BackButtonImage, BackButton);
+    add(settings, "Settings", "settings", &UI_ButtonBarCore::OnSettings, SettingsButtonImage, SettingsButton);
+    add(reset, "Reset", "reset", &UI_ButtonBarCore::OnReset, ResetButtonImage, ResetButton);
+    add(hint, "Hint", "hint", &UI_ButtonBarCore::OnHint, HintButtonImage, HintButton);
     NumHintsText = UI_BarLook::HintBadge(hint.slot, "NumHints", tint);
     AddCaption(hint.type, NumHintsText);
 }
@@ -115,14 +137,6 @@ bool UI_ButtonBarCore::ShowsButton(int type, zoMenuType state) const {
         return state == zoMenuType::MAIN_MENU || menus || play;
     }
     return (type == _resetType || type == _hintType) && play;
-}
-
-engine::kit::Button UI_ButtonBarCore::AddServiceButton(engine::GameObject* slot, int type,
-                                                       std::string_view name, std::string_view icon,
-                                                       UI_PaletteTint& tint, UI_BarServices::Action what,
-                                                       engine::Image*& image, engine::Button*& control) {
-    return AddButton(
-        slot, type, name, icon, tint, [this, what] { UI_BarServices::Tell(Services.*what); }, image, control);
 }
 
 void UI_ButtonBarCore::AddCaption(int type, engine::Graphic* caption) {

@@ -46,6 +46,9 @@ class UI_ButtonBarCore : public UI_ButtonManager {
     void Awake() override;
 
     void TransitionMenus(zoMenuType target, float transitionTime) override;
+    // A button of the bar by its type (the bar's own enumeration), or nullptr.
+    engine::Image* ImageOf(int type) const;
+    engine::Button* ButtonOf(int type) const;
     bool IsTransitioning() const { return _fade.IsRunning(); }
 
     // The actions both bars have.
@@ -56,27 +59,24 @@ class UI_ButtonBarCore : public UI_ButtonManager {
     void OnHint();
 
   protected:
-    // The bar's tables, filled as it is built: its background slots in order, each button (by the
-    // bar's own button type) and each caption that shows with a button, at 0.8 opacity.
-    // A slot (named "Slot" and its index) centred in `cell`.
+    // The bar's tables, filled as it is built: its background slots in order (each named "Slot" and
+    // its index, centred in its cell), each button by the bar's own button type, and each caption
+    // that shows with a button, at 0.8 opacity.
     engine::kit::Panel AddSlot(engine::GameObject* cell, UI_PaletteTint& tint);
     void AddCaption(int type, engine::Graphic* caption);
-    // Builds a button face in `slot`, wires its click and enters it in the table; `image` and
-    // `control` are the bar's own references to it.
+    // Builds a button face in `slot`, wires its click and enters it in the table.
     engine::kit::Button AddButton(engine::GameObject* slot, int type, std::string_view name,
-                                  std::string_view icon, UI_PaletteTint& tint, std::function<void()> onClick,
-                                  engine::Image*& image, engine::Button*& control);
+                                  std::string_view icon, UI_PaletteTint& tint, std::function<void()> onClick);
+    // The same for a game-service button: a click tells the service `what` of Services.
+    engine::kit::Button AddServiceButton(engine::GameObject* slot, int type, std::string_view name,
+                                         std::string_view icon, UI_PaletteTint& tint,
+                                         UI_BarServices::Action what);
     // Back, settings, reset and hint with its count: the slot and the bar's button type of each.
     struct Place {
         engine::GameObject* slot;
         int type;
     };
     void AddSharedButtons(Place back, Place settings, Place reset, Place hint, UI_PaletteTint& tint);
-    // The same for a game-service button: a click tells the service `what` of Services.
-    engine::kit::Button AddServiceButton(engine::GameObject* slot, int type, std::string_view name,
-                                         std::string_view icon, UI_PaletteTint& tint,
-                                         UI_BarServices::Action what, engine::Image*& image,
-                                         engine::Button*& control);
 
     // Whether the button of that type shows in `state`, and whether slot `slot` does.
     // The shared buttons by the core's rule, the bar's own by the bar's.

@@ -51,17 +51,15 @@ UI_DesktopButtonManager* UI_DesktopButtonManager::Build(engine::GameObject* over
                           {slots[3], BUTTON_HINT}, tint);
     // The exit button shares the back button's slot: one is shown on the main menu, the other
     // everywhere else.
-    bar->AddButton(slots[0], BUTTON_EXIT, "Exit", "exit", tint, std::move(onExit), bar->ExitButtonImage,
-                   bar->ExitButton);
+    auto exit = bar->AddButton(slots[0], BUTTON_EXIT, "Exit", "exit", tint, std::move(onExit));
+    bar->ExitButtonImage = exit.image();
+    bar->ExitButton = exit.button();
     // The main menu leaves the play slots free for the edition's game service.
-    bar->AddServiceButton(slots[2], BUTTON_SIGN_IN, "SignIn", "sign_in", tint, &UI_BarServices::SignIn,
-                          bar->SignInButtonImage, bar->SignInButton);
+    bar->AddServiceButton(slots[2], BUTTON_SIGN_IN, "SignIn", "sign_in", tint, &UI_BarServices::SignIn);
     bar->AddServiceButton(slots[2], BUTTON_ACHIEVEMENTS, "Achievements", "achievements", tint,
-                          &UI_BarServices::ShowAchievementsUI, bar->AchievementsButtonImage,
-                          bar->AchievementsButton);
+                          &UI_BarServices::ShowAchievementsUI);
     bar->AddServiceButton(slots[3], BUTTON_LEADERBOARD, "Leaderboard", "leaderboard", tint,
-                          &UI_BarServices::ShowLeaderboardUI, bar->LeaderboardButtonImage,
-                          bar->LeaderboardButton);
+                          &UI_BarServices::ShowLeaderboardUI);
     bar->TopStripBottom = overlayBottom;
     bar->FollowWindowShape();
     return bar;

@@ -30,15 +30,9 @@ class UI_DesktopButtonManager : public UI_ButtonBarCore {
     // Where the top strip starts, as a share of the safe area's height.
     float TopStripBottom = 0.88f;
 
-    // Scene references.
+    // Scene references; the game-service buttons are found by their type (ImageOf, ButtonOf).
     engine::Image* ExitButtonImage = nullptr;
     engine::Button* ExitButton = nullptr;
-    engine::Image* SignInButtonImage = nullptr;
-    engine::Image* AchievementsButtonImage = nullptr;
-    engine::Image* LeaderboardButtonImage = nullptr;
-    engine::Button* SignInButton = nullptr;
-    engine::Button* AchievementsButton = nullptr;
-    engine::Button* LeaderboardButton = nullptr;
 
     void Update() override;
 

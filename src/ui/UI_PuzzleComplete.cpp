@@ -42,26 +42,26 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
+void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
+    if (engine::GameObject* object = handle.Get()) {
         object->SetActive(active);
     }
 }
 
-void SetScale(engine::GameObject* object, float k) {
-    if (object != nullptr) {
+void SetScale(const engine::Handle<engine::GameObject>& handle, float k) {
+    if (engine::GameObject* object = handle.Get()) {
         object->transform().localScale = {k, k, 1};
     }
 }
 
-void SetNumber(engine::Text* text, int value) {
-    if (text != nullptr) {
+void SetNumber(const engine::Handle<engine::Text>& handle, int value) {
+    if (engine::Text* text = handle.Get()) {
         text->SetLiteral(std::to_string(value));
     }
 }
 
-void SetAward(engine::Text* text, int change) {
-    if (text != nullptr) {
+void SetAward(const engine::Handle<engine::Text>& handle, int change) {
+    if (engine::Text* text = handle.Get()) {
         std::string shown = "+";
         shown += std::to_string(change);
         text->SetLiteral(std::move(shown));
@@ -128,9 +128,9 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
     auto badge = kit::Panel(result, "Badge").Aspect(1).Circle().CatchesPointer(false);
     badge.image()->color = UI_PaletteTint::Current(ColorManager::PRIMARY, 0.15f);
     tint.Add(badge.image(), ColorManager::PRIMARY, 0.15f);
-    popup->StarImage = kit::Icon(badge, "Star", "star").Inset(0.18f).Color(UI_Style::Star);
-    popup->GiftImage = kit::Icon(badge, "Gift", "gift").Inset(0.22f).Color(UI_Style::Star);
-    popup->TickImage = kit::Icon(badge, "Tick", "tick").Inset(0.2f).Color(engine::Color::White());
+    popup->StarImage = kit::Icon(badge, "Star", "star").Inset(0.18f).Color(UI_Style::Star).object();
+    popup->GiftImage = kit::Icon(badge, "Gift", "gift").Inset(0.22f).Color(UI_Style::Star).object();
+    popup->TickImage = kit::Icon(badge, "Tick", "tick").Inset(0.2f).Color(engine::Color::White()).object();
 
     popup->CongratsMessageText =
         UI_Look::Title(card, "Congrats", tint).Anchors(0.08f, 0.505f, 0.92f, 0.575f).Literal("").text();
@@ -148,7 +148,7 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
     popup->Hints_Awarded_Text = hints.awarded;
     popup->Hints_Total_Text = hints.total;
     auto progress = kit::Panel(card, "WorldProgress").Color(engine::Color::Clear()).CatchesPointer(false);
-    popup->WorldProgressDisplay = progress;
+    popup->WorldProgressDisplay = progress.object();
     popup->WorldCompletionPercentageText =
         UI_Look::Number(progress, "Percentage", tint).Inset(0.1f, 0.08f).Literal("").text();
 
@@ -182,11 +182,11 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
     UI_Look::Action(randomButtons, "Menu", "STR_MENU", false, tint).OnClick(onMenu);
     UI_Look::Action(randomButtons, "Next", "STR_NEXT", true, tint).OnClick(onNext);
     // Each row's labels at one size: the longest translation sets it.
-    engine::TextSizeGroup::ShareAcrossChildren(puzzleButtons);
-    engine::TextSizeGroup::ShareAcrossChildren(randomButtons);
-    popup->PuzzleCompleteContinueContainer = puzzleButtons;
-    popup->AreaCompleteContinueContainer = areaButtons;
-    popup->RandomPuzzleContinueContainer = randomButtons;
+    engine::TextSizeGroup::ShareAcrossChildren(puzzleButtons.object());
+    engine::TextSizeGroup::ShareAcrossChildren(randomButtons.object());
+    popup->PuzzleCompleteContinueContainer = puzzleButtons.object();
+    popup->AreaCompleteContinueContainer = areaButtons.object();
+    popup->RandomPuzzleContinueContainer = randomButtons.object();
 
     popup->TextColor = points.total->color;
     popup->_card = card->GetComponent<engine::RectTransform>();
@@ -223,16 +223,19 @@ bool UI_PuzzleComplete::IsCelebrating() const {
 
 void UI_PuzzleComplete::GrowToFullSize() {
     _introSequence.Stop();
-    engine::GameObject* const grown[] = {StarImage,
-                                         TickImage,
-                                         GiftImage,
-                                         PuzzleCompleteHeadingContainer,
-                                         AreaCompleteHeadingContainer,
-                                         CongratsMessageText != nullptr ? CongratsMessageText->gameObject()
-                                                                        : nullptr};
-    for (engine::GameObject* object : grown) {
+    for (const engine::Handle<engine::GameObject>& object : GrowingParts()) {
         SetScale(object, 1);
     }
+}
+
+std::array<engine::Handle<engine::GameObject>, 6> UI_PuzzleComplete::GrowingParts() const {
+    engine::Text* congrats = CongratsMessageText.Get();
+    return {StarImage,
+            TickImage,
+            GiftImage,
+            PuzzleCompleteHeadingContainer,
+            AreaCompleteHeadingContainer,
+            congrats != nullptr ? congrats->gameObject() : nullptr};
 }
 
 void UI_PuzzleComplete::SkipCelebration() {
@@ -299,26 +302,28 @@ void UI_PuzzleComplete::InitDetails() {
     _isAreaCompleteDialog = false;
     _worldPercentage_change = 0;
     _userHints_change = 0;
-    if (Points_Total_Text != nullptr) {
-        TextColor = Points_Total_Text->color;
+    if (engine::Text* total = Points_Total_Text.Get()) {
+        TextColor = total->color;
     }
     zoLocalisationManager* texts = zoLocalisationManager::Instance();
-    if (CongratsMessageText != nullptr && texts != nullptr) {
+    engine::Text* congrats = CongratsMessageText.Get();
+    if (congrats != nullptr && texts != nullptr) {
         const int pick = engine::Random::Range(0, static_cast<int>(congratOptions.size()));
-        CongratsMessageText->SetTextId(congratOptions[static_cast<size_t>(pick)]);
+        congrats->SetTextId(congratOptions[static_cast<size_t>(pick)]);
     }
     _userStars_start = progress.NumStars;
     _userPoints_start = progress.NumPoints;
     _userHints_start = data->GetNumHints();
 
     const bool worldLevel = !d.IsRandom && !d.IsDaily;
+    engine::Text* worldName = WorldName.Get();
     if (worldLevel) {
-        if (WorldName != nullptr) {
-            WorldName->SetTextId(d.WorldName);
+        if (worldName != nullptr) {
+            worldName->SetTextId(d.WorldName);
         }
         _worldPercentage_start = data->GetPercentageWorldProgress(d.WorldName);
-    } else if (WorldName != nullptr) {
-        WorldName->SetLiteral("");
+    } else if (worldName != nullptr) {
+        worldName->SetLiteral("");
     }
     const SolveReward reward = gameplay->RecordCompletedPuzzle();
     _isAreaCompleteDialog = reward.WorldCompleted;
@@ -331,7 +336,7 @@ void UI_PuzzleComplete::InitDetails() {
         SetWorldPercentageText(_worldPercentage_start);
     }
 
-    for (engine::GameObject* object :
+    for (const engine::Handle<engine::GameObject>& object :
          {PuzzleCompleteHeadingContainer, AreaCompleteHeadingContainer, PuzzleCompleteContinueContainer,
           AreaCompleteContinueContainer, RandomPuzzleContinueContainer, WorldProgressDisplay}) {
         SetActive(object, false);
@@ -367,14 +372,16 @@ void UI_PuzzleComplete::InitDetails() {
     SetNumber(Stars_Total_Text, _userStars_start);
     SetNumber(Points_Total_Text, _userPoints_start);
     SetNumber(Hints_Total_Text, _userHints_start);
-    for (engine::Text* awarded : {Stars_Awarded_Text, Points_Awarded_Text, Hints_Awarded_Text}) {
-        HighlightText(1, awarded, 1, true);
+    for (const engine::Handle<engine::Text>& awarded :
+         {Stars_Awarded_Text, Points_Awarded_Text, Hints_Awarded_Text}) {
+        HighlightText(1, awarded.Get(), 1, true);
     }
 
     // The rows that show stand one under the other from the top of their band.
     int shown = 0;
-    for (engine::GameObject* object :
+    for (const engine::Handle<engine::GameObject>& handle :
          {StarsAwardedDisplay, _pointsRow, HintsAwardedDisplay, WorldProgressDisplay}) {
+        engine::GameObject* object = handle.Get();
         if (object == nullptr || !object->activeSelf()) {
             continue;
         }
@@ -390,14 +397,14 @@ void UI_PuzzleComplete::InitDetails() {
 }
 
 void UI_PuzzleComplete::SetWorldPercentageText(float percent) {
-    if (WorldCompletionPercentageText == nullptr) {
+    engine::Text* percentage = WorldCompletionPercentageText.Get();
+    if (percentage == nullptr) {
         return;
     }
     const zoLocalisationManager* texts = zoLocalisationManager::Instance();
     const Locale locale = texts != nullptr ? texts->GetCurrentLocale() : Locale{};
-    WorldCompletionPercentageText->SetTextId(
-        "STR_PERCENT_COMPLETE",
-        {{std::string(TextPlaceholders::Percent), TextPlaceholders::FormatOneDecimal(percent, locale)}});
+    percentage->SetTextId("STR_PERCENT_COMPLETE", {{std::string(TextPlaceholders::Percent),
+                                                    TextPlaceholders::FormatOneDecimal(percent, locale)}});
 }
 
 void UI_PuzzleComplete::HighlightText(float t, engine::Text* text, float finalAlpha, bool withScale) {
@@ -422,39 +429,33 @@ void UI_PuzzleComplete::InteruptEngingAnimationSequences() {
     _mainAnimationSequence.Stop();
     _subAnimationSequence.Stop();
     SetNumber(Hints_Total_Text, _userHints_start + _userHints_change);
-    HighlightText(1, Hints_Total_Text, 1, true);
-    HighlightText(1, Hints_Awarded_Text, _fadedOutAlpha, true);
+    HighlightText(1, Hints_Total_Text.Get(), 1, true);
+    HighlightText(1, Hints_Awarded_Text.Get(), _fadedOutAlpha, true);
     SetNumber(Stars_Total_Text, _userStars_start + _userStars_change);
-    HighlightText(1, Stars_Total_Text, 1, true);
-    HighlightText(1, Stars_Awarded_Text, _fadedOutAlpha, true);
+    HighlightText(1, Stars_Total_Text.Get(), 1, true);
+    HighlightText(1, Stars_Awarded_Text.Get(), _fadedOutAlpha, true);
     SetNumber(Points_Total_Text, _userPoints_start + _userPoints_change);
-    HighlightText(1, Points_Total_Text, 1, true);
-    HighlightText(1, Points_Awarded_Text, _fadedOutAlpha, true);
+    HighlightText(1, Points_Total_Text.Get(), 1, true);
+    HighlightText(1, Points_Awarded_Text.Get(), _fadedOutAlpha, true);
     SetWorldPercentageText(_worldPercentage_start + _worldPercentage_change);
-    HighlightText(1, WorldCompletionPercentageText, 1, true);
+    HighlightText(1, WorldCompletionPercentageText.Get(), 1, true);
 }
 
 engine::Sequence UI_PuzzleComplete::IntroSequence() {
-    if (Particles != nullptr) {
-        Particles->Scale = 1;
+    if (UI_ParticleBurst* particles = Particles.Get()) {
+        particles->Scale = 1;
     }
     co_await engine::WaitSeconds(OpeningStartDelay);
-    if (Particles != nullptr) {
-        Particles->Emit(IntroParticles);
+    if (UI_ParticleBurst* particles = Particles.Get()) {
+        particles->Emit(IntroParticles);
     }
-    engine::GameObject* const grown[] = {StarImage,
-                                         TickImage,
-                                         GiftImage,
-                                         PuzzleCompleteHeadingContainer,
-                                         AreaCompleteHeadingContainer,
-                                         CongratsMessageText != nullptr ? CongratsMessageText->gameObject()
-                                                                        : nullptr};
+    const std::array<engine::Handle<engine::GameObject>, 6> grown = GrowingParts();
     float elapsed = 0;
     while (true) {
         elapsed += engine::Time::deltaTime();
         const float q = Clamp01(elapsed / GrowTime);
         const float k = q >= 1 ? 1.0f : 0.95f + 0.05f * std::sin(q * kPi - kPi / 2);
-        for (engine::GameObject* object : grown) {
+        for (const engine::Handle<engine::GameObject>& object : grown) {
             SetScale(object, k);
         }
         if (q >= 1) {
@@ -473,22 +474,22 @@ engine::SequenceHandle UI_PuzzleComplete::RunSub(engine::Sequence sequence) {
 engine::Sequence UI_PuzzleComplete::ResultsSequence() {
     co_await engine::WaitFor(
         RunSub(CountUp(Hints_Total_Text, Hints_Awarded_Text, _userHints_start, _userHints_change)));
-    HighlightText(1, Hints_Awarded_Text, _fadedOutAlpha, true);
+    HighlightText(1, Hints_Awarded_Text.Get(), _fadedOutAlpha, true);
     if (_userStars_change > 0) {
         co_await engine::WaitFor(
             RunSub(CountUp(Stars_Total_Text, Stars_Awarded_Text, _userStars_start, _userStars_change)));
     }
-    HighlightText(1, Stars_Awarded_Text, _fadedOutAlpha, true);
+    HighlightText(1, Stars_Awarded_Text.Get(), _fadedOutAlpha, true);
     co_await engine::WaitFor(
         RunSub(CountUp(Points_Total_Text, Points_Awarded_Text, _userPoints_start, _userPoints_change)));
-    HighlightText(1, Points_Awarded_Text, _fadedOutAlpha, true);
+    HighlightText(1, Points_Awarded_Text.Get(), _fadedOutAlpha, true);
     if (!_isAreaCompleteDialog && _worldPercentage_change > 0) {
         co_await engine::WaitFor(RunSub(CountUpWorldProgress()));
     }
 }
 
-engine::Sequence UI_PuzzleComplete::CountUp(engine::Text* total, engine::Text* awarded, int start,
-                                            int change) {
+engine::Sequence UI_PuzzleComplete::CountUp(engine::Handle<engine::Text> total,
+                                            engine::Handle<engine::Text> awarded, int start, int change) {
     float elapsed = 0;
     while (elapsed <= _animationTime) {
         elapsed += engine::Time::deltaTime();
@@ -496,13 +497,13 @@ engine::Sequence UI_PuzzleComplete::CountUp(engine::Text* total, engine::Text* a
         // The last frame may pass the end of the count; the total never shows more than its end.
         SetNumber(total,
                   static_cast<int>(std::lround(static_cast<float>(start) + std::min(u, 1.0f) * change)));
-        HighlightText(u, total, 1, true);
-        HighlightText(u, awarded, _fadedOutAlpha, false);
+        HighlightText(u, total.Get(), 1, true);
+        HighlightText(u, awarded.Get(), _fadedOutAlpha, false);
         co_await engine::NextFrame();
     }
     SetNumber(total, start + change);
-    HighlightText(1, total, 1, true);
-    HighlightText(1, awarded, _fadedOutAlpha, true);
+    HighlightText(1, total.Get(), 1, true);
+    HighlightText(1, awarded.Get(), _fadedOutAlpha, true);
 }
 
 engine::Sequence UI_PuzzleComplete::CountUpWorldProgress() {
@@ -511,12 +512,12 @@ engine::Sequence UI_PuzzleComplete::CountUpWorldProgress() {
         elapsed += engine::Time::deltaTime();
         const float u = elapsed / _animationTime;
         SetWorldPercentageText(_worldPercentage_start + std::min(u, 1.0f) * _worldPercentage_change);
-        HighlightText(u, WorldCompletionPercentageText, 1, true);
+        HighlightText(u, WorldCompletionPercentageText.Get(), 1, true);
         co_await engine::NextFrame();
     }
     SetWorldPercentageText(_worldPercentage_start + _worldPercentage_change);
-    if (WorldCompletionPercentageText != nullptr) {
-        WorldCompletionPercentageText->gameObject()->transform().localScale = {1, 1, 1};
+    if (engine::Text* percentage = WorldCompletionPercentageText.Get()) {
+        percentage->gameObject()->transform().localScale = {1, 1, 1};
     }
-    HighlightText(1, WorldCompletionPercentageText, 1, true);
+    HighlightText(1, WorldCompletionPercentageText.Get(), 1, true);
 }

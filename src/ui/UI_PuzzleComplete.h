@@ -7,15 +7,12 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Text.h"
+#include "ui/UI_ParticleBurst.h"
 #include "ui/UI_PopupAnimator.h"
-
-namespace engine {
-class GameObject;
-class Text;
-} // namespace engine
-
-class UI_ParticleBurst;
 
 class UI_PuzzleComplete : public UI_PopupAnimator {
   public:
@@ -25,28 +22,28 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
 
     static UI_PuzzleComplete* Create(engine::GameObject* parent);
 
-    // Scene references.
-    engine::Text* CongratsMessageText = nullptr;
-    engine::Text* WorldName = nullptr;
-    engine::Text* WorldCompletionPercentageText = nullptr;
-    engine::Text* Stars_Awarded_Text = nullptr;
-    engine::Text* Points_Awarded_Text = nullptr;
-    engine::Text* Hints_Awarded_Text = nullptr;
-    engine::Text* Stars_Total_Text = nullptr;
-    engine::Text* Points_Total_Text = nullptr;
-    engine::Text* Hints_Total_Text = nullptr;
-    engine::GameObject* StarImage = nullptr;
-    engine::GameObject* TickImage = nullptr;
-    engine::GameObject* GiftImage = nullptr;
-    engine::GameObject* HintsAwardedDisplay = nullptr;
-    engine::GameObject* StarsAwardedDisplay = nullptr;
-    engine::GameObject* WorldProgressDisplay = nullptr;
-    engine::GameObject* PuzzleCompleteHeadingContainer = nullptr;
-    engine::GameObject* AreaCompleteHeadingContainer = nullptr;
-    engine::GameObject* PuzzleCompleteContinueContainer = nullptr;
-    engine::GameObject* AreaCompleteContinueContainer = nullptr;
-    engine::GameObject* RandomPuzzleContinueContainer = nullptr;
-    UI_ParticleBurst* Particles = nullptr;
+    // Its parts, set when it is built.
+    engine::Handle<engine::Text> CongratsMessageText;
+    engine::Handle<engine::Text> WorldName;
+    engine::Handle<engine::Text> WorldCompletionPercentageText;
+    engine::Handle<engine::Text> Stars_Awarded_Text;
+    engine::Handle<engine::Text> Points_Awarded_Text;
+    engine::Handle<engine::Text> Hints_Awarded_Text;
+    engine::Handle<engine::Text> Stars_Total_Text;
+    engine::Handle<engine::Text> Points_Total_Text;
+    engine::Handle<engine::Text> Hints_Total_Text;
+    engine::Handle<engine::GameObject> StarImage;
+    engine::Handle<engine::GameObject> TickImage;
+    engine::Handle<engine::GameObject> GiftImage;
+    engine::Handle<engine::GameObject> HintsAwardedDisplay;
+    engine::Handle<engine::GameObject> StarsAwardedDisplay;
+    engine::Handle<engine::GameObject> WorldProgressDisplay;
+    engine::Handle<engine::GameObject> PuzzleCompleteHeadingContainer;
+    engine::Handle<engine::GameObject> AreaCompleteHeadingContainer;
+    engine::Handle<engine::GameObject> PuzzleCompleteContinueContainer;
+    engine::Handle<engine::GameObject> AreaCompleteContinueContainer;
+    engine::Handle<engine::GameObject> RandomPuzzleContinueContainer;
+    engine::Handle<UI_ParticleBurst> Particles;
 
     // Scene settings.
     engine::Color TextColor = engine::Color::White();
@@ -89,10 +86,13 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     // A click, a tap or a key other than back (which leaves the popup as ever).
     static bool SkipPressed();
     void GrowToFullSize();
+    // What the opening grows in: the badge's pictures, the headings and the congratulation.
+    std::array<engine::Handle<engine::GameObject>, 6> GrowingParts() const;
     void InitDetails();
     engine::Sequence IntroSequence();
     engine::Sequence ResultsSequence();
-    engine::Sequence CountUp(engine::Text* total, engine::Text* awarded, int start, int change);
+    engine::Sequence CountUp(engine::Handle<engine::Text> total, engine::Handle<engine::Text> awarded,
+                             int start, int change);
     engine::Sequence CountUpWorldProgress();
     // Runs `sequence` as the sub-sequence (stopping any earlier one).
     engine::SequenceHandle RunSub(engine::Sequence sequence);
@@ -113,6 +113,6 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     int _userHints_change = 0;
     bool _isAreaCompleteDialog = false;
     engine::RectTransform* _card = nullptr;
-    engine::GameObject* _pointsRow = nullptr;
+    engine::Handle<engine::GameObject> _pointsRow;
     int _laidOutPortrait = -1;
 };

@@ -50,63 +50,74 @@ engine::GameObject* Placed(engine::GameObject* parent, std::string_view name, Ar
 } // namespace
 
 UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
-    UI_Bars bars;
     const bool handheld = UI_Layout::IsHandheld();
-    bars.TopBar = MakeFillObject(safeArea, "TopBar");
-    UI_Layout::Apply(*bars.TopBar->GetComponent<engine::RectTransform>(), UI_Layout::TopBar());
-    auto* layout = bars.TopBar->AddComponent<UI_TopBarLayout>();
+    engine::GameObject* top = MakeFillObject(safeArea, "TopBar");
+    UI_Layout::Apply(*top->GetComponent<engine::RectTransform>(), UI_Layout::TopBar());
+    auto* layout = top->AddComponent<UI_TopBarLayout>();
     // The heading and counters stand on the palette's light background: dark palette ink keeps them
     // readable on every palette (white there was barely visible).
-    auto* ink = bars.TopBar->AddComponent<UI_PaletteTint>();
+    auto* ink = top->AddComponent<UI_PaletteTint>();
 
     // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
     // under them.
-    engine::GameObject* headings = handheld ? Placed(bars.TopBar, "Heading", {0.25f, 0.12f, 0.75f, 0.88f},
-                                                     {0.25f, 0.12f, 0.75f, 0.88f}, *layout)
-                                            : Placed(bars.TopBar, "Heading", {0.3f, 0.12f, 0.66f, 0.88f},
-                                                     {0.05f, 0.04f, 0.95f, 0.5f}, *layout);
-    bars.Heading = headings->AddComponent<UI_SubHeadingManager>();
+    engine::GameObject* headings =
+        handheld ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.29f, 0.12f, 0.71f, 0.88f}, *layout)
+                 : Placed(top, "Heading", {0.3f, 0.12f, 0.66f, 0.88f}, {0.05f, 0.04f, 0.95f, 0.5f}, *layout);
+    auto* heading = headings->AddComponent<UI_SubHeadingManager>();
     for (int i = 0; i < 2; ++i) {
         auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
         // Upright, between the counters, a step smaller.
         text.Color({1, 1, 1, 0}).Fit(10, handheld ? 44 : 48);
         ink->Add(text.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
-        bars.Heading->TextComponent[static_cast<size_t>(i)] = text.text();
+        heading->TextComponent[static_cast<size_t>(i)] = text.text();
     }
 
-    bars.Score = bars.TopBar->AddComponent<UI_ScoreDisplayer>();
-    engine::GameObject* mobile = MakeFillObject(bars.TopBar, "MobileCounters");
-    bars.Score->MobileStarsDisplay =
-        Counter(mobile, "Stars", "star", &UI_Style::Star, {0.03f, 0.2f, 0.2f, 0.8f},
-                {0.03f, 0.2f, 0.235f, 0.8f}, *layout, *ink);
-    bars.Score->MobilePointsDisplay = Counter(mobile, "Points", "logo", nullptr, {0.8f, 0.2f, 0.97f, 0.8f},
-                                              {0.765f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
+    auto* score = top->AddComponent<UI_ScoreDisplayer>();
+    engine::GameObject* mobile = MakeFillObject(top, "MobileCounters");
+    score->MobileStarsDisplay = Counter(mobile, "Stars", "star", &UI_Style::Star, {0.03f, 0.2f, 0.2f, 0.8f},
+                                        {0.03f, 0.2f, 0.27f, 0.8f}, *layout, *ink);
+    score->MobilePointsDisplay = Counter(mobile, "Points", "logo", nullptr, {0.8f, 0.2f, 0.97f, 0.8f},
+                                         {0.73f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
 
-    bars.BottomBar = MakeFillObject(safeArea, "BottomBar");
-    UI_Layout::Apply(*bars.BottomBar->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});
-    bars.BottomBarSlot = MakeFillObject(bars.BottomBar, "Buttons");
+    engine::GameObject* bottom = MakeFillObject(safeArea, "BottomBar");
+    UI_Layout::Apply(*bottom->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});
+    engine::GameObject* bottomButtons = MakeFillObject(bottom, "Buttons");
 
-    bars.DesktopOverlay = MakeFillObject(safeArea, "DesktopOverlay");
-    UI_Layout::Apply(*bars.DesktopOverlay->GetComponent<engine::RectTransform>(), {0, 0.88f, 1, 1});
-    bars.DesktopButtonSlot = Placed(bars.DesktopOverlay, "Buttons", {0.01f, 0.1f, 0.3f, 0.9f},
-                                    {0.01f, 0.52f, 0.5f, 0.98f}, *layout);
-    engine::GameObject* desktop = MakeFillObject(bars.DesktopOverlay, "DesktopCounters");
-    bars.Score->DeskttopStarsDisplay =
+    engine::GameObject* overlay = MakeFillObject(safeArea, "DesktopOverlay");
+    UI_Layout::Apply(*overlay->GetComponent<engine::RectTransform>(), {0, 0.88f, 1, 1});
+    engine::GameObject* desktopButtons =
+        Placed(overlay, "Buttons", {0.01f, 0.1f, 0.3f, 0.9f}, {0.01f, 0.52f, 0.5f, 0.98f}, *layout);
+    engine::GameObject* desktop = MakeFillObject(overlay, "DesktopCounters");
+    score->DeskttopStarsDisplay =
         Counter(desktop, "Stars", "star", &UI_Style::Star, {0.67f, 0.2f, 0.82f, 0.8f},
                 {0.52f, 0.56f, 0.75f, 0.94f}, *layout, *ink);
-    bars.Score->DesktopPointsDisplay = Counter(desktop, "Points", "logo", nullptr, {0.83f, 0.2f, 0.99f, 0.8f},
-                                               {0.76f, 0.56f, 0.99f, 0.94f}, *layout, *ink);
-    bars.DesktopOverlay->SetActive(false);
+    score->DesktopPointsDisplay = Counter(desktop, "Points", "logo", nullptr, {0.83f, 0.2f, 0.99f, 0.8f},
+                                          {0.76f, 0.56f, 0.99f, 0.94f}, *layout, *ink);
+    overlay->SetActive(false);
+
+    UI_Bars bars;
+    bars.TopBar = top;
+    bars.BottomBar = bottom;
+    bars.DesktopOverlay = overlay;
+    bars.BottomBarSlot = bottomButtons;
+    bars.DesktopButtonSlot = desktopButtons;
+    bars.Heading = heading;
+    bars.Score = score;
     return bars;
 }
 
 void UI_Bars::SetToDesktopUI() {
-    if (Score != nullptr) {
-        Score->UseDesktopDisplays = true;
+    if (UI_ScoreDisplayer* score = Score.Get()) {
+        score->UseDesktopDisplays = true;
     }
-    if (engine::GameObject* mobile = TopBar->FindChild("MobileCounters")) {
+    engine::GameObject* top = TopBar.Get();
+    if (engine::GameObject* mobile = top != nullptr ? top->FindChild("MobileCounters") : nullptr) {
         mobile->SetActive(false);
     }
-    BottomBar->SetActive(false);
-    DesktopOverlay->SetActive(true);
+    if (engine::GameObject* bottom = BottomBar.Get()) {
+        bottom->SetActive(false);
+    }
+    if (engine::GameObject* overlay = DesktopOverlay.Get()) {
+        overlay->SetActive(true);
+    }
 }

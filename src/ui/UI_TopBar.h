@@ -5,19 +5,19 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-
-class UI_ScoreDisplayer;
-class UI_SubHeadingManager;
+#include "engine/scene/Handle.h"
+#include "ui/UI_ScoreDisplayer.h"
+#include "ui/UI_SubHeadingManager.h"
 
 struct UI_Bars {
-    engine::GameObject* TopBar = nullptr;
-    engine::GameObject* BottomBar = nullptr;
-    engine::GameObject* DesktopOverlay = nullptr;
+    engine::Handle<engine::GameObject> TopBar;
+    engine::Handle<engine::GameObject> BottomBar;
+    engine::Handle<engine::GameObject> DesktopOverlay;
     // Empty rooms for the handheld bottom bar's and the desktop bar's buttons.
-    engine::GameObject* BottomBarSlot = nullptr;
-    engine::GameObject* DesktopButtonSlot = nullptr;
-    UI_SubHeadingManager* Heading = nullptr;
-    UI_ScoreDisplayer* Score = nullptr;
+    engine::Handle<engine::GameObject> BottomBarSlot;
+    engine::Handle<engine::GameObject> DesktopButtonSlot;
+    engine::Handle<UI_SubHeadingManager> Heading;
+    engine::Handle<UI_ScoreDisplayer> Score;
 
     // Built in the scene's start state: top and bottom bars active, desktop overlay inactive.
     static UI_Bars Create(engine::GameObject* safeArea);

@@ -62,12 +62,12 @@ void UI_UnlockDailyOrRandomPopup::OnShowCalled() {
 
 void UI_UnlockDailyOrRandomPopup::Init() {
     const std::string count(TextPlaceholders::Count);
-    if (UnlockAmountNeededText != nullptr) {
-        UnlockAmountNeededText->SetTextId("STR_SOLVE_TO_UNLOCK",
+    if (auto* unlockAmountNeededText = UnlockAmountNeededText.Get()) {
+        unlockAmountNeededText->SetTextId("STR_SOLVE_TO_UNLOCK",
                                           {{count, std::to_string(puzzlesNeededToUnlock)}});
     }
-    if (PuzzlesSolvedCountText != nullptr) {
+    if (auto* puzzlesSolvedCountText = PuzzlesSolvedCountText.Get()) {
         const int solved = zoPrefs::GetInt(zoPrefs::NUM_UNIQUE_PUZZLES_SOLVED, 0);
-        PuzzlesSolvedCountText->SetTextId("STR_CURRENT_NUM_SOLVED", {{count, std::to_string(solved)}});
+        puzzlesSolvedCountText->SetTextId("STR_CURRENT_NUM_SOLVED", {{count, std::to_string(solved)}});
     }
 }

@@ -2,20 +2,18 @@
 // unlock them and how many the player has solved. It is closed with the back action.
 #pragma once
 
+#include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/UI_PopupAnimator.h"
-
-namespace engine {
-class RectTransform;
-class Text;
-} // namespace engine
 
 class UI_UnlockDailyOrRandomPopup : public UI_PopupAnimator {
   public:
     static UI_UnlockDailyOrRandomPopup* Create(engine::GameObject* parent);
 
-    engine::RectTransform* UnlockForStarsTransform = nullptr;
-    engine::Text* UnlockAmountNeededText = nullptr;
-    engine::Text* PuzzlesSolvedCountText = nullptr;
+    engine::Handle<engine::RectTransform> UnlockForStarsTransform;
+    engine::Handle<engine::Text> UnlockAmountNeededText;
+    engine::Handle<engine::Text> PuzzlesSolvedCountText;
     int puzzlesNeededToUnlock = 0;
 
     void Init();

@@ -100,28 +100,28 @@ void UI_UnlockWorld::Init() {
     if (data == nullptr) {
         return;
     }
-    if (UnlockAmountText != nullptr) {
-        UnlockAmountText->SetLiteral(std::to_string(data->GetWorldUnlockCost(_unlockWorldName)));
+    if (auto* unlockAmountText = UnlockAmountText.Get()) {
+        unlockAmountText->SetLiteral(std::to_string(data->GetWorldUnlockCost(_unlockWorldName)));
     }
-    if (CurrentStarAmountText != nullptr) {
-        CurrentStarAmountText->SetLiteral(std::to_string(data->GetUserGameData().NumStars));
+    if (auto* currentStarAmountText = CurrentStarAmountText.Get()) {
+        currentStarAmountText->SetLiteral(std::to_string(data->GetUserGameData().NumStars));
     }
-    if (WorldNameText != nullptr) {
-        WorldNameText->SetTextId(_unlockWorldName);
+    if (auto* worldNameText = WorldNameText.Get()) {
+        worldNameText->SetTextId(_unlockWorldName);
     }
     const int missing =
         std::max(0, data->GetWorldUnlockCost(_unlockWorldName) - data->GetUserGameData().NumStars);
-    if (StarsMissingText != nullptr) {
-        StarsMissingText->gameObject()->SetActive(missing > 0);
-        StarsMissingText->SetTextId("STR_STARS_MISSING", {{"[%X]", std::to_string(missing)}});
+    if (auto* starsMissingText = StarsMissingText.Get()) {
+        starsMissingText->gameObject()->SetActive(missing > 0);
+        starsMissingText->SetTextId("STR_STARS_MISSING", {{"[%X]", std::to_string(missing)}});
     }
     // The disabled look of the kit's buttons: the face and its label faded.
     const float alpha = missing > 0 ? DisabledAlpha : 1.0f;
-    if (UnlockButtonImage != nullptr) {
-        UnlockButtonImage->color.a = alpha;
+    if (auto* unlockButtonImage = UnlockButtonImage.Get()) {
+        unlockButtonImage->color.a = alpha;
     }
-    if (UnlockButtonLabel != nullptr) {
-        UnlockButtonLabel->color.a = alpha;
+    if (auto* unlockButtonLabel = UnlockButtonLabel.Get()) {
+        unlockButtonLabel->color.a = alpha;
     }
 }
 
@@ -144,7 +144,7 @@ void UI_UnlockWorld::OnUnlockForStars() {
     if (UI_ScoreDisplayer* score = UI_ScoreDisplayer::InstanceIfPresent()) {
         score->AnimateUnlocking(cost);
     }
-    if (UnlockWorldAnimation != nullptr) {
-        UnlockWorldAnimation->StartAnimation(cost, _unlockWorldButtonPosition);
+    if (auto* unlockWorldAnimation = UnlockWorldAnimation.Get()) {
+        unlockWorldAnimation->StartAnimation(cost, _unlockWorldButtonPosition);
     }
 }

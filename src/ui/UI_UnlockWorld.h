@@ -7,32 +7,29 @@
 #include <string>
 
 #include "engine/base/Vector.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/UI_PopupAnimator.h"
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-} // namespace engine
-
-class UI_UnlockWorldAnimation;
+#include "ui/UI_UnlockWorldAnimation.h"
 
 class UI_UnlockWorld : public UI_PopupAnimator {
   public:
     static UI_UnlockWorld* Create(engine::GameObject* parent);
 
-    engine::RectTransform* UnlockForStarsTransform = nullptr;
-    engine::RectTransform* StarsButtonTransform = nullptr;
-    engine::RectTransform* StarsCurrentTransform = nullptr;
-    engine::Text* UnlockAmountText = nullptr;
-    engine::Text* CurrentStarAmountText = nullptr;
-    engine::Text* WorldNameText = nullptr;
+    engine::Handle<engine::RectTransform> UnlockForStarsTransform;
+    engine::Handle<engine::RectTransform> StarsButtonTransform;
+    engine::Handle<engine::RectTransform> StarsCurrentTransform;
+    engine::Handle<engine::Text> UnlockAmountText;
+    engine::Handle<engine::Text> CurrentStarAmountText;
+    engine::Handle<engine::Text> WorldNameText;
     // With too few stars: how many are missing; the unlock button's face and label are faded.
-    engine::Text* StarsMissingText = nullptr;
-    engine::Image* UnlockButtonImage = nullptr;
-    engine::Text* UnlockButtonLabel = nullptr;
+    engine::Handle<engine::Text> StarsMissingText;
+    engine::Handle<engine::Image> UnlockButtonImage;
+    engine::Handle<engine::Text> UnlockButtonLabel;
     static constexpr float DisabledAlpha = 0.4f;
-    UI_UnlockWorldAnimation* UnlockWorldAnimation = nullptr;
+    engine::Handle<UI_UnlockWorldAnimation> UnlockWorldAnimation;
 
     void Init();
     void OnUnlockForStars();

@@ -38,7 +38,7 @@ UI_UnlockWorldAnimation* UI_UnlockWorldAnimation::Create(engine::Scene& scene, i
     // Catches every pointer while the stars fly.
     auto blocker = kit::Panel(canvas, "TouchBlocker").Fill().Color(engine::Color::Clear());
     blocker.Active(false);
-    animation->TouchBlocker = blocker;
+    animation->TouchBlocker = blocker.object();
 
     auto burst =
         kit::Panel(canvas, "Burst").At(0.5f, 0.5f).Color(engine::Color::Clear()).CatchesPointer(false);
@@ -49,12 +49,13 @@ UI_UnlockWorldAnimation* UI_UnlockWorldAnimation::Create(engine::Scene& scene, i
     auto star = kit::Icon(canvas, "StarTemplate", "star").At(0.5f, 0.5f).Color(UI_Style::Star);
     star.Add<UI_UnlockWorldStar>();
     star.Active(false);
-    animation->StarTemplate = star;
+    animation->StarTemplate = star.object();
     return animation;
 }
 
 engine::Vector3 UI_UnlockWorldAnimation::FromWindow(engine::Vector3 pixels) const {
-    const float scale = MyCanvas != nullptr && MyCanvas->scaleFactor() > 0 ? MyCanvas->scaleFactor() : 1.0f;
+    const engine::Canvas* canvas = MyCanvas.Get();
+    const float scale = canvas != nullptr && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
     const float w = static_cast<float>(engine::Screen::width()),
                 h = static_cast<float>(engine::Screen::height());
     return {(pixels.x - w * 0.5f) / scale, (pixels.y - h * 0.5f) / scale, 0};
@@ -70,14 +71,14 @@ engine::Vector3 UI_UnlockWorldAnimation::CentreOf(const engine::RectTransform& r
 
 void UI_UnlockWorldAnimation::StartAnimation(int numStars, engine::Vector3 buttonPosition) {
     gameObject()->SetActive(true);
-    if (MyCanvas != nullptr) {
-        MyCanvas->SetEnabled(true);
-        MyCanvas->UpdateLayout();
+    if (auto* myCanvas = MyCanvas.Get()) {
+        myCanvas->SetEnabled(true);
+        myCanvas->UpdateLayout();
     }
     _numStars = numStars;
     _buttonPosition = FromWindow(buttonPosition);
-    if (ParticleTransform != nullptr) {
-        ParticleTransform->anchoredPosition = {_buttonPosition.x, _buttonPosition.y};
+    if (auto* particleTransform = ParticleTransform.Get()) {
+        particleTransform->anchoredPosition = {_buttonPosition.x, _buttonPosition.y};
     }
     _sequence.Stop();
     _sequence = StartSequence(UnlockSequence());
@@ -85,22 +86,23 @@ void UI_UnlockWorldAnimation::StartAnimation(int numStars, engine::Vector3 butto
 
 engine::Sequence UI_UnlockWorldAnimation::UnlockSequence() {
     // The overlay's own units: the window's half height stands for the camera's size.
-    const float scale = MyCanvas != nullptr && MyCanvas->scaleFactor() > 0 ? MyCanvas->scaleFactor() : 1.0f;
+    const engine::Canvas* canvas = MyCanvas.Get();
+    const float scale = canvas != nullptr && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
     const float halfHeight = static_cast<float>(engine::Screen::height()) * 0.5f / scale;
     const float aspect = engine::Screen::height() > 0
                              ? static_cast<float>(engine::Screen::width()) / engine::Screen::height()
                              : 1.0f;
-    if (TouchBlocker != nullptr) {
-        TouchBlocker->SetActive(true);
+    if (auto* touchBlocker = TouchBlocker.Get()) {
+        touchBlocker->SetActive(true);
     }
     co_await engine::WaitSeconds(SpawnDelay);
 
     const float spread = 0.06f * halfHeight * aspect;
-    const engine::Vector3 start =
-        MobileStarStartTransform != nullptr ? CentreOf(*MobileStarStartTransform) : engine::Vector3{};
+    const engine::RectTransform* starStart = MobileStarStartTransform.Get();
+    const engine::Vector3 start = starStart != nullptr ? CentreOf(*starStart) : engine::Vector3{};
     const float starSide = 2 * halfHeight * kStarShareOfHeight;
-    for (int i = 0; i < _numStars && StarTemplate != nullptr; ++i) {
-        engine::GameObject* star = gameObject()->scene()->Instantiate(*StarTemplate, gameObject());
+    for (int i = 0; i < _numStars && StarTemplate; ++i) {
+        engine::GameObject* star = gameObject()->scene()->Instantiate(*StarTemplate.Get(), gameObject());
         star->SetActive(true);
         if (auto* rect = star->GetComponent<engine::RectTransform>()) {
             rect->sizeDelta = {starSide, starSide};
@@ -120,13 +122,13 @@ engine::Sequence UI_UnlockWorldAnimation::UnlockSequence() {
         co_await engine::NextFrame();
         elapsed += engine::Time::deltaTime();
     }
-    if (Particles != nullptr) {
-        Particles->Emit(BurstParticles);
+    if (auto* particles = Particles.Get()) {
+        particles->Emit(BurstParticles);
     }
     if (zoMenuMessenger* messenger = zoMenuMessenger::Instance()) {
         messenger->RefreshAllMenus();
     }
-    if (TouchBlocker != nullptr) {
-        TouchBlocker->SetActive(false);
+    if (auto* touchBlocker = TouchBlocker.Get()) {
+        touchBlocker->SetActive(false);
     }
 }

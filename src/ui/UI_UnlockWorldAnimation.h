@@ -5,15 +5,12 @@
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sequence.h"
-
-namespace engine {
-class Canvas;
-class GameObject;
-class RectTransform;
-} // namespace engine
-
-class UI_ParticleBurst;
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UI_ParticleBurst.h"
 
 class UI_UnlockWorldAnimation : public engine::Component {
   public:
@@ -25,13 +22,13 @@ class UI_UnlockWorldAnimation : public engine::Component {
     static UI_UnlockWorldAnimation* Create(engine::Scene& scene, int sortingOrder,
                                            engine::RectTransform* starStart);
 
-    engine::Canvas* MyCanvas = nullptr;
-    engine::GameObject* TouchBlocker = nullptr;
-    engine::RectTransform* MobileStarStartTransform = nullptr;
-    engine::RectTransform* DesktopStarStartTransform = nullptr;
-    engine::GameObject* StarTemplate = nullptr;
-    UI_ParticleBurst* Particles = nullptr;
-    engine::RectTransform* ParticleTransform = nullptr;
+    engine::Handle<engine::Canvas> MyCanvas;
+    engine::Handle<engine::GameObject> TouchBlocker;
+    engine::Handle<engine::RectTransform> MobileStarStartTransform;
+    engine::Handle<engine::RectTransform> DesktopStarStartTransform;
+    engine::Handle<engine::GameObject> StarTemplate;
+    engine::Handle<UI_ParticleBurst> Particles;
+    engine::Handle<engine::RectTransform> ParticleTransform;
     float _animationTime = 1;
 
     // buttonPosition: the world button's centre in window pixels (y up).

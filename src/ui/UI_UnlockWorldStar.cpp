@@ -18,7 +18,7 @@ constexpr float kPi = 3.14159265f;
 void UI_UnlockWorldStar::Init(engine::Vector3 start, engine::Vector3 end, float totalTime, float startDelay,
                               float halfWidth) {
     _trans = gameObject()->GetComponent<engine::RectTransform>();
-    if (StarImage == nullptr || StarImage->gameObject() != gameObject()) {
+    if (!StarImage || StarImage->gameObject() != gameObject()) {
         StarImage = gameObject()->GetComponent<engine::Icon>();
     }
     _travelTime = totalTime - startDelay;
@@ -48,8 +48,8 @@ void UI_UnlockWorldStar::Place(float p) {
     _trans->anchoredPosition = {along.x + _offsetMagnitude * std::sin(kPi * p), along.y};
     const engine::Vector3 scale = _startScale + (_endScale - _startScale) * p;
     gameObject()->transform().localScale = scale;
-    if (StarImage != nullptr) {
-        StarImage->color.a = 1 - 0.5f * p;
+    if (engine::Icon* image = StarImage.Get()) {
+        image->color.a = 1 - 0.5f * p;
     }
 }
 

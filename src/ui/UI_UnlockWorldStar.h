@@ -6,16 +6,17 @@
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Sequence.h"
+#include "engine/ui/Icon.h"
 
 namespace engine {
-class Icon;
 class RectTransform;
 } // namespace engine
 
 class UI_UnlockWorldStar : public engine::Cloneable<UI_UnlockWorldStar> {
   public:
-    engine::Icon* StarImage = nullptr;
+    engine::Handle<engine::Icon> StarImage;
 
     // halfWidth: half the visible width in the same units as the positions.
     void Init(engine::Vector3 start, engine::Vector3 end, float totalTime, float startDelay, float halfWidth);

@@ -63,7 +63,7 @@ TEST_F(PopupSceneTest, GraphicsChoicesApplyAtOnceAndAreStoredOnClosing) {
 }
 
 TEST_F(PopupSceneTest, TheHeadingNamesEachMenuAndCrossFades) {
-    UI_SubHeadingManager* heading = game->screens.bars.Heading;
+    UI_SubHeadingManager* heading = game->screens.bars.Heading.Get();
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->CurrentText(), Text("STR_MAIN_MENU"));
     game->messenger->OnPlaySelected();

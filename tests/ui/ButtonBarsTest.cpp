@@ -228,7 +228,7 @@ TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
     // No service: only the two first slots and none of the service buttons.
     StepSeconds(0.1f);
     EXPECT_FLOAT_EQ(Bar().ButtonContainers[2]->color.a, 0);
-    EXPECT_FLOAT_EQ(Bar().gpgs_loginImage->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LOGIN)->color.a, 0);
 
     bool signedIn = true;
     Bar().Services.IsGPGSEnabled = [] { return true; };
@@ -248,12 +248,12 @@ TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
             EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, row.slots[i])
                 << "slot " << i;
         }
-        EXPECT_FLOAT_EQ(Bar().gpgs_loginImage->color.a, row.login);
-        EXPECT_FLOAT_EQ(Bar().gpgs_logoutImage->color.a, row.logout);
-        EXPECT_FLOAT_EQ(Bar().gpgs_achievementsImage->color.a, row.achievements);
-        EXPECT_FLOAT_EQ(Bar().gpgs_leaderboardsImage->color.a, row.leaderboards);
-        EXPECT_EQ(Bar().gpgs_loginButton->interactable, !row.signedIn);
-        EXPECT_EQ(Bar().gpgs_logoutButton->interactable, row.signedIn);
+        EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LOGIN)->color.a, row.login);
+        EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->color.a, row.logout);
+        EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_ACHIEVMENTS)->color.a, row.achievements);
+        EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LEADERBOARDS)->color.a, row.leaderboards);
+        EXPECT_EQ(Bar().ButtonOf(UI_BottomBar::BUTTON_GPGS_LOGIN)->interactable, !row.signedIn);
+        EXPECT_EQ(Bar().ButtonOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->interactable, row.signedIn);
         EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0) << "no back button on the main menu";
     }
 }
@@ -272,8 +272,9 @@ TEST_F(HandheldBarTest, ASignInChangeDuringAMenuFadeLetsTheFadeReachItsMenu) {
     EXPECT_EQ(Bar().CurrentState, zoMenuType::WORLD_SELECT);
     EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 1);
     EXPECT_TRUE(Bar().BackButton->interactable);
-    EXPECT_FLOAT_EQ(Bar().gpgs_logoutImage->color.a, 0) << "no game-service buttons beside the world list";
-    EXPECT_FALSE(Bar().gpgs_logoutButton->interactable);
+    EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->color.a, 0)
+        << "no game-service buttons beside the world list";
+    EXPECT_FALSE(Bar().ButtonOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->interactable);
 }
 
 // The bar in use as the game starts, per edition: a player signed in silently at start must not
@@ -331,12 +332,20 @@ TEST_P(BarAtStartTest, TheMainMenuShowsItsBarFromTheFirstFrames) {
     const bool google = c.platform == zoGlobal::Platform_Android_Googleplay;
     expectShown(bar.SettingsButtonImage, c.settings);
     expectShown(bar.BackButtonImage, false);
-    expectShown(google ? bar.gpgs_loginImage : bar.iosgc_loginImage, c.login);
-    expectShown(bar.gpgs_logoutImage, c.logout);
-    expectShown(google ? bar.gpgs_achievementsImage : bar.iosgc_achievementsImage, c.achievements);
-    expectShown(google ? bar.gpgs_leaderboardsImage : bar.iosgc_leaderboardImage, c.leaderboards);
+    expectShown(google ? bar.ImageOf(UI_BottomBar::BUTTON_GPGS_LOGIN)
+                       : bar.ImageOf(UI_BottomBar::BUTTON_IOSGC_LOGIN),
+                c.login);
+    expectShown(bar.ImageOf(UI_BottomBar::BUTTON_GPGS_LOGOUT), c.logout);
+    expectShown(google ? bar.ImageOf(UI_BottomBar::BUTTON_GPGS_ACHIEVMENTS)
+                       : bar.ImageOf(UI_BottomBar::BUTTON_IOSGC_ACHIEVMENTS),
+                c.achievements);
+    expectShown(google ? bar.ImageOf(UI_BottomBar::BUTTON_GPGS_LEADERBOARDS)
+                       : bar.ImageOf(UI_BottomBar::BUTTON_IOSGC_LEADERBOARDS),
+                c.leaderboards);
     EXPECT_TRUE(bar.SettingsButton->interactable);
-    EXPECT_EQ((google ? bar.gpgs_achievementsButton : bar.iosgc_achievementsButton)->interactable,
+    EXPECT_EQ((google ? bar.ButtonOf(UI_BottomBar::BUTTON_GPGS_ACHIEVMENTS)
+                      : bar.ButtonOf(UI_BottomBar::BUTTON_IOSGC_ACHIEVMENTS))
+                  ->interactable,
               c.achievements);
     for (int i = 0; i < UI_BottomBar::NumSlots; ++i) {
         EXPECT_FLOAT_EQ(bar.ButtonContainers[static_cast<size_t>(i)]->color.a, c.slots[i]) << "slot " << i;
@@ -415,11 +424,12 @@ TEST_P(DesktopServiceBarTest, TheMainMenuOffersTheEditionsGameService) {
     const DesktopServiceCase& c = GetParam();
     StepSeconds(0.1f);
     UI_DesktopButtonManager& bar = *game->screens.desktopBar;
-    const std::pair<engine::Image*, bool> buttons[] = {{bar.SignInButtonImage, c.signIn},
-                                                       {bar.AchievementsButtonImage, c.achievements},
-                                                       {bar.LeaderboardButtonImage, c.leaderboard},
-                                                       {bar.ExitButtonImage, true},
-                                                       {bar.SettingsButtonImage, true}};
+    const std::pair<engine::Image*, bool> buttons[] = {
+        {bar.ImageOf(UI_DesktopButtonManager::BUTTON_SIGN_IN), c.signIn},
+        {bar.ImageOf(UI_DesktopButtonManager::BUTTON_ACHIEVEMENTS), c.achievements},
+        {bar.ImageOf(UI_DesktopButtonManager::BUTTON_LEADERBOARD), c.leaderboard},
+        {bar.ExitButtonImage, true},
+        {bar.SettingsButtonImage, true}};
     for (const auto& [image, shown] : buttons) {
         SCOPED_TRACE(image->gameObject()->name);
         EXPECT_FLOAT_EQ(image->color.a, shown ? 1.0f : 0.0f);
@@ -430,7 +440,7 @@ TEST_P(DesktopServiceBarTest, TheMainMenuOffersTheEditionsGameService) {
     }
     if (c.signIn) {
         // Signing in by hand: the service's own sign-in screen.
-        Click(bar.SignInButton);
+        Click(bar.ButtonOf(UI_DesktopButtonManager::BUTTON_SIGN_IN));
         StepSeconds(0.4f);
         ASSERT_FALSE(Menus().ActivePopupTypes.empty());
         EXPECT_EQ(Menus().ActivePopupTypes.back(), zoPopupType::GAME_SERVICE_SIGN_IN_POPUP);
@@ -439,8 +449,8 @@ TEST_P(DesktopServiceBarTest, TheMainMenuOffersTheEditionsGameService) {
     }
     // In play the slots are the board's again.
     Play("tutorial", 0);
-    EXPECT_FLOAT_EQ(bar.SignInButtonImage->color.a, 0);
-    EXPECT_FLOAT_EQ(bar.AchievementsButtonImage->color.a, 0);
+    EXPECT_FLOAT_EQ(bar.ImageOf(UI_DesktopButtonManager::BUTTON_SIGN_IN)->color.a, 0);
+    EXPECT_FLOAT_EQ(bar.ImageOf(UI_DesktopButtonManager::BUTTON_ACHIEVEMENTS)->color.a, 0);
     EXPECT_FLOAT_EQ(bar.HintButtonImage->color.a, 1);
 }
 

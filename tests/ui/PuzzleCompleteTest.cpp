@@ -43,7 +43,11 @@ class PuzzleCompleteTest : public PlayScene {
         }
         ASSERT_TRUE(Popup().IsShown());
     }
-    static bool Shown(const engine::GameObject* object) { return object->activeSelf(); }
+    // A part that is gone fails here rather than reading as hidden.
+    static bool Shown(const engine::Handle<engine::GameObject>& object) {
+        EXPECT_TRUE(object.IsAlive());
+        return object && object->activeSelf();
+    }
 };
 
 TEST_F(PuzzleCompleteTest, AFirstSolveIsRecordedAtOnceAndCountedUpAfterTheSlide) {
@@ -141,7 +145,7 @@ TEST_F(PuzzleCompleteTest, EachKindOfSolveShowsItsAwards) {
         EXPECT_EQ(Shown(Popup().StarsAwardedDisplay), row.stars > 0);
         EXPECT_EQ(Shown(Popup().AreaCompleteHeadingContainer), row.areaHeading);
         EXPECT_EQ(Shown(Popup().PuzzleCompleteHeadingContainer), !row.areaHeading);
-        for (engine::GameObject* set :
+        for (const engine::Handle<engine::GameObject>& set :
              {Popup().PuzzleCompleteContinueContainer, Popup().AreaCompleteContinueContainer,
               Popup().RandomPuzzleContinueContainer}) {
             EXPECT_EQ(Shown(set), set->name == row.continueSet) << set->name;
@@ -194,7 +198,8 @@ TEST_F(PuzzleCompleteTest, TheButtonsLeadToTheNextPuzzleAReplayOrTheMenus) {
         Play("normal_3_1", 0);
         SolveAndOpen();
         WaitUntilSlidIn();
-        engine::GameObject* set = Popup().PuzzleCompleteContinueContainer;
+        engine::GameObject* set = Popup().PuzzleCompleteContinueContainer.Get();
+        ASSERT_NE(set, nullptr);
         ASSERT_EQ(set->name, row.set);
         Click(set->FindChild(row.button)->GetComponent<engine::Button>());
         StepSeconds(1.2f);

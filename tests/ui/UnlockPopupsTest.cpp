@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/zoPrefs.h"
@@ -27,7 +28,7 @@ class UnlockPopupsTest : public PlayScene {
     UI_UnlockWorld& Popup() const {
         return *static_cast<UI_UnlockWorld*>(game->screens.container->unlock_world_popup.Get());
     }
-    UI_UnlockWorldAnimation& Flight() const { return *Popup().UnlockWorldAnimation; }
+    UI_UnlockWorldAnimation& Flight() const { return *Popup().UnlockWorldAnimation.Get(); }
     int Cost() const { return game->gameData->GetWorldUnlockCost(kWorld); }
     int FlyingStars() const {
         int n = 0;
@@ -64,7 +65,7 @@ TEST_F(UnlockPopupsTest, ExactlyThePriceUnlocksTheWorldAndTheStarsFlyToItsButton
     EXPECT_EQ(Progress().NumStars, 0);
     EXPECT_FALSE(Menus().HasActivePopups());
     EXPECT_TRUE(Flight().TouchBlocker->activeSelf()) << "the window ignores input while the stars fly";
-    UI_ScoreDisplayer* score = game->screens.bars.Score;
+    UI_ScoreDisplayer* score = game->screens.bars.Score.Get();
     EXPECT_EQ(score->StarsDisplay->text, std::to_string(Cost()));
 
     StepSeconds(0.3f);
@@ -137,7 +138,7 @@ TEST_F(UnlockPopupsTest, AStarsArcStaysInsideTheWindowAndIsFlatNearItsEdge) {
     for (const Row& row : rows) {
         for (int i = 0; i < 20; ++i) {
             engine::GameObject* star =
-                game->scene->Instantiate(*Flight().StarTemplate, Flight().gameObject());
+                game->scene->Instantiate(*Flight().StarTemplate.Get(), Flight().gameObject());
             star->SetActive(true);
             auto* flight = star->GetComponent<UI_UnlockWorldStar>();
             flight->Init(row.start, row.end, 1, 0.3f, halfWidth);
@@ -156,6 +157,29 @@ TEST_F(UnlockPopupsTest, AWorldCostingNothingFliesNoStarsButStillBurstsAndRefres
     EXPECT_TRUE(Flight().TouchBlocker->activeSelf());
     StepSeconds(1.0f);
     EXPECT_FALSE(Flight().TouchBlocker->activeSelf());
+    EXPECT_FALSE(Flight().IsRunning());
+}
+
+TEST_F(UnlockPopupsTest, WithTheStarCounterGoneTheStarsFlyFromTheMiddleOfTheWindow) {
+    // The counter lives on the menus' canvas, the flight on its own: the one may go before the other.
+    ASSERT_TRUE(Flight().MobileStarStartTransform.IsAlive());
+    engine::Destroy(Flight().MobileStarStartTransform->gameObject());
+    Step();
+    ASSERT_FALSE(Flight().MobileStarStartTransform.IsAlive());
+
+    Flight().StartAnimation(3, {900, 300, 0});
+    StepSeconds(UI_UnlockWorldAnimation::SpawnDelay + 0.05f);
+    ASSERT_EQ(FlyingStars(), 3);
+    for (engine::GameObject* child : Flight().gameObject()->children()) {
+        auto* star = child->GetComponent<UI_UnlockWorldStar>();
+        if (!child->activeSelf() || star == nullptr || star->GetStartDelay() < 0.1f) {
+            continue; // the template, or a star already on its way
+        }
+        const engine::Vector2 at = child->GetComponent<engine::RectTransform>()->anchoredPosition;
+        EXPECT_NEAR(at.x, 0, 1e-3f);
+        EXPECT_NEAR(at.y, 0, 1e-3f);
+    }
+    StepSeconds(1.2f);
     EXPECT_FALSE(Flight().IsRunning());
 }
 
