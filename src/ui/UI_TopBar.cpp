@@ -61,7 +61,7 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
     // under them.
     engine::GameObject* headings =
-        handheld ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.29f, 0.12f, 0.71f, 0.88f}, *layout)
+        handheld ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.25f, 0.12f, 0.75f, 0.88f}, *layout)
                  : Placed(top, "Heading", {0.3f, 0.12f, 0.66f, 0.88f}, {0.05f, 0.04f, 0.95f, 0.5f}, *layout);
     auto* heading = headings->AddComponent<UI_SubHeadingManager>();
     for (int i = 0; i < 2; ++i) {
@@ -75,9 +75,9 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     auto* score = top->AddComponent<UI_ScoreDisplayer>();
     engine::GameObject* mobile = MakeFillObject(top, "MobileCounters");
     score->MobileStarsDisplay = Counter(mobile, "Stars", "star", &UI_Style::Star, {0.03f, 0.2f, 0.2f, 0.8f},
-                                        {0.03f, 0.2f, 0.27f, 0.8f}, *layout, *ink);
+                                        {0.03f, 0.2f, 0.235f, 0.8f}, *layout, *ink);
     score->MobilePointsDisplay = Counter(mobile, "Points", "logo", nullptr, {0.8f, 0.2f, 0.97f, 0.8f},
-                                         {0.73f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
+                                         {0.765f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
 
     engine::GameObject* bottom = MakeFillObject(safeArea, "BottomBar");
     UI_Layout::Apply(*bottom->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});
