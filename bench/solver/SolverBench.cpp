@@ -14,6 +14,7 @@
 #include "puzzle/solver/LoopGrower.h"
 #include "puzzle/solver/MakeUnique.h"
 #include "puzzle/solver/MinimalGenerator.h"
+#include "puzzle/solver/SettleLevel.h"
 #include "puzzle/solver/Solver.h"
 #include "puzzle/solver/UniqueLevelGenerator.h"
 
@@ -160,6 +161,63 @@ BENCHMARK(BM_GenerateUnique)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
+
+// Unique generation at about the yardstick's numbers per tile (0.45) and grade (size, grade). The goal
+// at each size from 10 to 40: at most half the yardstick's time at its hardest grade, as
+// scripts/compare-generators.sh measures it side by side (about 15, 90, 370, 3200 and 14800 ms
+// per puzzle at 10, 15, 20, 30 and 40 on a desktop core).
+GameGridData GenerateShown(int size, Difficulty grade, int seed) {
+    engine::Random::InitState(seed);
+    UniqueLevelParams params;
+    params.Width = size;
+    params.Height = size;
+    params.GenerateDepth = 0.5f * static_cast<float>(size * size);
+    params.Grade = grade;
+    params.Minimal = true;
+    params.ShownPerTile = 0.45f;
+    return GenerateUniqueLevel(params).value_or(GameGridData());
+}
+
+void BM_GenerateShown(benchmark::State& state) {
+    Quiet();
+    const int size = static_cast<int>(state.range(0));
+    const auto grade = static_cast<Difficulty>(state.range(1));
+    TimeEach(state, 1000, [&](int i) { benchmark::DoNotOptimize(GenerateShown(size, grade, 3000 + i)); });
+}
+BENCHMARK(BM_GenerateShown)
+    ->ArgsProduct({{10, 15, 20}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_GenerateShown)
+    ->ArgsProduct({{30, 40}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_GenerateShown)->Args({10, 3})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What "corvel-levels solve" does with a level: generated levels of every grade up to 40 x 40 must
+// settle within 1000 ms each (max_ms), and 60 x 60 ones within 10000 ms; unsettled (given up or not unique)
+// must stay 0.
+void BM_Settle(benchmark::State& state) {
+    Quiet();
+    const int size = static_cast<int>(state.range(0));
+    static std::vector<GameGridData> levels[MaxGridSide + 1];
+    if (levels[size].empty()) {
+        for (Difficulty grade : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
+            levels[size].push_back(GenerateShown(size, grade, 4000 + size));
+        if (size <= 20)
+            levels[size].push_back(GenerateShown(size, Difficulty::Expert, 4000 + size));
+    }
+    int unsettled = 0;
+    TimeEach(state, static_cast<int>(levels[size].size()), [&](int i) {
+        const SettledLevel settled = SettleLevel(levels[size][i]);
+        unsettled += settled.Result.IsUnique() ? 0 : 1;
+    });
+    state.counters["unsettled"] = unsettled;
+}
+BENCHMARK(BM_Settle)->Arg(20)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Settle)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -45,6 +45,13 @@ kit::Label Heading(GameObject* parent, const char* name, const char* text) {
     return label;
 }
 
+// Sets a text the panel shows, unless it is gone.
+void SetText(const engine::Handle<engine::Text>& handle, const std::string& text) {
+    if (engine::Text* shown = handle.Get()) {
+        shown->text = text;
+    }
+}
+
 kit::Label FieldName(GameObject* parent, const char* text) {
     auto label =
         kit::Label(parent, "Name").Literal(text).Align(TextAnchor::MiddleLeft).Fit(6, kButtonText + 1);
@@ -57,7 +64,7 @@ kit::Label FieldName(GameObject* parent, const char* text) {
 engine::Button* LevelEditorPanel::FindButton(const std::string& label) const {
     for (const auto& [name, button] : Buttons) {
         if (name == label) {
-            return button;
+            return button.Get();
         }
     }
     return nullptr;
@@ -232,7 +239,7 @@ void LevelEditorPanel::Builder::Question(GameObject* column) {
     // The question: room kept for it, shown while one waits.
     auto question = kit::Panel(column, "Question").Color(Color::Clear()).CatchesPointer(false).Weight(2.3f);
     auto confirm = kit::Column(question, "Confirm").Gap(0.08f);
-    _panel->ConfirmRow = confirm;
+    _panel->ConfirmRow = confirm.object();
     _panel->ConfirmText = kit::Label(confirm, "Text")
                               .Align(TextAnchor::MiddleLeft)
                               .Fit(6, 14)
@@ -281,10 +288,11 @@ void LevelEditorPanel::Builder::Browser(GameObject* canvas) {
                                  .Color(kShadow)
                                  .Rounded(0.05f)
                                  .CatchesPointer(false)
-                                 .Active(false);
+                                 .Active(false)
+                                 .object();
     auto browser = kit::Panel(canvas, "FileBrowser").At(0.5f, 0.5f).Size(kBrowserWidth, kBrowserHeight);
     browser.Offset(PanelWidth / 2, 0).Color(kBrowser).Rounded(0.05f);
-    _panel->BrowserPanel = browser;
+    _panel->BrowserPanel = browser.object();
     auto lines = kit::Column(browser, "Rows").Padding(0.045f).Gap(0.006f);
     _panel->BrowserTitle = kit::Label(lines, "Title")
                                .Align(TextAnchor::MiddleLeft)
@@ -341,7 +349,7 @@ void LevelEditorPanel::Builder::BrowserEntries(GameObject* lines) {
 void LevelEditorPanel::Builder::BrowserName(GameObject* lines) {
     auto nameRoom = kit::Panel(lines, "NameRoom").Color(Color::Clear()).CatchesPointer(false).Weight(1.2f);
     auto nameRow = kit::Row(nameRoom, "NameRow").Gap(0.03f);
-    _panel->BrowserNameRow = nameRow;
+    _panel->BrowserNameRow = nameRow.object();
     FieldName(nameRow, "Name");
     std::string* name = _editor != nullptr ? &_editor->Browser().NameField : nullptr;
     _panel->NameField = Field(nameRow, "NameField", name, Characters::FileName).Weight(5).field();
@@ -366,34 +374,34 @@ void LevelEditorPanel::Update() {
     }
     editor->KeysBlocked = engine::TextField::Focused() != nullptr;
     UpdateColors();
-    if (HiddenTilesLabel != nullptr) {
-        HiddenTilesLabel->text = editor->HiddenTilesButtonLabel();
+    if (engine::Text* hidden = HiddenTilesLabel.Get()) {
+        hidden->text = editor->HiddenTilesButtonLabel();
     }
     const EditorVerdict& verdict = editor->GetVerdict();
-    if (VerdictText != nullptr) {
-        VerdictText->text =
-            verdict.Describe() + " - " + std::to_string(verdict.ShownNumbers) + " numbers shown";
+    if (engine::Text* words = VerdictText.Get()) {
+        words->text = verdict.Describe() + " - " + std::to_string(verdict.ShownNumbers) + " numbers shown";
     }
-    if (VerdictMark != nullptr) {
-        VerdictMark->color = verdict.IsUnique()                          ? kUnique
-                             : verdict.Count == SolutionCount::Undecided ? kUndecided
-                                                                         : kNotUnique;
+    if (engine::Image* mark = VerdictMark.Get()) {
+        mark->color = verdict.IsUnique()                          ? kUnique
+                      : verdict.Count == SolutionCount::Undecided ? kUndecided
+                                                                  : kNotUnique;
     }
-    if (TimeLimitTextDisplay != nullptr) {
-        TimeLimitTextDisplay->text = editor->TimeLimitDisplayText();
-        TimeLimitTextDisplay->color = editor->TimeLimitDisplayColor();
+    if (engine::Text* limit = TimeLimitTextDisplay.Get()) {
+        limit->text = editor->TimeLimitDisplayText();
+        limit->color = editor->TimeLimitDisplayColor();
     }
     const bool asking = editor->PendingQuestion() != LevelEditor::Question::None;
-    if (ConfirmRow != nullptr && ConfirmRow->activeSelf() != asking) {
-        ConfirmRow->SetActive(asking);
+    engine::GameObject* confirmRow = ConfirmRow.Get();
+    if (confirmRow != nullptr && confirmRow->activeSelf() != asking) {
+        confirmRow->SetActive(asking);
     }
     if (asking) {
-        ConfirmText->text = editor->QuestionText();
-        ConfirmLabel->text = editor->ConfirmLabel();
+        SetText(ConfirmText, editor->QuestionText());
+        SetText(ConfirmLabel, editor->ConfirmLabel());
     }
-    if (MessageText != nullptr) {
-        MessageText->text = editor->LastMessage();
-        MessageText->color =
+    if (engine::Text* message = MessageText.Get()) {
+        message->text = editor->LastMessage();
+        message->color =
             editor->LastMessageLevel() == engine::LogLevel::Info ? UI_Style::InkSoft : kNotUnique;
     }
     UpdateBrowser();
@@ -402,7 +410,8 @@ void LevelEditorPanel::Update() {
 void LevelEditorPanel::UpdateColors() {
     const LevelEditor* editor = Editor.Get();
     // The selected tool and a set hidden-numbers switch are green, the others quiet.
-    auto show = [](engine::Button* button, bool on) {
+    auto show = [](const engine::Handle<engine::Button>& handle, bool on) {
+        engine::Button* button = handle.Get();
         if (button == nullptr) {
             return;
         }
@@ -419,8 +428,10 @@ void LevelEditorPanel::UpdateColors() {
     show(HiddenTilesButton, editor->HasHiddenTiles());
     if (const ColorManager* colors = ColorManager::InstanceIfPresent()) {
         const Color primary = colors->GetTransitionalColor(ColorManager::PRIMARY);
-        for (engine::Image* image : _paletteButtons) {
-            image->color = primary;
+        for (const engine::Handle<engine::Image>& handle : _paletteButtons) {
+            if (engine::Image* image = handle.Get()) {
+                image->color = primary;
+            }
         }
     }
 }
@@ -428,21 +439,23 @@ void LevelEditorPanel::UpdateColors() {
 void LevelEditorPanel::UpdateBrowser() {
     LevelEditor* editor = Editor.Get();
     LevelFileBrowser& browser = editor->Browser();
-    if (BrowserPanel == nullptr) {
+    engine::GameObject* panel = BrowserPanel.Get();
+    if (panel == nullptr) {
         return;
     }
-    if (BrowserPanel->activeSelf() != browser.IsOpen()) {
-        BrowserPanel->SetActive(browser.IsOpen());
-        if (_browserShadow != nullptr) {
-            _browserShadow->SetActive(browser.IsOpen());
+    if (panel->activeSelf() != browser.IsOpen()) {
+        panel->SetActive(browser.IsOpen());
+        if (engine::GameObject* shadow = _browserShadow.Get()) {
+            shadow->SetActive(browser.IsOpen());
         }
         if (browser.IsOpen()) {
             // The browser lies over the board: no click on it may reach the board as well.
             if (TouchController* touch = TouchController::InstanceIfPresent()) {
-                touch->DisableAllTouchesWhileActive(BrowserPanel, true);
+                touch->DisableAllTouchesWhileActive(panel, true);
             }
-            if (NameField != nullptr && browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {
-                NameField->Focus();
+            engine::TextField* name = NameField.Get();
+            if (name != nullptr && browser.GetMode() == LevelFileBrowser::Mode::SaveAs) {
+                name->Focus();
             }
         }
     }
@@ -450,12 +463,13 @@ void LevelEditorPanel::UpdateBrowser() {
         return;
     }
     const bool saving = browser.GetMode() == LevelFileBrowser::Mode::SaveAs;
-    BrowserTitle->text = saving ? "Save level as" : "Open level";
-    BrowserChooseLabel->text = saving ? "Save" : "Open";
-    BrowserFolder->text = "data/" + browser.CurrentFolder();
-    BrowserError->text = browser.LastError;
-    if (BrowserNameRow != nullptr && BrowserNameRow->activeSelf() != saving) {
-        BrowserNameRow->SetActive(saving);
+    SetText(BrowserTitle, saving ? "Save level as" : "Open level");
+    SetText(BrowserChooseLabel, saving ? "Save" : "Open");
+    SetText(BrowserFolder, "data/" + browser.CurrentFolder());
+    SetText(BrowserError, browser.LastError);
+    engine::GameObject* nameRow = BrowserNameRow.Get();
+    if (nameRow != nullptr && nameRow->activeSelf() != saving) {
+        nameRow->SetActive(saving);
     }
     if (browser.CurrentFolder() != _lastFolder) {
         _lastFolder = browser.CurrentFolder();
@@ -464,18 +478,21 @@ void LevelEditorPanel::UpdateBrowser() {
     const auto entries = browser.List();
     const int pages = std::max(1, static_cast<int>((entries.size() + BrowserRows - 1) / BrowserRows));
     _browserPage = std::clamp(_browserPage, 0, pages - 1);
-    _browserPageText->text =
-        pages > 1 ? "Page " + std::to_string(_browserPage + 1) + " of " + std::to_string(pages) : "";
+    SetText(_browserPageText,
+            pages > 1 ? "Page " + std::to_string(_browserPage + 1) + " of " + std::to_string(pages) : "");
     for (int i = 0; i < BrowserRows; ++i) {
         const size_t index = static_cast<size_t>(_browserPage * BrowserRows + i);
-        engine::Button* entry = BrowserRowButtons[static_cast<size_t>(i)];
+        engine::Button* entry = BrowserRowButtons[static_cast<size_t>(i)].Get();
+        if (entry == nullptr) {
+            continue;
+        }
         const bool shown = index < entries.size();
         if (entry->gameObject()->activeSelf() != shown) {
             entry->gameObject()->SetActive(shown);
         }
         if (shown) {
-            BrowserRowLabels[static_cast<size_t>(i)]->text =
-                entries[index].IsFolder ? entries[index].Name + "/" : entries[index].Name;
+            SetText(BrowserRowLabels[static_cast<size_t>(i)],
+                    entries[index].IsFolder ? entries[index].Name + "/" : entries[index].Name);
         }
     }
 }

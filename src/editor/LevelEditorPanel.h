@@ -5,19 +5,19 @@
 #pragma once
 
 #include "engine/scene/Cloneable.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/kit/TextField.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Button;
-class GameObject;
-class Image;
 class Scene;
-class Text;
-class TextField;
 } // namespace engine
 
 namespace editor {
@@ -38,31 +38,32 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
 
     // What tests and the scene reach: the widgets by role.
     engine::Handle<LevelEditor> Editor;
-    std::vector<engine::TextField*> Fields; // width, height, depth, visible, permanent, loops, time limit
-    engine::TextField* NameField = nullptr;
-    std::array<engine::Button*, 4> TapButtons{};
-    engine::Button* HiddenTilesButton = nullptr;
-    engine::Text* HiddenTilesLabel = nullptr;
-    engine::Text* VerdictText = nullptr;
-    engine::Image* VerdictMark = nullptr;
-    engine::Text* TimeLimitTextDisplay = nullptr;
-    engine::Text* MessageText = nullptr;
+    std::vector<engine::Handle<engine::TextField>>
+        Fields; // width, height, depth, visible, permanent, loops, time limit
+    engine::Handle<engine::TextField> NameField;
+    std::array<engine::Handle<engine::Button>, 4> TapButtons;
+    engine::Handle<engine::Button> HiddenTilesButton;
+    engine::Handle<engine::Text> HiddenTilesLabel;
+    engine::Handle<engine::Text> VerdictText;
+    engine::Handle<engine::Image> VerdictMark;
+    engine::Handle<engine::Text> TimeLimitTextDisplay;
+    engine::Handle<engine::Text> MessageText;
     // The waiting question, its words and its two buttons.
-    engine::GameObject* ConfirmRow = nullptr;
-    engine::Text* ConfirmText = nullptr;
-    engine::Button* ConfirmButton = nullptr;
-    engine::Text* ConfirmLabel = nullptr;
-    engine::Button* CancelButton = nullptr;
-    engine::GameObject* BrowserPanel = nullptr;
-    engine::Text* BrowserTitle = nullptr;
-    engine::Text* BrowserFolder = nullptr;
-    engine::Text* BrowserError = nullptr;
-    engine::GameObject* BrowserNameRow = nullptr;
-    engine::Text* BrowserChooseLabel = nullptr;
-    std::array<engine::Button*, BrowserRows> BrowserRowButtons{};
-    std::array<engine::Text*, BrowserRows> BrowserRowLabels{};
+    engine::Handle<engine::GameObject> ConfirmRow;
+    engine::Handle<engine::Text> ConfirmText;
+    engine::Handle<engine::Button> ConfirmButton;
+    engine::Handle<engine::Text> ConfirmLabel;
+    engine::Handle<engine::Button> CancelButton;
+    engine::Handle<engine::GameObject> BrowserPanel;
+    engine::Handle<engine::Text> BrowserTitle;
+    engine::Handle<engine::Text> BrowserFolder;
+    engine::Handle<engine::Text> BrowserError;
+    engine::Handle<engine::GameObject> BrowserNameRow;
+    engine::Handle<engine::Text> BrowserChooseLabel;
+    std::array<engine::Handle<engine::Button>, BrowserRows> BrowserRowButtons;
+    std::array<engine::Handle<engine::Text>, BrowserRows> BrowserRowLabels;
     // Buttons by their label, for tests and scripted clicks.
-    std::vector<std::pair<std::string, engine::Button*>> Buttons;
+    std::vector<std::pair<std::string, engine::Handle<engine::Button>>> Buttons;
     engine::Button* FindButton(const std::string& label) const;
 
     int BrowserPage() const { return _browserPage; }
@@ -75,9 +76,9 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
     int _browserPage = 0;
     std::string _lastFolder;
     // Buttons in the palette's main colour.
-    std::vector<engine::Image*> _paletteButtons;
-    engine::GameObject* _browserShadow = nullptr;
-    engine::Text* _browserPageText = nullptr;
+    std::vector<engine::Handle<engine::Image>> _paletteButtons;
+    engine::Handle<engine::GameObject> _browserShadow;
+    engine::Handle<engine::Text> _browserPageText;
 };
 
 } // namespace editor

@@ -3,6 +3,7 @@
 //   a popup: an object with its own canvas, a full-screen "Underlay" and a "Panel" that drops, with a
 //            rounded "Card" inside it.
 // Build screens under an inactive parent, so that their fields are set before they wake.
+// The frames are build-time values: a screen reads them while it is built and keeps handles.
 #pragma once
 
 #include <string_view>

@@ -32,6 +32,10 @@ class EditorPanelTest : public EditorSceneTest {
         script.Click(Next(), CentreOf(widget));
         Steps(3);
     }
+    template <class T> void ClickWidget(const engine::Handle<T>& widget) {
+        ASSERT_TRUE(widget.IsAlive());
+        ClickWidget(widget.Get());
+    }
     void ClickButton(const std::string& label) {
         engine::Button* button = Panel().FindButton(label);
         ASSERT_NE(button, nullptr) << label;
@@ -50,7 +54,7 @@ class EditorPanelTest : public EditorSceneTest {
 TEST_F(EditorPanelTest, TypedFieldsAndButtonsDriveTheEditorWithoutReachingTheBoard) {
     ASSERT_EQ(Panel().Fields.size(), 7u);
     // Typing into the width field: its keys are not the editor's (N would generate, 1-4 pick tools).
-    engine::TextField* width = Panel().Fields[0];
+    engine::TextField* width = Panel().Fields[0].Get();
     ClickWidget(width);
     ASSERT_TRUE(width->IsFocused());
     Type({KeyCode::Backspace, KeyCode::Alpha8, KeyCode::N, KeyCode::Alpha4});

@@ -12,7 +12,7 @@
 #include "puzzle/rules/LevelFile.h"
 #include "puzzle/solver/Difficulty.h"
 #include "puzzle/solver/Grade.h"
-#include "puzzle/solver/Solver.h"
+#include "puzzle/solver/SettleLevel.h"
 
 namespace {
 
@@ -54,20 +54,8 @@ int RunSolve(const std::vector<std::string>& args) {
         }
         engine::LogCapture quiet; // the solver's notes on odd levels go to the JSON, not the console
         const auto start = std::chrono::steady_clock::now();
-        // Reasoning that finishes the level proves it unique; search counts only what it leaves.
-        SolveResult result;
-        std::optional<RuleFamily> family = HardestFamilyNeeded(*level);
-        std::vector<int> reasoned;
-        if (family && *family != RuleFamily::Search && ReasonedSolution(*level, reasoned)) {
-            result.NumSolutions = 1;
-            result.Solutions.push_back(reasoned);
-        } else {
-            result = Solver(*level).Count(2);
-            family = result.IsUnique() ? family : std::nullopt;
-        }
-        std::optional<Difficulty> grade;
-        if (result.IsUnique())
-            grade = GradeDifficulty(*level);
+        const SettledLevel settled = SettleLevel(*level);
+        const SolveResult& result = settled.Result;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
@@ -79,11 +67,11 @@ int RunSolve(const std::vector<std::string>& args) {
         line["solution"] = result.Solutions.empty() ? std::vector<int>{} : result.Solutions[0];
         if (result.Solutions.size() >= 2)
             line["other_solution"] = result.Solutions[1];
-        if (grade)
-            line["difficulty"] = DifficultyName(*grade);
-        if (family) {
-            line["grade"] = GradeName(GradeOfFamily(*family));
-            line["family"] = RuleFamilyKey(*family);
+        if (settled.Grade)
+            line["difficulty"] = DifficultyName(*settled.Grade);
+        if (settled.Family) {
+            line["grade"] = GradeName(GradeOfFamily(*settled.Family));
+            line["family"] = RuleFamilyKey(*settled.Family);
         }
         line["ms"] = static_cast<double>(static_cast<int64_t>(ms * 1000.0)) / 1000.0;
         std::printf("%s\n", line.dump().c_str());

@@ -79,9 +79,15 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
         --shown;
         hidden.push_back(cell);
     };
-    // Down to the wanted count with the weaker grade's reasoning first: it is far cheaper than the
-    // target's, and a level it finishes is also acceptable. Numbers go in batches that grow while
-    // they pass; a batch that fails is split until the number it cannot do without is found.
+    // Down to the wanted count with the reasoning of a weaker grade first, no stronger than the loop
+    // rules: it is far cheaper than trials and search, and a level it finishes is also acceptable.
+    // Numbers go in batches that grow while they pass; a batch that fails is split until the number
+    // it cannot do without is found.
+    Difficulty descent = hasWeaker ? weaker : target;
+    if (static_cast<int>(descent) > static_cast<int>(Difficulty::Normal) &&
+        static_cast<int>(*grade) <= static_cast<int>(Difficulty::Normal)) {
+        descent = Difficulty::Normal;
+    }
     if (*grade != target || !hasWeaker) {
         std::vector<int> candidates;
         for (int cell : tiles) {
@@ -95,7 +101,7 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
                 std::min({batch, candidates.size() - next, static_cast<size_t>(shown - wanted)});
             for (size_t i = next; i < next + size; ++i)
                 level.Cells[candidates[i]].NumberIsVisible = false;
-            const std::optional<Difficulty> fewer = GradeUpTo(level, weaker);
+            const std::optional<Difficulty> fewer = GradeUpTo(level, descent);
             if (fewer) {
                 for (size_t i = next; i < next + size; ++i)
                     hide(candidates[i], true);
@@ -111,22 +117,23 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
             batch = std::max<size_t>(size / 2, 1);
         }
     }
-    if (!wantedGrade)
-        return true;
-    // Then one number at a time at the target grade: hiding a number never makes the level easier,
-    // so the first hidden number that the weaker reasoning cannot do without gives the grade.
+    // Then one number at a time at the target grade: hiding a number never makes the level easier.
+    // A number hidden below the wanted count is kept hidden only when it raises the grade.
     for (int cell : tiles) {
-        if (grade == target && shown <= wanted)
+        if ((!wantedGrade || grade == target) && shown <= wanted)
             break;
         if (!level.Cells[cell].NumberIsVisible)
             continue;
         level.Cells[cell].NumberIsVisible = false;
         const std::optional<Difficulty> fewer = GradeUpTo(level, target);
-        const bool keep = fewer && (fewer == target || shown > wanted);
+        const bool raises = wantedGrade && fewer && static_cast<int>(*fewer) > static_cast<int>(*grade);
+        const bool keep = fewer && (fewer == target || shown > wanted || raises);
         hide(cell, keep);
         if (keep)
             grade = fewer;
     }
+    if (!wantedGrade)
+        return true;
     if (grade != target)
         return false;
     if (!hasWeaker)
