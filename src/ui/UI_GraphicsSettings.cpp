@@ -29,7 +29,7 @@ kit::Dropdown ListRow(engine::GameObject* parent, const char* name, const char* 
         .Color(UI_Style::Ink)
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 28)
-        .Weight(0.9f);
+        .Weight(1);
     auto list = kit::Dropdown(row, "List").Color(UI_Style::Accent).Weight(1.1f);
     // The chosen value reads at the label's size, not larger.
     if (engine::Text* caption = list.dropdown()->captionText)
