@@ -15,10 +15,11 @@ uint64_t Key(int face, int size) {
     return (static_cast<uint64_t>(face) << 32) | static_cast<uint32_t>(size);
 }
 
-// Every live font, so that the least recently used face of any of them can be closed.
+// Every live font, so that the least recently used face of any of them can be closed. Never
+// destroyed: fonts owned by other statics outlive the end of main.
 std::vector<Font*>& LiveFonts() {
-    static std::vector<Font*> fonts;
-    return fonts;
+    static auto* fonts = new std::vector<Font*>;
+    return *fonts;
 }
 int gOpenFaces = 0;
 int64_t gOpenedEver = 0;
