@@ -188,26 +188,35 @@ TEST(Text, BestFitOnOneLineIsTheLargestSizeThatFits) {
     }
 }
 
-TEST(Text, OpenFacesStayBoundedAndTheOneInUseStaysOpen) {
+TEST(Text, EachFaceOpensOnceAndMeasuresAtEverySizeAsIfNew) {
     Font* latin = FontManager::Instance().DefaultFont();
-    Font* cjk = FontManager::Instance().GetFont("Noto Sans CJK JP");
-    TextLayout layout;
-    layout.Build("Loop 線", latin, 20);
-    const int width = layout.width();
-    // Every size of a resize or zoom, on two fonts, while one size keeps being drawn.
-    for (int size = 8; size < 8 + 3 * Font::kMaxOpenFaces; ++size) {
-        ASSERT_NE(latin->Face(0, 20), nullptr);
-        const int64_t before = Font::FacesOpenedEver();
-        ASSERT_NE(latin->Face(0, size + 100), nullptr);
-        ASSERT_NE(cjk->Face(0, size + 100), nullptr);
-        EXPECT_EQ(Font::FacesOpenedEver() - before, 2) << "the face in use was closed and reopened";
-        EXPECT_LE(Font::OpenFaceCount(), Font::kMaxOpenFaces);
+    const char* text = "Loop 線 Петля";
+    const int sizes[] = {20, 37, 12, 64, 20};
+    // Each size measured on faces opened afresh at it.
+    std::vector<int> fresh;
+    for (int size : sizes) {
+        FontManager::Instance().CloseAll();
+        TextLayout layout;
+        layout.Build(text, latin, size);
+        fresh.push_back(layout.width());
     }
-    // A closed face reopens on its next use and measures as before.
-    layout.Build("Loop 線", latin, 20);
-    EXPECT_EQ(layout.width(), width);
+    // The same sizes one after another on the faces already open: no face opens again.
+    const int64_t opened = Font::FacesOpenedEver();
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        TextLayout layout;
+        layout.Build(text, latin, sizes[i]);
+        EXPECT_EQ(layout.width(), fresh[i]) << "at " << sizes[i];
+    }
+    EXPECT_EQ(Font::FacesOpenedEver(), opened) << "a new size reopened a face";
+    // However many fonts are used, the open faces stay within the bound.
+    for (const char* family : {"Noto Sans CJK JP", "Noto Sans CJK KR", "Quicksand", "DejaVu Sans"}) {
+        Font* font = FontManager::Instance().GetFont(family);
+        for (int face = 0; face < font->faceCount(); ++face)
+            font->Face(face, 30);
+    }
+    for (int face = 0; face < latin->faceCount(); ++face)
+        latin->Face(face, 30);
+    EXPECT_LE(Font::OpenFaceCount(), Font::kMaxOpenFaces);
     FontManager::Instance().CloseAll();
     EXPECT_EQ(Font::OpenFaceCount(), 0);
-    layout.Build("Loop 線", latin, 20);
-    EXPECT_EQ(layout.width(), width);
 }

@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 constexpr int kProbeSize = 16;
-uint64_t Key(int face, int size) {
-    return (static_cast<uint64_t>(face) << 32) | static_cast<uint32_t>(size);
-}
-
 // Every live font, so that the least recently used face of any of them can be closed. Never
 // destroyed: fonts owned by other statics outlive the end of main.
 std::vector<Font*>& LiveFonts() {
@@ -92,10 +88,19 @@ TTF_Font* Font::Face(int faceIndex, int pixelSize) {
         return nullptr;
     if (pixelSize < 1)
         pixelSize = 1;
-    const uint64_t key = Key(faceIndex, pixelSize);
+    // One open face per file of the chain, set to the size asked for: a face per size would hold a
+    // copy of the file's tables for each size drawn.
+    const uint64_t key = static_cast<uint64_t>(faceIndex);
     if (auto it = _open.find(key); it != _open.end()) {
-        it->second.lastUse = ++gUseClock;
-        return it->second.face;
+        OpenFace& open = it->second;
+        open.lastUse = ++gUseClock;
+        if (open.size == pixelSize || TTF_SetFontSize(open.face, pixelSize) == 0) {
+            open.size = pixelSize;
+            return open.face;
+        }
+        TTF_CloseFont(open.face);
+        _open.erase(it);
+        --gOpenFaces;
     }
     if (!TTF_WasInit() && TTF_Init() != 0)
         return nullptr;
@@ -108,13 +113,18 @@ TTF_Font* Font::Face(int faceIndex, int pixelSize) {
         _broken[static_cast<size_t>(faceIndex)] = true;
         return nullptr;
     }
-    _open.emplace(key, OpenFace{face, ++gUseClock});
+    _open.emplace(key, OpenFace{face, pixelSize, ++gUseClock});
     ++gOpenFaces;
     ++gOpenedEver;
     return face;
 }
 
 TTF_Font* Font::Probe(int faceIndex) {
+    // Which glyphs a face has does not depend on its size: an open face is asked as it is.
+    if (auto it = _open.find(static_cast<uint64_t>(faceIndex)); it != _open.end()) {
+        it->second.lastUse = ++gUseClock;
+        return it->second.face;
+    }
     return Face(faceIndex, kProbeSize);
 }
 

@@ -1,7 +1,7 @@
 // A font as the game names it: an ordered chain of font files, the first one that has a glyph
-// drawing it (SDL_ttf has no fallback of its own). Open faces are cached per pixel size, a bounded
-// number across every font: a CJK face costs megabytes, and every resize or language asks for new
-// sizes.
+// drawing it (SDL_ttf has no fallback of its own). Each file of the chain stays open once, set to
+// the pixel size in use, and a bounded number stay open across every font: a CJK face costs
+// megabytes.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -45,7 +45,7 @@ class Font {
 
     // At most this many faces stay open across all fonts; opening one more closes the least
     // recently used.
-    static constexpr int kMaxOpenFaces = 24;
+    static constexpr int kMaxOpenFaces = 16;
     // Faces open now, across all fonts, and faces opened since start (for tests and the log).
     static int OpenFaceCount();
     static int64_t FacesOpenedEver();
@@ -53,6 +53,7 @@ class Font {
   private:
     struct OpenFace {
         TTF_Font* face = nullptr;
+        int size = 0;
         uint64_t lastUse = 0;
     };
     TTF_Font* Probe(int faceIndex);
@@ -62,7 +63,7 @@ class Font {
     std::string _name;
     std::vector<FontFace> _faces;
     std::vector<bool> _broken;
-    std::unordered_map<uint64_t, OpenFace> _open; // (face, size) → face
+    std::unordered_map<uint64_t, OpenFace> _open; // face of the chain → its open face
     std::array<int8_t, 128> _ascii;
     std::unordered_map<uint32_t, int> _other;
 };
