@@ -32,26 +32,62 @@ int CountShown(const GameGridData& level) {
     return shown;
 }
 
+// Reasoning with ever stronger grades on one state, keeping what the weaker ones found.
+class GradeRun {
+  public:
+    explicit GradeRun(const GameGridData& level) : _board(level), _rules(_board) {
+        _rules.SetWorkLimit(Solver::DefaultWorkLimit);
+        _ok = _board.IsFeasible() && _rules.Start(_state, DEDUCE_LOCAL);
+    }
+
+    // The weakest grade up to upTo (at most Hard) whose reasoning finishes the level; nothing when
+    // none does, and then the reasoning may go on with a stronger grade.
+    std::optional<Difficulty> Reason(Difficulty upTo) {
+        for (int g = _next; _ok && g <= static_cast<int>(upTo) && g <= static_cast<int>(Difficulty::Hard);
+             ++g) {
+            _next = g + 1;
+            if (!_rules.Propagate(_state, FamiliesOf[g])) {
+                _ok = false;
+                break;
+            }
+            if (_state.NumUnknown == 0) {
+                _ok = false;
+                if (Finished(_board, _state))
+                    return static_cast<Difficulty>(g);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // False once the level is known to have no solution or reasoning has finished it.
+    bool Open() const { return _ok; }
+
+  private:
+    SolverBoard _board;
+    Deductions _rules;
+    SolverState _state;
+    int _next = 0;
+    bool _ok = false;
+};
+
+// GradeUpTo(level, Expert) for a level that has likely lost its uniqueness: one the loop rules do
+// not finish is counted before the costlier trials run.
+std::optional<Difficulty> ExpertOrWeaker(const GameGridData& level) {
+    GradeRun run(level);
+    if (const auto weak = run.Reason(Difficulty::Normal))
+        return weak;
+    if (!run.Open() || !Solver(level).Count(2).IsUnique())
+        return std::nullopt;
+    return run.Reason(Difficulty::Hard).value_or(Difficulty::Expert);
+}
+
 } // namespace
 
 std::optional<Difficulty> GradeUpTo(const GameGridData& level, Difficulty upTo) {
-    const SolverBoard board(level);
-    if (!board.IsFeasible())
-        return std::nullopt;
-    Deductions rules(board);
-    rules.SetWorkLimit(Solver::DefaultWorkLimit);
-    SolverState state;
-    if (!rules.Start(state, DEDUCE_LOCAL))
-        return std::nullopt;
-    for (Difficulty grade : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
-        if (static_cast<int>(grade) > static_cast<int>(upTo))
-            return std::nullopt;
-        if (!rules.Propagate(state, FamiliesOf[static_cast<int>(grade)]))
-            return std::nullopt;
-        if (state.NumUnknown == 0)
-            return Finished(board, state) ? std::optional<Difficulty>(grade) : std::nullopt;
-    }
-    if (upTo != Difficulty::Expert || !Solver(level).Count(2).IsUnique())
+    GradeRun run(level);
+    if (const auto grade = run.Reason(upTo))
+        return grade;
+    if (upTo != Difficulty::Expert || !run.Open() || !Solver(level).Count(2).IsUnique())
         return std::nullopt;
     return Difficulty::Expert;
 }
@@ -125,7 +161,9 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
         if (!level.Cells[cell].NumberIsVisible)
             continue;
         level.Cells[cell].NumberIsVisible = false;
-        const std::optional<Difficulty> fewer = GradeUpTo(level, target);
+        const std::optional<Difficulty> fewer = grade == Difficulty::Hard && target == Difficulty::Expert
+                                                    ? ExpertOrWeaker(level)
+                                                    : GradeUpTo(level, target);
         const bool raises = wantedGrade && fewer && static_cast<int>(*fewer) > static_cast<int>(*grade);
         const bool keep = fewer && (fewer == target || shown > wanted || raises);
         hide(cell, keep);
