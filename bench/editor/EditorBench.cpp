@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "puzzle/rules/GameGrid.h"
 #include "puzzle/rules/GameGridGenerator.h"
+#include "puzzle/solver/Grade.h"
 #include "puzzle/solver/MakeUnique.h"
 
 namespace {
@@ -116,6 +117,30 @@ void BM_LiveVerdictHardDrawings(benchmark::State& state) {
     state.counters["max_ms"] = times.empty() ? 0.0 : times.back();
 }
 BENCHMARK(BM_LiveVerdictHardDrawings)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The grade alone (the reasoning the verdict adds to the count), on the unique levels above.
+void BM_LiveGrade(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int size = static_cast<int>(state.range(0));
+    std::vector<GameGridData> levels;
+    for (const auto& grid : EditedBoards(size, 24))
+        levels.push_back(grid->LE_ConvertToGridData());
+    std::vector<double> times;
+    int i = 0;
+    for (auto _ : state) {
+        const GameGridData& level = levels[static_cast<size_t>(i % levels.size())];
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(GradeOfFamily(HardestFamilyNeeded(level).value_or(RuleFamily::Search)));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds * 1000.0);
+        ++i;
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2];
+    state.counters["max_ms"] = times.empty() ? 0.0 : times.back();
+}
+BENCHMARK(BM_LiveGrade)->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

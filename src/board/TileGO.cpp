@@ -5,6 +5,7 @@
 #include "board/BoardGlobals.h"
 #include "board/ColorManager.h"
 #include "board/HintHighlight.h"
+#include "engine/base/Contrast.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/CloneMap.h"
@@ -260,6 +261,10 @@ bool TileGO::UpdateMistakeT(bool overCount) {
     return _mistakeT != before;
 }
 
+engine::Color TileGO::MistakeInk(engine::Color wrong, engine::Color unmetTile) {
+    return engine::WithContrast(wrong, unmetTile, MistakeInkContrast);
+}
+
 void TileGO::WriteDigitColor() {
     engine::TextMesh* digit = ActiveDigit();
     if (digit == nullptr) {
@@ -271,7 +276,7 @@ void TileGO::WriteDigitColor() {
         const ColorManager* colors = ColorManager::InstanceIfPresent();
         const engine::Color wrong = colors != nullptr ? colors->GetColor(ColorManager::SECONDARY_DARKER)
                                                       : engine::Color(0.9f, 0.3f, 0.25f, 1);
-        color = engine::Color::Lerp(color, wrong, _mistakeT);
+        color = engine::Color::Lerp(color, MistakeInk(wrong, _tileColor_Wrong), _mistakeT);
     }
     color.a = _numberCurrentAlpha;
     digit->color = color;

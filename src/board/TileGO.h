@@ -18,7 +18,13 @@ class Tile;
 
 class TileGO : public engine::Cloneable<TileGO, Touchable> {
   public:
-    static constexpr float _correctNumberAlpha = 0.25f;
+    // A met number fades to show it is done, but no further than it still reads on its tile (3 to 1
+    // on every palette for digits of 24 pixels and up).
+    static constexpr float _correctNumberAlpha = 0.7f;
+    // An over-counted number takes the error colour, lightened where the palette's is too dark to read
+    // on the unmet tile.
+    static constexpr double MistakeInkContrast = 3.0;
+    static engine::Color MistakeInk(engine::Color wrong, engine::Color unmetTile);
     static constexpr float NumberFadeSpeed = 3.0f;
     static constexpr float ColorTransitionSpeed = 3.0f;
     static constexpr float NumberBobTime = 0.25f;

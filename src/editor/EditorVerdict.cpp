@@ -37,7 +37,7 @@ std::string EditorVerdict::Describe() const {
     case SolutionCount::None:
         return "no solution";
     case SolutionCount::One:
-        return Grade ? std::string("unique, ") + DifficultyName(*Grade) : "unique";
+        return Grade ? std::string("unique, ") + GradeName(*Grade) : "unique";
     case SolutionCount::Several:
         return "2+ solutions";
     case SolutionCount::Undecided:
@@ -60,7 +60,9 @@ EditorVerdict JudgeLevel(const GameGridData& level, int64_t workLimit) {
         level.Cells.begin(), level.Cells.end(), [](const GameGridDataCell& c) { return c.NumberIsVisible; }));
     verdict.Count = CountOf(Solver(level).Count(2, workLimit));
     if (verdict.IsUnique()) {
-        verdict.Grade = GradeDifficulty(level);
+        // The count has shown the level unique, so reasoning that stops short only means search.
+        const std::optional<RuleFamily> family = HardestFamilyNeeded(level);
+        verdict.Grade = GradeOfFamily(family.value_or(RuleFamily::Search));
     }
     return verdict;
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "puzzle/rules/GameGridData.h"
-#include "puzzle/solver/Difficulty.h"
+#include "puzzle/solver/Grade.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,11 +25,11 @@ struct EditorVerdict {
     static int64_t LiveWorkLimit(const GameGridData& level);
 
     SolutionCount Count = SolutionCount::None;
-    std::optional<Difficulty> Grade; // set only for a unique level
+    std::optional<::Grade> Grade; // the players' grade, set only for a unique level
     int ShownNumbers = 0;
 
     bool IsUnique() const { return Count == SolutionCount::One; }
-    // "no solution", "unique, easy", "2+ solutions", "undecided".
+    // "no solution", "unique, tricky", "2+ solutions", "undecided".
     std::string Describe() const;
 };
 

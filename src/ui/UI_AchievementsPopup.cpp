@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kRowHeight = 92;
 constexpr engine::Color kBarTrack{0.14f, 0.17f, 0.24f, 0.12f};
-constexpr engine::Color kBarFill{0.30f, 0.52f, 0.86f, 1};
+constexpr engine::Color kBarFill = UI_Style::Accent;
 constexpr engine::Color kRow{0.14f, 0.17f, 0.24f, 0.05f};
 
 void ClearChildren(engine::GameObject* parent) {

@@ -27,7 +27,7 @@ kit::Dropdown ListRow(engine::GameObject* parent, const char* name, const char* 
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 28)
         .Weight(0.9f);
-    return kit::Dropdown(row, "List").Color({0.30f, 0.52f, 0.86f, 1}).Weight(1.1f);
+    return kit::Dropdown(row, "List").Color(UI_Style::Accent).Weight(1.1f);
 }
 
 void SetValue(const engine::Handle<engine::Dropdown>& list, int value) {

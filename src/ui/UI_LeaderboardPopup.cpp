@@ -17,7 +17,7 @@ namespace kit = engine::kit;
 namespace {
 constexpr float kRowHeight = 70;
 constexpr engine::Color kRow{0.14f, 0.17f, 0.24f, 0.05f};
-constexpr engine::Color kOwnRow{0.30f, 0.52f, 0.86f, 0.22f};
+constexpr engine::Color kOwnRow{UI_Style::Accent.r, UI_Style::Accent.g, UI_Style::Accent.b, 0.22f};
 } // namespace
 
 UI_LeaderboardPopup* UI_LeaderboardPopup::Create(engine::GameObject* parent) {
@@ -58,7 +58,8 @@ void UI_LeaderboardPopup::OnShowCalled() {
         row.Preferred(-1, kRowHeight).CatchesPointer(false);
         kit::Label(row, "Rank")
             .Literal(std::to_string(entry.Rank))
-            .Color(UI_Style::InkSoft)
+            // The quieter ink would fade into the player's own highlighted row.
+            .Color(entry.IsSignedInPlayer ? UI_Style::Ink : UI_Style::InkSoft)
             .Fit(8, 28)
             .Anchors(0.02f, 0.15f, 0.12f, 0.85f);
         kit::Label(row, "Player")

@@ -3,6 +3,7 @@
 
 #include "engine/scene/FrameRate.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/kit/Kit.h"
 
@@ -29,6 +30,8 @@ UI_LevelButton* UI_LevelButton::Create(engine::GameObject* parent, Kind kind) {
     level->RewardImageGift = gift.icon();
     level->RewardImageGiftGO = gift.object();
     if (kind == Kind::Locked) {
+        // Still pressable: a press says what unlocks it.
+        button.button()->locked = true;
         kit::Icon(button, "Lock", "lock").Anchors(0.78f, 0.8f, 0.96f, 0.96f).Color({1, 1, 1, 0.4f});
     }
     return level;

@@ -28,6 +28,15 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
     }
 }
 
+// A locked choice stays pressable (a press says how to unlock it) but looks unavailable.
+void SetLocked(engine::Image* back, bool locked) {
+    if (back != nullptr) {
+        if (auto* button = back->gameObject()->GetComponent<engine::Button>()) {
+            button->locked = locked;
+        }
+    }
+}
+
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* target = object.Get()) {
         target->SetActive(active);
@@ -103,11 +112,13 @@ void UI_MainMenu::Init() {
     const bool daily = AreDailyPuzzlesUnlocked();
     SetAlpha(DailyText.Get(), daily ? UnlockedAlpha : LockedAlpha);
     SetAlpha(DailyButton.Get(), daily ? UnlockedAlpha : LockedAlpha);
+    SetLocked(DailyButton.Get(), !daily);
     SetActive(DailyLockedImage, !daily);
     SetActive(DailyUnlockedLockedImage, daily);
     const bool random = AreRandomPuzzlesUnlocked();
     SetAlpha(RandomText.Get(), random ? UnlockedAlpha : LockedAlpha);
     SetAlpha(RandomButton.Get(), random ? UnlockedAlpha : LockedAlpha);
+    SetLocked(RandomButton.Get(), !random);
     SetActive(RandomLockedImage, !random);
     SetActive(RandomUnlockedLockedImage, random);
 }

@@ -43,7 +43,7 @@ class CardFitter : public engine::Component {
     bool _fitted = false;
 };
 
-constexpr engine::Color kAccent{0.30f, 0.52f, 0.86f, 1};
+constexpr engine::Color kAccent = UI_Style::Accent;
 constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/UI_ParticleBurst.h"
 #include "ui/UI_PopupAnimator.h"
+#include "ui/UI_Style.h"
 
 class UI_PuzzleComplete : public UI_PopupAnimator {
   public:
@@ -48,7 +49,8 @@ class UI_PuzzleComplete : public UI_PopupAnimator {
     // Scene settings.
     engine::Color TextColor = engine::Color::White();
     engine::Color _highlightedTextColor{0.231f, 0.435f, 0.133f, 0.784f};
-    float _fadedOutAlpha = 0.25f;
+    // Counted-in amounts fade to the captions' quieter ink, which still reads.
+    float _fadedOutAlpha = UI_Style::InkSoftAlpha;
     float _animationTime = 0.5f;
     float OpeningStartDelay = OpeningDelay;
 

@@ -19,7 +19,7 @@ namespace kit = engine::kit;
 namespace {
 
 constexpr engine::Color kTrack{0.14f, 0.17f, 0.24f, 0.14f};
-constexpr engine::Color kFill{0.30f, 0.52f, 0.86f, 1};
+constexpr engine::Color kFill = UI_Style::Accent;
 
 // An icon, a label and a slider across the row.
 kit::Slider VolumeRow(engine::GameObject* parent, const char* name, const char* icon, const char* textID) {

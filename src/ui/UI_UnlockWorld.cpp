@@ -119,6 +119,11 @@ void UI_UnlockWorld::Init() {
     if (auto* unlockButtonLabel = UnlockButtonLabel.Get()) {
         unlockButtonLabel->color.a = alpha;
     }
+    if (UnlockButtonImage != nullptr) {
+        if (auto* button = UnlockButtonImage->gameObject()->GetComponent<engine::Button>()) {
+            button->locked = missing > 0;
+        }
+    }
 }
 
 void UI_UnlockWorld::OnUnlockForStars() {

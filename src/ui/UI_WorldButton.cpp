@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/GameDataManager.h"
@@ -84,6 +85,10 @@ void UI_WorldButton::Init(const PermanentWorldData& data) {
     }
     if (engine::Image* back = ButtonBackImage.Get()) {
         back->color = {1, 1, 1, alpha};
+    }
+    // Faded while too dear; a press still opens the unlock popup.
+    if (engine::Button* button = ButtonComponent.Get()) {
+        button->locked = alpha == LockedAlpha;
     }
 }
 

@@ -6,12 +6,15 @@
 #include "board/BoardGlobals.h"
 #include "board/ColorHSV.h"
 #include "board/ColorPatternInstance.h"
+#include "board/TileGO.h"
+#include "engine/base/Contrast.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/resources/Texture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +51,26 @@ TEST(ColorPalettes, ImageHoldsTheTableRowByRowFromTheBottom) {
                 Near(got, engine::Color(want.r / 255.0f, want.g / 255.0f, want.b / 255.0f, 1), 0.5f / 255))
                 << "palette " << i << " colour " << j;
         }
+    }
+}
+
+// The digits are large (24 pixels and up on every shipped board), so 3 to 1 against their tile: the
+// unmet number's white on the darker tile, the met one's faded white on the tile, and an over-counted
+// one's error colour on the darker tile, which must still look unlike the white.
+TEST(ColorPalettes, EveryDigitReadsOnItsTileInEveryPalette) {
+    ColorPatternInstance palettes;
+    for (int i = 0; i < ColorPatternInstance::NumPalettes; ++i) {
+        SCOPED_TRACE("palette " + std::to_string(i));
+        const auto& c = palettes.GetColorPalette(i)->Colors;
+        const engine::Color tile = c[ColorManager::PRIMARY], unmet = c[ColorManager::PRIMARY_DARKER];
+        const engine::Color white = engine::Color::White();
+        EXPECT_GE(engine::ContrastRatio(white, unmet), 3.0) << "unmet";
+        const engine::Color met{1, 1, 1, TileGO::_correctNumberAlpha};
+        EXPECT_GE(engine::ContrastRatio(engine::Composite(met, tile), tile), 3.0) << "met";
+        const engine::Color mistake = TileGO::MistakeInk(c[ColorManager::SECONDARY_DARKER], unmet);
+        EXPECT_GE(engine::ContrastRatio(mistake, unmet), 3.0) << "over-counted";
+        EXPECT_GT(std::abs(mistake.r - mistake.g) + std::abs(mistake.g - mistake.b), 0.15f)
+            << "an over-counted digit keeps a colour of its own";
     }
 }
 

@@ -3,6 +3,8 @@
 #include "EditorSceneFixture.h"
 
 #include "editor/EditorVerdict.h"
+#include "puzzle/solver/Grade.h"
+#include "support/BoardText.h"
 
 #include <filesystem>
 
@@ -35,6 +37,25 @@ TEST(EditorVerdict, CountsNoneOneOrSeveralAndGradesAUniqueLevel) {
     }
     EXPECT_EQ(editor::JudgeLevel(single).Describe(), "unique, easy");
     EXPECT_EQ(editor::JudgeLevel(blank).Describe(), "2+ solutions");
+}
+
+TEST(EditorVerdict, NamesThePlayersGrade) {
+    const struct {
+        testsupport::Rows rows;
+        const char* describe;
+    } cases[] = {
+        {{"4"}, "unique, easy"},
+        // The 0s and the 2s beside them are read through the lines at a number's corners.
+        {{"....", "2.02", "0.2.", "..3."}, "unique, normal"},
+        // Diagonals of 3s and 2s: pairs of sides at a corner.
+        {{"0..3", "..3.", "2..2", "3.22"}, "unique, tricky"},
+    };
+    for (const auto& c : cases) {
+        const GameGridData level = testsupport::MakeLevel(c.rows);
+        const editor::EditorVerdict verdict = editor::JudgeLevel(level);
+        EXPECT_EQ(verdict.Describe(), c.describe) << c.rows[0];
+        EXPECT_EQ(verdict.Grade, GradePuzzle(level)) << c.rows[0];
+    }
 }
 
 namespace {

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -172,4 +175,35 @@ TEST(ExplainedHint, KeysNameTheFamilysTranslation) {
     hint.Family = RuleFamily::NoEarlyLoop;
     EXPECT_EQ(HintNameKey(hint), "STR_RULE_NO_EARLY_LOOP");
     EXPECT_EQ(HintTextKey(hint), "STR_RULE_NO_EARLY_LOOP_TEXT");
+}
+
+TEST(ExplainedHint, EveryFamilyHasANameAndASentenceInEveryLanguage) {
+    // The shipped table's rows by identifier, each with its cells (English and the fifteen others).
+    std::ifstream in(std::filesystem::path(CORVEL_SOURCE_DATA) / "Data" / "Translation_Game.txt");
+    ASSERT_TRUE(in.good());
+    std::map<std::string, std::vector<std::string>> rows;
+    std::string line;
+    size_t columns = 0;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '|');)
+            cells.push_back(cell);
+        if (columns == 0)
+            columns = cells.size();
+        else if (!cells.empty())
+            rows[cells[0]] = cells;
+    }
+    ASSERT_EQ(columns, 17u);
+    for (int f = 0; f < NumRuleFamilies; ++f) {
+        HintExplanation hint;
+        hint.Family = static_cast<RuleFamily>(f);
+        for (const std::string& key : {HintNameKey(hint), HintTextKey(hint)}) {
+            const auto found = rows.find(key);
+            ASSERT_NE(found, rows.end()) << key;
+            ASSERT_EQ(found->second.size(), columns) << key;
+            for (size_t i = 1; i < columns; ++i)
+                EXPECT_FALSE(found->second[i].empty()) << key << " column " << i;
+        }
+    }
 }

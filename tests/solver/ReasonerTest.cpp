@@ -180,13 +180,29 @@ TEST(Reasoner, EachFamilyDecidesWhatTheWeakerOnesCannot) {
          2,
          1,
          SIDE_ON},
+        {"a one in the board's corner loses both sides there",
+         {"+ + +", " 1 . ", "+ + +", " . . ", "+ + +"},
+         RuleFamily::CornerLines,
+         false,
+         0,
+         0,
+         SIDE_OFF},
         {"two threes corner to corner draw their far corners",
          {"+ + + + +", " . . . . ", "+ + + + +", " . 3 . . ", "+ + + + +", " . . 3 . ", "+ + + + +",
           " . . . . ", "+ + + + +"},
-         RuleFamily::NumberPairs,
+         RuleFamily::CornerPairs,
          false,
          1,
          1,
+         SIDE_ON},
+        // A 2 passes "exactly one line" on along the diagonal, from one 3 to the other.
+        {"two threes at the ends of a diagonal of twos draw their far corners",
+         {"+ + + + + +", " . . . . . ", "+ + + + + +", " . 3 . . . ", "+ + + + + +", " . . 2 . . ",
+          "+ + + + + +", " . . . 3 . ", "+ + + + + +", " . . . . . ", "+ + + + + +"},
+         RuleFamily::CornerPairs,
+         true,
+         4,
+         3,
          SIDE_ON},
         {"a row is crossed an even number of times",
          {"+ +x+ +", " . . . ", "+ +x+ +", " . . . ", "+ +x+ +", " . . . ", "+ + + +"},
@@ -195,19 +211,20 @@ TEST(Reasoner, EachFamilyDecidesWhatTheWeakerOnesCannot) {
          1,
          3,
          SIDE_OFF},
-        {"joining two line ends would leave the 2 without its second line",
-         {"+ + + +", " .x2 . ", "+x+-+ +", " .|3 3|", "+ + +-+"},
+        {"joining two line ends would, a few sides on, cut lines off from the rest",
+         {"+x+-+-+ +", "x.|2x. . ", "+ +x+-+ +", " . 2|3 3|", "+ + + +-+"},
          RuleFamily::NoCutOff,
          false,
-         2,
+         3,
          1,
          SIDE_OFF},
+
         {"sides tied in pairs decide a side no single place does",
-         {"+ + + +", " . 2 . ", "+ + + +", "x1 2 3|", "+x+ +-+"},
+         {"+x+ +-+", "x1 2 .|", "+ + + +", " . . . ", "+ + + +"},
          RuleFamily::LinkedSides,
          false,
-         0,
-         0,
+         1,
+         2,
          SIDE_ON},
         {"the other choice would cut the 2 off from the loop",
          {"+-+ +-+", "|3 2 3|", "+ + + +", " . . . ", "+ +x+ +"},
@@ -244,6 +261,22 @@ TEST(Reasoner, EachFamilyDecidesWhatTheWeakerOnesCannot) {
             EXPECT_EQ(weaker.Sides[side], SIDE_UNKNOWN) << c.name << ": a weaker family decides it";
         }
     }
+}
+
+TEST(Reasoner, NoCutOffLooksOnlyAFewSidesAhead) {
+    // Joined here, counting runs on for more sides than a player follows before the 2 is cut off:
+    // the side is left to the stronger families, which still find it.
+    engine::LogCapture quiet;
+    const KnownBoard known = Known({"+ + + +", " .x2 . ", "+x+-+ +", " .|3 3|", "+ + +-+"});
+    const SolverBoard board(known.Level);
+    Reasoner reasoner(board);
+    ReasonState state;
+    ASSERT_TRUE(reasoner.Load(state, known.Known));
+    const int side = Horizontal(known.Level, 2, 1);
+    for (const ReasonStep& step : reasoner.StepsOf(state, RuleFamily::NoCutOff, SIDE_UNKNOWN, false))
+        EXPECT_NE(step.Side, side);
+    ASSERT_TRUE(reasoner.Propagate(state, RuleFamily::Trial));
+    EXPECT_EQ(state.Sides[side], SIDE_OFF);
 }
 
 TEST(Reasoner, StepsNameWhatTheRuleLookedAt) {

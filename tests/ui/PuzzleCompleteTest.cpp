@@ -96,7 +96,8 @@ TEST_F(PuzzleCompleteTest, AFirstSolveIsRecordedAtOnceAndCountedUpAfterTheSlide)
         << "the total swells by a quarter";
     EXPECT_FLOAT_EQ(scales.back(), 1);
     EXPECT_EQ(Popup().Stars_Total_Text->text, "1");
-    EXPECT_NEAR(Popup().Points_Awarded_Text->color.a, Popup().TextColor.a * 0.25f, 1e-4f);
+    // The amount, once added, fades to the captions' quieter ink (not so far that it stops reading).
+    EXPECT_NEAR(Popup().Points_Awarded_Text->color.a, Popup().TextColor.a * 0.7f, 1e-4f);
     EXPECT_EQ(Popup().WorldCompletionPercentageText->text, "3.3% complete");
     EXPECT_FALSE(Popup().IsCounting());
 }

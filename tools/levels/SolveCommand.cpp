@@ -17,13 +17,15 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: corvel-levels solve FILE...\n"
+    "usage: corvel-levels solve [--uses] FILE...\n"
     "  Prints one JSON object per line per level file: {\"file\", \"width\", \"height\",\n"
     "  \"solutions\" (0, 1, or 2 for two or more; -1 with \"gave_up\" when the search ran out\n"
     "  of budget), \"solution\" (drawn side indices), \"other_solution\" (with 2),\n"
     "  \"difficulty\" (easy, normal, hard or expert; only when unique), \"grade\" (easy, normal,\n"
     "  tricky, hard or expert; only when unique), \"family\" (the strongest rule family the\n"
     "  grade needed), \"ms\"}.\n"
+    "  --uses adds \"uses\": per rule family, [looks, sides] when reasoning weakest rule\n"
+    "  first (each time the weaker families stall, one look with the next that decides anything).\n"
     "  Exits 2 if any file could not be read as a level.\n";
 
 } // namespace
@@ -35,12 +37,18 @@ int RunSolve(const std::vector<std::string>& args) {
     }
     if (args.empty())
         return toolargs::UsageError("solve", "no level file given", Usage);
+    bool withUses = false;
+    std::vector<std::string> files;
     for (const std::string& a : args) {
-        if (a.size() > 1 && a[0] == '-')
+        if (a == "--uses")
+            withUses = true;
+        else if (a.size() > 1 && a[0] == '-')
             return toolargs::UsageError("solve", "unknown option " + a, Usage);
+        else
+            files.push_back(a);
     }
     bool allRead = true;
-    for (const std::string& path : args) {
+    for (const std::string& path : files) {
         nlohmann::ordered_json line;
         line["file"] = path;
         std::string error;
@@ -56,6 +64,9 @@ int RunSolve(const std::vector<std::string>& args) {
         const auto start = std::chrono::steady_clock::now();
         const SettledLevel settled = SettleLevel(*level);
         const SolveResult& result = settled.Result;
+        std::optional<ReasoningProfile> profile;
+        if (withUses)
+            profile = ProfileReasoning(*level);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
@@ -72,6 +83,14 @@ int RunSolve(const std::vector<std::string>& args) {
         if (settled.Family) {
             line["grade"] = GradeName(GradeOfFamily(*settled.Family));
             line["family"] = RuleFamilyKey(*settled.Family);
+        }
+        if (profile) {
+            nlohmann::ordered_json uses;
+            for (int f = 0; f < NumRuleFamilies; ++f) {
+                if (profile->Uses[f] > 0)
+                    uses[RuleFamilyKey(static_cast<RuleFamily>(f))] = {profile->Uses[f], profile->Sides[f]};
+            }
+            line["uses"] = uses;
         }
         line["ms"] = static_cast<double>(static_cast<int64_t>(ms * 1000.0)) / 1000.0;
         std::printf("%s\n", line.dump().c_str());

@@ -110,6 +110,16 @@ void Painter::End() {
     }
 }
 
+void Painter::Flush() {
+    if (_renderer && !_recorder)
+        SDL_RenderFlush(_renderer);
+    _sdlPending = false;
+}
+
+SDL_Rect Painter::ClipInForce() const {
+    return _hasClip ? _clip : SDL_Rect{0, 0, _targetW, _targetH};
+}
+
 void Painter::PushClip(const SDL_Rect& pixels) {
     SDL_Rect r = pixels;
     if (!_clips.empty()) {

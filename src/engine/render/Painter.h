@@ -48,6 +48,11 @@ class Painter {
     // Begin, under the renderers' own clips.
     void SetFrameClip(const SDL_Rect* clip);
 
+    // Lands everything drawn so far in the target, so that its pixels can be read back.
+    void Flush();
+    // The clip in force (frame clip included), or the whole target.
+    SDL_Rect ClipInForce() const;
+
     // Clipping in target pixels; nested clips intersect.
     void PushClip(const SDL_Rect& pixels);
     void PopClip();

@@ -3,6 +3,7 @@
 
 #include "engine/render/FontManager.h"
 #include "engine/render/GraphicsContext.h"
+#include "engine/render/TextSightings.h"
 #include "engine/scene/DrawContext.h"
 #include "engine/scene/GameObject.h"
 
@@ -30,7 +31,12 @@ void TextMesh::Draw(DrawContext& context) {
     painter.SetTransform(m);
     if (!painter.IsVisible(x, y, w, h))
         return;
+    TextSightings* sightings = TextSightings::Current();
+    if (sightings != nullptr)
+        sightings->BeforeDraw(text, gameObject(), false, g, x, y, w, h, color, pixels);
     painter.DrawTexture(t.texture, x, y, w, h, color);
+    if (sightings != nullptr)
+        sightings->AfterDraw(g);
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class Graphic;
 
 struct ColorBlock {
@@ -22,11 +23,17 @@ class Selectable : public Component,
                    public IPointerEnterExitHandler {
   public:
     bool interactable = true;
+    // Shown as unavailable although a press still reaches it (a locked level that says what unlocks
+    // it): like a disabled control, it may look faded.
+    bool locked = false;
     // Not owned; nullptr: the graphic on the same object, if any.
     Graphic* targetGraphic = nullptr;
     ColorBlock colors;
 
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    // Whether the control an object belongs to (the nearest selectable on it or above it) is
+    // disabled or shown locked; false when it belongs to none.
+    static bool UnavailableAt(const GameObject* object);
     bool IsPressed() const { return _pressed; }
 
     void Awake() override;

@@ -6,7 +6,9 @@
 #include "engine/base/TextResolver.h"
 #include "engine/render/FontManager.h"
 #include "engine/render/GraphicsContext.h"
+#include "engine/render/TextSightings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -141,7 +143,13 @@ void Text::DrawGraphic(GraphicDrawArgs& args) {
     }
     if (!args.painter.IsVisible(x, y, w, h))
         return;
+    TextSightings* sightings = TextSightings::Current();
+    if (sightings != nullptr)
+        sightings->BeforeDraw(text, gameObject(), Selectable::UnavailableAt(gameObject()), args.graphics, x,
+                              y, w, h, c, static_cast<float>(size) * args.pixelsPerUnit);
     args.painter.DrawTexture(t.texture, x, y, w, h, c);
+    if (sightings != nullptr)
+        sightings->AfterDraw(args.graphics);
 }
 
 } // namespace engine

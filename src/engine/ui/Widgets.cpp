@@ -12,6 +12,15 @@
 
 namespace engine {
 
+bool Selectable::UnavailableAt(const GameObject* object) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        if (const auto* control = o->GetComponent<Selectable>()) {
+            return !control->IsInteractable() || control->locked;
+        }
+    }
+    return false;
+}
+
 void Selectable::Awake() {
     if (!targetGraphic)
         targetGraphic = GetComponent<Graphic>();

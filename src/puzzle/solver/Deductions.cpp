@@ -20,8 +20,7 @@ int Bits(unsigned mask4) {
 } // namespace
 
 Deductions::Deductions(const SolverBoard& board)
-    : _board(board), _cornerQueued(board.NumCorners(), 0), _cellQueued(board.NumCells(), 0),
-      _reached(board.NumCorners(), 0) {
+    : _board(board), _cornerQueued(board.NumCorners(), 0), _cellQueued(board.NumCells(), 0) {
     _cornerQueue.reserve(board.NumCorners());
     _cellQueue.reserve(board.NumCells());
     for (int side = 0; side < board.NumSides(); ++side) {
@@ -34,17 +33,7 @@ Deductions::Deductions(const SolverBoard& board)
 bool Deductions::Start(SolverState& state, unsigned families) {
     const SolverBoard& b = _board;
     ClearQueue();
-    state.Sides.assign(b.NumSides(), SIDE_UNKNOWN);
-    state.CornerOn.assign(b.NumCorners(), 0);
-    state.CornerUnknown.assign(b.NumCorners(), 0);
-    state.CellOn.assign(b.NumCells(), 0);
-    state.CellUnknown.assign(b.NumCells(), 4);
-    state.Mate.assign(b.NumCorners(), -1);
-    state.ChainLength.assign(b.NumCorners(), 0);
-    state.NumOn = 0;
-    state.NumUnknown = b.NumSides();
-    state.ClosedLoops = 0;
-    state.ClosedSides = 0;
+    ResetDrawing(b, state);
     state.LoopsChanged = true;
     state.ColourParent.resize(b.NumCells() + 1);
     for (int cell = 0; cell <= b.NumCells(); ++cell)
@@ -56,12 +45,6 @@ bool Deductions::Start(SolverState& state, unsigned families) {
     state.ColourSize.assign(b.NumCells() + 1, 1);
     state.AnyOnSide = -1;
     state.NumTouchedCorners = 0;
-    for (int corner = 0; corner < b.NumCorners(); ++corner) {
-        for (int side : b.CornerSides(corner)) {
-            if (side >= 0)
-                ++state.CornerUnknown[corner];
-        }
-    }
     if (!b.IsFeasible())
         return false;
     for (int cell : b.ClueCells()) {
@@ -139,33 +122,11 @@ bool Deductions::Set(SolverState& s, int side, SideState value) {
 
     const int degA = s.CornerOn[a];
     const int degB = s.CornerOn[b];
-    // Closed loops are final: a drawn side beyond the needed loops can never belong to a solution.
-    if (degA >= 2 || degB >= 2 || s.ClosedLoops >= _board.NumPaths())
+    if (!ExtendChains(_board, s, a, b))
         return Fail();
     s.NumTouchedCorners += (degA == 0 ? 1 : 0) + (degB == 0 ? 1 : 0);
-    ++s.CornerOn[a];
-    ++s.CornerOn[b];
-    ++s.NumOn;
     s.AnyOnSide = side;
     s.LoopsChanged = true;
-    if (degA == 1 && degB == 1 && s.Mate[a] == b) {
-        // Closes a chain into a loop: the last loop needed must hold every drawn side.
-        const int length = s.ChainLength[a] + 1;
-        ++s.ClosedLoops;
-        s.ClosedSides += length;
-        if (s.ClosedLoops == _board.NumPaths() && s.ClosedSides != s.NumOn)
-            return Fail();
-        return true;
-    }
-    const int endA = degA == 0 ? a : s.Mate[a];
-    const int endB = degB == 0 ? b : s.Mate[b];
-    const int lengthA = degA == 0 ? 0 : s.ChainLength[a];
-    const int lengthB = degB == 0 ? 0 : s.ChainLength[b];
-    const int length = lengthA + lengthB + 1;
-    s.Mate[endA] = endB;
-    s.Mate[endB] = endA;
-    s.ChainLength[endA] = length;
-    s.ChainLength[endB] = length;
     return true;
 }
 
@@ -343,47 +304,9 @@ bool Deductions::CheckConnected(const SolverState& s) {
     if (s.NumOn == 0)
         return true;
     _work += b.NumSides() / 16;
-    if (++_stamp == INT32_MAX) {
-        std::fill(_reached.begin(), _reached.end(), 0);
-        _stamp = 1;
-    }
     // Flood the corners through open and drawn sides from one drawn side.
-    const int start = b.SideCorners(s.AnyOnSide)[0];
-    int touched = 0;
-    _stack.clear();
-    _stack.push_back(start);
-    _reached[start] = _stamp;
-    while (!_stack.empty()) {
-        const int corner = _stack.back();
-        _stack.pop_back();
-        if (s.CornerOn[corner] > 0)
-            ++touched;
-        for (int side : b.CornerSides(corner)) {
-            if (side < 0)
-                break;
-            if (s.Sides[side] == SIDE_OFF)
-                continue;
-            const auto& ends = b.SideCorners(side);
-            const int next = ends[0] == corner ? ends[1] : ends[0];
-            if (_reached[next] != _stamp) {
-                _reached[next] = _stamp;
-                _stack.push_back(next);
-            }
-        }
-    }
-    if (touched != s.NumTouchedCorners)
+    if (!LinesStayConnected(b, s, b.SideCorners(s.AnyOnSide)[0], s.NumTouchedCorners, _flood))
         return Fail();
-    for (int cell : b.ClueCells()) {
-        if (s.CellOn[cell] >= b.Clue(cell))
-            continue;
-        bool reached = false;
-        for (int side : b.CellSides(cell)) {
-            if (s.Sides[side] == SIDE_UNKNOWN && _reached[b.SideCorners(side)[0]] == _stamp)
-                reached = true;
-        }
-        if (!reached)
-            return Fail();
-    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/solver/DrawingState.h"
 #include "puzzle/solver/SolverBoard.h"
 #include "puzzle/solver/SolverState.h"
 
@@ -79,9 +80,7 @@ class Deductions {
     std::vector<uint8_t> _cornerQueued;
     std::vector<uint8_t> _cellQueued;
     SolverState _trial;
-    std::vector<int> _reached; // per corner: the check's stamp when the flood reached it
-    int _stamp = 0;
-    std::vector<int> _stack;
+    ConnectionFlood _flood;
     std::vector<int> _colourPending; // sides whose two tiles a join put in one colour class
     std::vector<int> _borderSides;
     int64_t _work = 0;

@@ -28,9 +28,9 @@ RuleFamily GradeFamilies(Grade grade) {
     case Grade::Easy:
         return RuleFamily::NoCutOff;
     case Grade::Normal:
-        return RuleFamily::NumberPairs;
+        return RuleFamily::CornerLines;
     case Grade::Tricky:
-        return RuleFamily::Reach;
+        return RuleFamily::NumberPairs;
     case Grade::Hard:
         return RuleFamily::Trial;
     case Grade::Expert:
@@ -67,6 +67,66 @@ std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level) {
         }
     }
     return RuleFamily::Search;
+}
+
+RuleFamily ReasoningProfile::Hardest() const {
+    if (!Finished)
+        return RuleFamily::Search;
+    int hardest = 0;
+    for (int f = 0; f < NumRuleFamilies; ++f)
+        hardest = Uses[f] > 0 ? f : hardest;
+    return static_cast<RuleFamily>(hardest);
+}
+
+ReasoningProfile ProfileReasoning(const GameGridData& level) {
+    ReasoningProfile profile;
+    const SolverBoard board(level);
+    Reasoner reasoner(board);
+    ReasonState state;
+    if (!reasoner.Load(state, {})) {
+        profile.Contradiction = true;
+        return profile;
+    }
+    const int before = state.NumUnknown;
+    if (!reasoner.Propagate(state, RuleFamily::Counting)) {
+        profile.Contradiction = !reasoner.OutOfWork();
+        return profile;
+    }
+    profile.Uses[0] = 1;
+    profile.Sides[0] = before - state.NumUnknown;
+    while (state.NumUnknown > 0) {
+        bool progressed = false;
+        for (int f = 1; f < static_cast<int>(RuleFamily::Search) && !progressed; ++f) {
+            const auto steps = reasoner.StepsOf(state, static_cast<RuleFamily>(f), SIDE_UNKNOWN, false);
+            if (steps.empty())
+                continue;
+            ++profile.Uses[f];
+            for (const ReasonStep& step : steps) {
+                if (state.Sides[step.Side] != SIDE_UNKNOWN)
+                    continue;
+                ++profile.Sides[f];
+                if (!reasoner.Set(state, step.Side, step.Value)) {
+                    profile.Contradiction = true;
+                    return profile;
+                }
+            }
+            progressed = true;
+        }
+        if (!progressed)
+            return profile;
+        const int unknown = state.NumUnknown;
+        if (!reasoner.Propagate(state, RuleFamily::Counting)) {
+            profile.Contradiction = !reasoner.OutOfWork();
+            return profile;
+        }
+        profile.Sides[0] += unknown - state.NumUnknown;
+    }
+    std::vector<uint8_t> drawn(state.Sides.size());
+    for (size_t i = 0; i < drawn.size(); ++i)
+        drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
+    profile.Finished = board.IsSolution(drawn);
+    profile.Contradiction = !profile.Finished;
+    return profile;
 }
 
 bool ReasonedSolution(const GameGridData& level, std::vector<int>& solution) {

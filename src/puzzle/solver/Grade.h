@@ -10,10 +10,10 @@
 #include "puzzle/solver/RuleFamily.h"
 
 enum class Grade {
-    Easy = 0,   // counting, no early loop, a number at its free corners, no cut-off
-    Normal = 1, // plus the lines at a number's corners and pairs of numbers
-    Tricky = 2, // plus even crossings, inside and outside, linked sides and reach
-    Hard = 3,   // plus one step of trial
+    Easy = 0,   // counting, no early loop, a 2 or a 3 at its free corners, no cut-off
+    Normal = 1, // plus the lines at a number's corners (a 1 in a corner among them)
+    Tricky = 2, // plus pairs of sides at a corner and pairs of numbers
+    Hard = 3,   // plus even crossings, inside and outside, linked sides, reach, one step of trial
     Expert = 4, // needs deeper search
 };
 
@@ -32,6 +32,18 @@ Grade GradeOfFamily(RuleFamily family);
 // none up to Trial does (the level may then have several solutions or none); nothing when the
 // reasoning finds it has no solution.
 std::optional<RuleFamily> HardestFamilyNeeded(const GameGridData& level);
+
+// How a player reasoning weakest rule first gets through a level: each time the weaker families
+// stall, the next family that decides anything is used once (all it decides in that look).
+struct ReasoningProfile {
+    int Uses[NumRuleFamilies] = {};  // looks at which the family decided something
+    int Sides[NumRuleFamilies] = {}; // sides it decided in them
+    bool Finished = false;           // every side decided without search
+    bool Contradiction = false;      // the level has no solution
+    // The strongest family used; Search when reasoning did not finish.
+    RuleFamily Hardest() const;
+};
+ReasoningProfile ProfileReasoning(const GameGridData& level);
 
 // The drawing that reasoning up to one step of trial finishes the level with, as ascending side
 // indices; false when it does not finish it (search would be needed) or the level has no solution.

@@ -7,7 +7,6 @@
 Reasoner::Reasoner(const SolverBoard& board) : _board(board) {
     for (auto& queued : _queued)
         queued.assign(board.NumCorners() + board.NumCells(), 0);
-    _reached.assign(board.NumCorners(), 0);
     for (int cell : board.ClueCells())
         _positiveClues += board.Clue(cell) > 0 ? 1 : 0;
 }
@@ -23,24 +22,8 @@ void Reasoner::ClearQueues() {
 bool Reasoner::Load(ReasonState& s, const std::vector<uint8_t>& known) {
     const SolverBoard& b = _board;
     ClearQueues();
-    s.Sides.assign(b.NumSides(), SIDE_UNKNOWN);
-    s.CornerOn.assign(b.NumCorners(), 0);
-    s.CornerUnknown.assign(b.NumCorners(), 0);
-    s.CellOn.assign(b.NumCells(), 0);
-    s.CellUnknown.assign(b.NumCells(), 4);
-    s.Mate.assign(b.NumCorners(), -1);
-    s.ChainLength.assign(b.NumCorners(), 0);
-    s.NumOn = 0;
-    s.NumUnknown = b.NumSides();
-    s.ClosedLoops = 0;
-    s.ClosedSides = 0;
+    ResetDrawing(b, s);
     s.Changed = true;
-    for (int corner = 0; corner < b.NumCorners(); ++corner) {
-        for (int side : b.CornerSides(corner)) {
-            if (side >= 0)
-                ++s.CornerUnknown[corner];
-        }
-    }
     if (!b.IsFeasible())
         return false;
     for (int cell : b.ClueCells()) {
@@ -141,28 +124,9 @@ bool Reasoner::Set(ReasonState& s, int side, SideState value) {
         }
         return true;
     }
-    const int degA = s.CornerOn[a];
-    const int degB = s.CornerOn[b];
-    if (degA >= 2 || degB >= 2 || s.ClosedLoops >= _board.NumPaths())
-        return false;
-    ++s.CornerOn[a];
-    ++s.CornerOn[b];
-    ++s.NumOn;
-    if ((s.CornerOn[a] == 1 && s.CornerUnknown[a] == 0) || (s.CornerOn[b] == 1 && s.CornerUnknown[b] == 0))
-        return false;
-    if (degA == 1 && degB == 1 && s.Mate[a] == b) {
-        ++s.ClosedLoops;
-        s.ClosedSides += s.ChainLength[a] + 1;
-        return !(s.ClosedLoops == _board.NumPaths() && s.ClosedSides != s.NumOn);
-    }
-    const int endA = degA == 0 ? a : s.Mate[a];
-    const int endB = degB == 0 ? b : s.Mate[b];
-    const int length = (degA == 0 ? 0 : s.ChainLength[a]) + (degB == 0 ? 0 : s.ChainLength[b]) + 1;
-    s.Mate[endA] = endB;
-    s.Mate[endB] = endA;
-    s.ChainLength[endA] = length;
-    s.ChainLength[endB] = length;
-    return true;
+    // A line end with no open side left is a dead end.
+    return ExtendChains(_board, s, a, b) && !(s.CornerOn[a] == 1 && s.CornerUnknown[a] == 0) &&
+           !(s.CornerOn[b] == 1 && s.CornerUnknown[b] == 0);
 }
 
 bool Reasoner::Apply(ReasonState& s, const Found& found) {
@@ -259,6 +223,8 @@ bool Reasoner::Propagate(ReasonState& s, RuleFamily upTo) {
         bool ok = true;
         if (upTo >= RuleFamily::NoEarlyLoop)
             ok = EarlyLoops(s, steps, false);
+        if (ok && steps.empty() && upTo >= RuleFamily::CornerPairs)
+            ok = Angles(s, steps, false);
         if (ok && steps.empty() && upTo >= RuleFamily::EvenCrossings)
             ok = Crossings(s, steps, false);
         if (ok && steps.empty() && upTo >= RuleFamily::NoCutOff)
@@ -296,10 +262,6 @@ bool Reasoner::Consistent(const ReasonState& s) {
     if (b.NumPaths() != 1 || s.NumOn == 0)
         return true;
     _work += b.NumSides() / 16 + 1;
-    if (++_stamp == INT32_MAX) {
-        std::fill(_reached.begin(), _reached.end(), 0);
-        _stamp = 1;
-    }
     int start = -1;
     int touched = 0;
     for (int corner = 0; corner < b.NumCorners(); ++corner) {
@@ -308,41 +270,7 @@ bool Reasoner::Consistent(const ReasonState& s) {
             start = corner;
         }
     }
-    int reachedTouched = 0;
-    _stack.assign(1, start);
-    _reached[start] = _stamp;
-    while (!_stack.empty()) {
-        const int corner = _stack.back();
-        _stack.pop_back();
-        if (s.CornerOn[corner] > 0)
-            ++reachedTouched;
-        for (int side : b.CornerSides(corner)) {
-            if (side < 0)
-                break;
-            if (s.Sides[side] == SIDE_OFF)
-                continue;
-            const auto& ends = b.SideCorners(side);
-            const int next = ends[0] == corner ? ends[1] : ends[0];
-            if (_reached[next] != _stamp) {
-                _reached[next] = _stamp;
-                _stack.push_back(next);
-            }
-        }
-    }
-    if (reachedTouched != touched)
-        return false;
-    for (int cell : b.ClueCells()) {
-        if (s.CellOn[cell] >= b.Clue(cell))
-            continue;
-        bool reached = false;
-        for (int side : b.CellSides(cell)) {
-            if (s.Sides[side] == SIDE_UNKNOWN && _reached[b.SideCorners(side)[0]] == _stamp)
-                reached = true;
-        }
-        if (!reached)
-            return false;
-    }
-    return true;
+    return LinesStayConnected(b, s, start, touched, _flood);
 }
 
 std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily family, SideState wanted,
@@ -422,11 +350,21 @@ std::vector<ReasonStep> Reasoner::StepsOf(const ReasonState& s, RuleFamily famil
     case RuleFamily::EvenCrossings:
         ok = Crossings(s, steps, false);
         break;
+    // These looks stop at their first deduction whatever its value, so a wanted value needs them
+    // whole.
     case RuleFamily::LinkedSides:
-        ok = Links(s, steps, firstOnly);
+        ok = Links(s, steps, firstOnly && wanted == SIDE_UNKNOWN);
+        break;
+    case RuleFamily::CornerPairs:
+        ok = Angles(s, steps, firstOnly && wanted == SIDE_UNKNOWN);
         break;
     case RuleFamily::InsideOutside:
         ok = Colours(s, steps, false);
+        if (wanted != SIDE_UNKNOWN) {
+            steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                       [&](const ReasonStep& step) { return step.Value != wanted; }),
+                        steps.end());
+        }
         for (ReasonStep& step : steps) {
             const auto& cells = b.SideCells(step.Side);
             step.Tiles =

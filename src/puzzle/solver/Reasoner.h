@@ -7,23 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "puzzle/solver/DrawingState.h"
 #include "puzzle/solver/RuleFamily.h"
 #include "puzzle/solver/SolverBoard.h"
 
 // A partial drawing with the counts the rules read, kept in step by Reasoner::Set.
-struct ReasonState {
-    std::vector<uint8_t> Sides; // SideState per side
-    std::vector<uint8_t> CornerOn;
-    std::vector<uint8_t> CornerUnknown;
-    std::vector<uint8_t> CellOn;
-    std::vector<uint8_t> CellUnknown;
-    // For a corner at one end of a drawn chain: the other end and the chain's length in sides.
-    std::vector<int> Mate;
-    std::vector<int> ChainLength;
-    int NumOn = 0;
-    int NumUnknown = 0;
-    int ClosedLoops = 0;
-    int ClosedSides = 0;
+struct ReasonState : DrawingState {
     bool Changed = false; // a side was decided since the board-wide rules last looked
 };
 
@@ -40,6 +29,9 @@ struct ReasonStep {
 
 class Reasoner {
   public:
+    // The most sides (the joining one included) that counting may decide after two line ends are
+    // joined for NoCutOff to see the cut-off.
+    static constexpr int ShortCutOffSides = 4;
     // Units of work after which Propagate gives up (reported by OutOfWork). Deterministic.
     static constexpr int64_t DefaultWorkLimit = 20'000'000;
 
@@ -105,6 +97,7 @@ class Reasoner {
     bool Crossings(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly) const;
     bool Colours(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
     bool Links(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
+    bool Angles(const ReasonState& s, std::vector<ReasonStep>& steps, bool firstOnly);
     int FindLink(int side, int& parity);
     // Each refuted supposition is applied to s at once (with the inner families), so later trials
     // build on it; firstOnly stops at the first one of the wanted value.
@@ -129,12 +122,14 @@ class Reasoner {
     std::vector<uint8_t> _queued[NumQueues];
     std::vector<int> _parent;
     std::vector<uint8_t> _parity;
-    std::vector<int> _reached;
     std::vector<int> _linkParent;
     std::vector<uint8_t> _linkParity;
     std::vector<int> _linkSource; // the place (corner, or NumCorners + tile) that first tied a side
-    std::vector<int> _stack;
-    int _stamp = 0;
+    ConnectionFlood _flood;
+    std::vector<uint8_t> _angle;      // per tile and corner: the line counts (0, 1, 2) its two sides may have
+    std::vector<uint8_t> _angleSides; // the sides as the corner-pair look has them
+    std::vector<uint8_t> _angleCellDirty;
+    std::vector<uint8_t> _angleCornerDirty;
     int _positiveClues = 0;
     mutable int64_t _work = 0; // the const rules count their work too
     int64_t _workLimit = DefaultWorkLimit;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int MaxPasses = 8;
 
+// Lines among up to four sides, by their bits.
+constexpr int Bits4[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 } // namespace
 
 int Reasoner::FindLink(int side, int& parity) {
@@ -79,7 +82,7 @@ bool Reasoner::Links(const ReasonState& s, std::vector<ReasonStep>& steps, bool 
             bool differ[4][4] = {};
             bool any = false;
             for (unsigned a = 0; a < (1u << numOpen); ++a) {
-                const int count = on + __builtin_popcount(a);
+                const int count = on + Bits4[a];
                 if (corner ? (count != 0 && count != 2) : count != b.Clue(cell))
                     continue;
                 bool fits = true;

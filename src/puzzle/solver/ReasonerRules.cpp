@@ -9,8 +9,12 @@ namespace {
 // The two side slots (Up, Down, Left, Right) of a tile that meet at each of its corners (TL, TR, BL, BR).
 constexpr int CornerSlots[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+// Counted by hand: without a popcount instruction the builtin is a library call, and the pair rule
+// counts in its innermost loop.
 int Bits(unsigned mask) {
-    return __builtin_popcount(mask);
+    mask = mask - ((mask >> 1) & 0x55555555u);
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
 // Whether a corner can still end with none or two lines, with degree lines and open more sides.
@@ -62,6 +66,10 @@ bool Reasoner::CountCell(const ReasonState& s, int cell, Found& out) const {
 
 bool Reasoner::NumberWithCorners(const ReasonState& s, int cell, bool allCorners, Found& out) const {
     const SolverBoard& b = _board;
+    // A 1 whose corner no line can pass loses both sides there: players learn that with the lines
+    // around a number's corners, not with the first look at a number (it grades a level above easy).
+    if (!allCorners && b.Clue(cell) < 2)
+        return true;
     const auto& sides = b.CellSides(cell);
     const auto& corners = b.CellCorners(cell);
     const int clue = b.Clue(cell);
@@ -489,7 +497,11 @@ bool Reasoner::Trials(ReasonState& s, RuleFamily family, std::vector<ReasonStep>
                 continue;
             _work += copyCost;
             ReasonState trial = s;
-            const bool consistent = Set(trial, side, guess) && Propagate(trial, inner) && Consistent(trial);
+            bool consistent = Set(trial, side, guess) && Propagate(trial, inner) && Consistent(trial);
+            // A cut-off a player sees: the joined ends lead to it within a few counted sides. A
+            // longer chain is left to the stronger families.
+            if (!consistent && cutOff && s.NumUnknown - trial.NumUnknown > ShortCutOffSides)
+                consistent = true;
             ClearQueues();
             if (OutOfWork())
                 return false;

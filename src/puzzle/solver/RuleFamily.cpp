@@ -4,8 +4,9 @@
 namespace {
 
 constexpr const char* Keys[NumRuleFamilies] = {
-    "counting",       "no_early_loop",  "number_corners", "no_cut_off", "corner_lines", "number_pairs",
-    "even_crossings", "inside_outside", "linked_sides",   "reach",      "trial",        "search",
+    "counting",     "no_early_loop", "number_corners", "no_cut_off",     "corner_lines",
+    "corner_pairs", "number_pairs",  "even_crossings", "inside_outside", "linked_sides",
+    "reach",        "trial",         "search",
 };
 
 } // namespace

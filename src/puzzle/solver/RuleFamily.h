@@ -14,33 +14,38 @@ enum class RuleFamily : uint8_t {
     Counting = 0,
     // A side that would close a loop while lines remain outside it stays empty.
     NoEarlyLoop = 1,
-    // One number with the corners that no line reaches yet: such a corner takes both of the number's
-    // sides there or neither (3s and 1s in the board's corners, a number beside crossed sides).
+    // A 2, 3 or 4 with the corners that no line reaches yet: such a corner takes both of the number's
+    // sides there or neither (a 3 in the board's corner, a 3 beside crossed sides).
     NumberCorners = 2,
-    // Joining two line ends would cut a number or other lines off from the rest.
+    // Joining two line ends would, within a few counted sides, cut a number or other lines off from
+    // the rest.
     NoCutOff = 3,
     // One number with all its corners, lines arriving included: its own sides and the sides just
     // outside its corners (a line entering a 1's or a 3's corner, a 2 in a corner of the board).
     CornerLines = 4,
+    // Two sides that meet at a corner take at most one line, at least one or exactly one; what
+    // numbers and corners say of such pairs, passed on from corner to tile and tile to corner (a
+    // 3 diagonally beside another 3, or at the end of a diagonal of 2s).
+    CornerPairs = 5,
     // Two numbers side by side or corner to corner, reasoned about together (two 3s, a 3 by a 0...).
-    NumberPairs = 5,
+    NumberPairs = 6,
     // Every row and column of the board is crossed by the loop an even number of times.
-    EvenCrossings = 6,
+    EvenCrossings = 7,
     // Tiles are inside or outside the loop: a line parts two tiles, an empty side joins them.
-    InsideOutside = 7,
+    InsideOutside = 8,
     // Corners and numbers tie open sides in pairs, both or exactly one; followed across the board,
     // the ties decide sides.
-    LinkedSides = 8,
+    LinkedSides = 9,
     // The loop must stay one: a side whose other choice, after counting, would cut lines or a number
     // off from the rest.
-    Reach = 9,
+    Reach = 10,
     // Suppose a side one way; the rules above run into a contradiction, so it is the other way.
-    Trial = 10,
+    Trial = 11,
     // Nothing short of a longer search decides any side.
-    Search = 11,
+    Search = 12,
 };
 
-inline constexpr int NumRuleFamilies = 12;
+inline constexpr int NumRuleFamilies = 13;
 
 // Lower-case key of a family ("counting", "no_early_loop", ...): the translation keys and the
 // tools' output use it.
