@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "puzzle/solver/Deductions.h"
+#include "puzzle/solver/GradeRun.h"
 #include "puzzle/solver/Solver.h"
-#include "puzzle/solver/SolverBoard.h"
 
 namespace {
 
@@ -13,62 +12,12 @@ namespace {
 // enough that a failed batch costs few more.
 constexpr size_t MaxBatch = 32;
 
-constexpr unsigned FamiliesOf[] = {DEDUCE_LOCAL, DEDUCE_LOCAL | DEDUCE_LOOP,
-                                   DEDUCE_LOCAL | DEDUCE_LOOP | DEDUCE_TRIAL};
-
-bool Finished(const SolverBoard& board, const SolverState& state) {
-    if (state.NumUnknown != 0)
-        return false;
-    std::vector<uint8_t> drawn(state.Sides.size());
-    for (size_t i = 0; i < drawn.size(); ++i)
-        drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
-    return board.IsSolution(drawn);
-}
-
 int CountShown(const GameGridData& level) {
     int shown = 0;
     for (const GameGridDataCell& cell : level.Cells)
         shown += cell.NumberIsVisible ? 1 : 0;
     return shown;
 }
-
-// Reasoning with ever stronger grades on one state, keeping what the weaker ones found.
-class GradeRun {
-  public:
-    explicit GradeRun(const GameGridData& level) : _board(level), _rules(_board) {
-        _rules.SetWorkLimit(Solver::DefaultWorkLimit);
-        _ok = _board.IsFeasible() && _rules.Start(_state, DEDUCE_LOCAL);
-    }
-
-    // The weakest grade up to upTo (at most Hard) whose reasoning finishes the level; nothing when
-    // none does, and then the reasoning may go on with a stronger grade.
-    std::optional<Difficulty> Reason(Difficulty upTo) {
-        for (int g = _next; _ok && g <= static_cast<int>(upTo) && g <= static_cast<int>(Difficulty::Hard);
-             ++g) {
-            _next = g + 1;
-            if (!_rules.Propagate(_state, FamiliesOf[g])) {
-                _ok = false;
-                break;
-            }
-            if (_state.NumUnknown == 0) {
-                _ok = false;
-                if (Finished(_board, _state))
-                    return static_cast<Difficulty>(g);
-            }
-        }
-        return std::nullopt;
-    }
-
-    // False once the level is known to have no solution or reasoning has finished it.
-    bool Open() const { return _ok; }
-
-  private:
-    SolverBoard _board;
-    Deductions _rules;
-    SolverState _state;
-    int _next = 0;
-    bool _ok = false;
-};
 
 // GradeUpTo(level, Expert) for a level that has likely lost its uniqueness: one the loop rules do
 // not finish is counted before the costlier trials run.
