@@ -16,7 +16,8 @@ GradeRun::GradeRun(const GameGridData& level) : _board(level), _rules(_board) {
 }
 
 std::optional<Difficulty> GradeRun::Reason(Difficulty upTo) {
-    for (int g = _next; _open && g <= static_cast<int>(upTo) && g <= static_cast<int>(Difficulty::Hard); ++g) {
+    for (int g = _next; _open && g <= static_cast<int>(upTo) && g <= static_cast<int>(Difficulty::Hard);
+         ++g) {
         _next = g + 1;
         if (!_rules.Propagate(_state, FamiliesOf[g])) {
             _open = false;
