@@ -4,11 +4,10 @@
 #include <cmath>
 
 bool HouseAdvert::Begin(const std::string& placementId, std::function<void(AdvertShowResult)> onEnd) {
-    if (_showing) {
+    if (IsShowing()) {
         return false;
     }
-    _showing = true;
-    _elapsed = 0;
+    _shown.Start();
     _placement = placementId;
     _onEnd = std::move(onEnd);
     if (OnBegin) {
@@ -18,11 +17,7 @@ bool HouseAdvert::Begin(const std::string& placementId, std::function<void(Adver
 }
 
 void HouseAdvert::Update(float deltaTime) {
-    if (!_showing) {
-        return;
-    }
-    _elapsed += deltaTime;
-    if (_elapsed >= Duration) {
+    if (_shown.Advance(deltaTime).Ended) {
         End(AdvertShowResult::Finished);
     }
 }
@@ -36,11 +31,11 @@ bool HouseAdvert::Skip() {
 }
 
 int HouseAdvert::SecondsLeft() const {
-    return _showing ? static_cast<int>(std::ceil(Duration - _elapsed)) : 0;
+    return IsShowing() ? static_cast<int>(std::ceil(Duration - _shown.Elapsed())) : 0;
 }
 
 void HouseAdvert::End(AdvertShowResult result) {
-    _showing = false;
+    _shown.Stop();
     // The handler may start the next advert.
     std::function<void(AdvertShowResult)> onEnd = std::move(_onEnd);
     _onEnd = nullptr;

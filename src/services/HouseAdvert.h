@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Transition.h"
 #include "services/IAdvertisingService.h"
 
 class HouseAdvert {
@@ -23,18 +24,17 @@ class HouseAdvert {
     // The player's skip; false (nothing happens) while skipping is not yet allowed.
     bool Skip();
 
-    bool IsShowing() const { return _showing; }
-    bool CanSkip() const { return _showing && _elapsed >= SkipDelay; }
+    bool IsShowing() const { return _shown.IsRunning(); }
+    bool CanSkip() const { return IsShowing() && _shown.Elapsed() >= SkipDelay; }
     const std::string& Placement() const { return _placement; }
-    float Elapsed() const { return _elapsed; }
+    float Elapsed() const { return _shown.Elapsed(); }
     // Whole seconds left, rounded up (for the countdown).
     int SecondsLeft() const;
 
   private:
     void End(AdvertShowResult result);
 
-    bool _showing = false;
-    float _elapsed = 0;
+    engine::Transition _shown{0, Duration};
     std::string _placement;
     std::function<void(AdvertShowResult)> _onEnd;
 };
