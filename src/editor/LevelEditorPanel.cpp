@@ -475,7 +475,10 @@ void LevelEditorPanel::UpdateBrowser() {
         _lastFolder = browser.CurrentFolder();
         _browserPage = 0;
     }
-    const auto entries = browser.List();
+    ShowBrowserPage(browser.List());
+}
+
+void LevelEditorPanel::ShowBrowserPage(const std::vector<LevelFileBrowser::Entry>& entries) {
     const int pages = std::max(1, static_cast<int>((entries.size() + BrowserRows - 1) / BrowserRows));
     _browserPage = std::clamp(_browserPage, 0, pages - 1);
     SetText(_browserPageText,

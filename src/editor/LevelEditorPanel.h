@@ -4,6 +4,7 @@
 // open, the file browser with its name field.
 #pragma once
 
+#include "editor/LevelFileBrowser.h"
 #include "engine/scene/Cloneable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -72,6 +73,8 @@ class LevelEditorPanel : public engine::Cloneable<LevelEditorPanel> {
     class Builder;
     void UpdateColors();
     void UpdateBrowser();
+    // The open folder's entries on the current page, and the page count.
+    void ShowBrowserPage(const std::vector<LevelFileBrowser::Entry>& entries);
 
     int _browserPage = 0;
     std::string _lastFolder;

@@ -48,8 +48,6 @@ UI_BottomBar* UI_BottomBar::Build(engine::GameObject* parent) {
     bar->AddSharedButtons({slots[0], BUTTON_BACK}, {slots[1], BUTTON_SETTINGS}, {slots[2], BUTTON_RESET},
                           {slots[4], BUTTON_HINT}, tint);
     auto video = bar->AddButton(slots[3], BUTTON_VIDEO, "Video", "video", tint, [bar] { bar->OnVideo(); });
-    bar->VideoButtonImage = video.image();
-    bar->VideoButton = video.button();
     bar->RewardVideoTransform = video.rect();
 
     // The game-service buttons share the gameplay slots on the main menu.
@@ -91,8 +89,8 @@ void UI_BottomBar::OnGameServiceStatusChange() {
 
 void UI_BottomBar::OnVideo() {
     zoSoundManager::Instance()->Play(SND_MENU_CLICK);
-    if (VideoButton != nullptr) {
-        VideoButton->interactable = false;
+    if (engine::Button* video = VideoButton()) {
+        video->interactable = false;
     }
     SetAlpha(ButtonContainers[VideoSlot], 0.25f);
     if (UI_BarServices::Ask(Services.IsRewardVideoAvailable)) {
@@ -179,7 +177,8 @@ bool UI_BottomBar::TakesClicks(int type, zoMenuType target) const {
 void UI_BottomBar::OnSetShown() {
     StopBobbing();
     if (CurrentState == zoMenuType::GAMEPLAY_MENU) {
-        if (VideoButton != nullptr && VideoButton->interactable && !ReducedMotion::On() &&
+        const engine::Button* video = VideoButton();
+        if (video != nullptr && video->interactable && !ReducedMotion::On() &&
             UI_BarServices::Ask(Services.ShouldBobRewardVideoOption)) {
             _videoBobSequence = StartSequence(VideoBob());
         }

@@ -35,14 +35,14 @@ class UI_BottomBar : public UI_ButtonBarCore {
 
     // Scene references; the game-service buttons are found by their type (ImageOf, ButtonOf).
     engine::Text* gpgs_logoutText = nullptr;
-    engine::Image* VideoButtonImage = nullptr;
-    engine::Button* VideoButton = nullptr;
     engine::RectTransform* RewardVideoTransform = nullptr;
 
     UI_BottomBar() { _fadesToTheSetShown = true; }
 
     void Update() override;
 
+    engine::Image* VideoButtonImage() const { return ImageOf(BUTTON_VIDEO); }
+    engine::Button* VideoButton() const { return ButtonOf(BUTTON_VIDEO); }
     void OnVideo();
     // Sign-in changed: the next frame re-applies the current state at once.
     void OnGameServiceStatusChange();

@@ -108,16 +108,10 @@ void UI_ButtonBarCore::AddSharedButtons(Place back, Place settings, Place reset,
     _settingsType = settings.type;
     _resetType = reset.type;
     _hintType = hint.type;
-    const auto add = [&](Place at, std::string_view name, std::string_view icon,
-                         void (UI_ButtonBarCore::*action)(), engine::Image*& image, engine::Button*& button) {
-        auto made = AddButton(at.slot, at.type, name, icon, tint, [this, action] { (this->*action)(); });
-        image = made.image();
-        button = made.button();
-    };
-    add(back, "Back", "back", &UI_ButtonBarCore::OnBack, BackButtonImage, BackButton);
-    add(settings, "Settings", "settings", &UI_ButtonBarCore::OnSettings, SettingsButtonImage, SettingsButton);
-    add(reset, "Reset", "reset", &UI_ButtonBarCore::OnReset, ResetButtonImage, ResetButton);
-    add(hint, "Hint", "hint", &UI_ButtonBarCore::OnHint, HintButtonImage, HintButton);
+    AddButton(back.slot, back.type, "Back", "back", tint, [this] { OnBack(); });
+    AddButton(settings.slot, settings.type, "Settings", "settings", tint, [this] { OnSettings(); });
+    AddButton(reset.slot, reset.type, "Reset", "reset", tint, [this] { OnReset(); });
+    AddButton(hint.slot, hint.type, "Hint", "hint", tint, [this] { OnHint(); });
     NumHintsText = UI_BarLook::HintBadge(hint.slot, "NumHints", tint);
     AddCaption(hint.type, NumHintsText);
 }

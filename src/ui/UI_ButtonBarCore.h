@@ -28,15 +28,7 @@ class UI_ButtonBarCore : public UI_ButtonManager {
   public:
     // The background slots behind the buttons, in order (scene references, set as the bar is built).
     std::vector<engine::Image*> ButtonContainers;
-    // The buttons both bars have.
-    engine::Image* BackButtonImage = nullptr;
-    engine::Image* SettingsButtonImage = nullptr;
-    engine::Image* ResetButtonImage = nullptr;
-    engine::Image* HintButtonImage = nullptr;
-    engine::Button* BackButton = nullptr;
-    engine::Button* SettingsButton = nullptr;
-    engine::Button* ResetButton = nullptr;
-    engine::Button* HintButton = nullptr;
+    // The hint count on the hint button.
     engine::Text* NumHintsText = nullptr;
 
     zoMenuType CurrentState = zoMenuType::NONE;
@@ -46,9 +38,19 @@ class UI_ButtonBarCore : public UI_ButtonManager {
     void Awake() override;
 
     void TransitionMenus(zoMenuType target, float transitionTime) override;
-    // A button of the bar by its type (the bar's own enumeration), or nullptr.
+    // A button of the bar by its type (the bar's own enumeration), or nullptr: the table where
+    // the buttons are kept as they are built.
     engine::Image* ImageOf(int type) const;
     engine::Button* ButtonOf(int type) const;
+    // The buttons both bars have.
+    engine::Image* BackButtonImage() const { return ImageOf(_backType); }
+    engine::Image* SettingsButtonImage() const { return ImageOf(_settingsType); }
+    engine::Image* ResetButtonImage() const { return ImageOf(_resetType); }
+    engine::Image* HintButtonImage() const { return ImageOf(_hintType); }
+    engine::Button* BackButton() const { return ButtonOf(_backType); }
+    engine::Button* SettingsButton() const { return ButtonOf(_settingsType); }
+    engine::Button* ResetButton() const { return ButtonOf(_resetType); }
+    engine::Button* HintButton() const { return ButtonOf(_hintType); }
     bool IsTransitioning() const { return _fade.IsRunning(); }
 
     // The actions both bars have.

@@ -51,9 +51,7 @@ UI_DesktopButtonManager* UI_DesktopButtonManager::Build(engine::GameObject* over
                           {slots[3], BUTTON_HINT}, tint);
     // The exit button shares the back button's slot: one is shown on the main menu, the other
     // everywhere else.
-    auto exit = bar->AddButton(slots[0], BUTTON_EXIT, "Exit", "exit", tint, std::move(onExit));
-    bar->ExitButtonImage = exit.image();
-    bar->ExitButton = exit.button();
+    bar->AddButton(slots[0], BUTTON_EXIT, "Exit", "exit", tint, std::move(onExit));
     // The main menu leaves the play slots free for the edition's game service.
     bar->AddServiceButton(slots[2], BUTTON_SIGN_IN, "SignIn", "sign_in", tint, &UI_BarServices::SignIn);
     bar->AddServiceButton(slots[2], BUTTON_ACHIEVEMENTS, "Achievements", "achievements", tint,
@@ -73,8 +71,8 @@ void UI_DesktopButtonManager::Update() {
         if (NumHintsText != nullptr) {
             NumHintsText->SetLiteral(std::to_string(hints));
         }
-        if (HintButton != nullptr) {
-            HintButton->interactable = hints != 0;
+        if (engine::Button* hint = HintButton()) {
+            hint->interactable = hints != 0;
         }
     }
     FollowServiceState();

@@ -31,8 +31,9 @@ class UI_DesktopButtonManager : public UI_ButtonBarCore {
     float TopStripBottom = 0.88f;
 
     // Scene references; the game-service buttons are found by their type (ImageOf, ButtonOf).
-    engine::Image* ExitButtonImage = nullptr;
-    engine::Button* ExitButton = nullptr;
+
+    engine::Image* ExitButtonImage() const { return ImageOf(BUTTON_EXIT); }
+    engine::Button* ExitButton() const { return ButtonOf(BUTTON_EXIT); }
 
     void Update() override;
 

@@ -47,29 +47,34 @@ engine::GameObject* Placed(engine::GameObject* parent, std::string_view name, Ar
     return object;
 }
 
+// The heading's two texts, which cross-fade from one heading to the next.
+UI_SubHeadingManager* MakeHeading(engine::GameObject* top, UI_TopBarLayout& layout, UI_PaletteTint& ink) {
+    // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
+    // under them.
+    engine::GameObject* headings =
+        UI_Layout::IsHandheld()
+            ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.29f, 0.12f, 0.71f, 0.88f}, layout)
+            : Placed(top, "Heading", {0.3f, 0.12f, 0.66f, 0.88f}, {0.05f, 0.04f, 0.95f, 0.5f}, layout);
+    auto* heading = headings->AddComponent<UI_SubHeadingManager>();
+    for (int i = 0; i < 2; ++i) {
+        auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
+        text.Color({1, 1, 1, 0}).Fit(10, 48);
+        ink.Add(text.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
+        heading->TextComponent[static_cast<size_t>(i)] = text.text();
+    }
+    return heading;
+}
+
 } // namespace
 
 UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
-    const bool handheld = UI_Layout::IsHandheld();
     engine::GameObject* top = MakeFillObject(safeArea, "TopBar");
     UI_Layout::Apply(*top->GetComponent<engine::RectTransform>(), UI_Layout::TopBar());
     auto* layout = top->AddComponent<UI_TopBarLayout>();
     // The heading and counters stand on the palette's light background: dark palette ink keeps them
     // readable on every palette (white there was barely visible).
     auto* ink = top->AddComponent<UI_PaletteTint>();
-
-    // On the desktop the overlay's buttons and counters share the strip; upright, the heading goes
-    // under them.
-    engine::GameObject* headings =
-        handheld ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.29f, 0.12f, 0.71f, 0.88f}, *layout)
-                 : Placed(top, "Heading", {0.3f, 0.12f, 0.66f, 0.88f}, {0.05f, 0.04f, 0.95f, 0.5f}, *layout);
-    auto* heading = headings->AddComponent<UI_SubHeadingManager>();
-    for (int i = 0; i < 2; ++i) {
-        auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
-        text.Color({1, 1, 1, 0}).Fit(10, 48);
-        ink->Add(text.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
-        heading->TextComponent[static_cast<size_t>(i)] = text.text();
-    }
+    UI_SubHeadingManager* heading = MakeHeading(top, *layout, *ink);
 
     auto* score = top->AddComponent<UI_ScoreDisplayer>();
     engine::GameObject* mobile = MakeFillObject(top, "MobileCounters");

@@ -234,6 +234,7 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndKillsHandles) {
     Destroy(parent);
     Destroy(parent);
     EXPECT_EQ(childHandle.Get(), child) << "still there within the frame";
+    EXPECT_TRUE(childHandle != nullptr);
     EXPECT_TRUE(recorder->IsBeingDestroyed());
     EXPECT_TRUE(g_events.empty());
 
@@ -242,6 +243,8 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndKillsHandles) {
     EXPECT_EQ(parentHandle.Get(), nullptr);
     EXPECT_EQ(childHandle.Get(), nullptr);
     EXPECT_EQ(recorderHandle.Get(), nullptr);
+    EXPECT_TRUE(childHandle == nullptr) << "a dead handle equals nullptr, though it is not empty";
+    EXPECT_FALSE(childHandle.IsEmpty());
     EXPECT_EQ(scene.rootCount(), 0);
 
     GameObject* reused = scene.CreateObject("new");

@@ -43,11 +43,11 @@ TEST_F(DesktopBarTest, EachMenuShowsItsButtonsAndOnlyTheyTakeClicks) {
         SCOPED_TRACE(row.menu);
         row.go();
         StepSeconds(0.6f);
-        const std::pair<engine::Image*, bool> buttons[] = {{Bar().BackButtonImage, row.back},
-                                                           {Bar().SettingsButtonImage, row.settings},
-                                                           {Bar().ResetButtonImage, row.reset},
-                                                           {Bar().HintButtonImage, row.hint},
-                                                           {Bar().ExitButtonImage, row.exit}};
+        const std::pair<engine::Image*, bool> buttons[] = {{Bar().BackButtonImage(), row.back},
+                                                           {Bar().SettingsButtonImage(), row.settings},
+                                                           {Bar().ResetButtonImage(), row.reset},
+                                                           {Bar().HintButtonImage(), row.hint},
+                                                           {Bar().ExitButtonImage(), row.exit}};
         for (const auto& [image, shown] : buttons) {
             SCOPED_TRACE(image->gameObject()->name);
             EXPECT_FLOAT_EQ(image->color.a, shown ? 1.0f : 0.0f);
@@ -65,15 +65,15 @@ TEST_F(DesktopBarTest, LeavingButtonsFadeOutInTheFirstHalfAndArrivingOnesInTheSe
     Messenger().OnPlaySelected();
     // p = frames / 30 of the half-second fade.
     StepSeconds(6 * kFrame);
-    EXPECT_NEAR(Bar().ExitButtonImage->color.a, 1 - 2 * 0.2f, 1e-4f);
-    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0);
-    EXPECT_FLOAT_EQ(Bar().SettingsButtonImage->color.a, 1);
-    EXPECT_TRUE(Bar().ExitButton->interactable) << "the exit button works until halfway";
+    EXPECT_NEAR(Bar().ExitButtonImage()->color.a, 1 - 2 * 0.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage()->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().SettingsButtonImage()->color.a, 1);
+    EXPECT_TRUE(Bar().ExitButton()->interactable) << "the exit button works until halfway";
     StepSeconds(18 * kFrame);
-    EXPECT_FLOAT_EQ(Bar().ExitButtonImage->color.a, 0);
-    EXPECT_NEAR(Bar().BackButtonImage->color.a, 2 * (0.8f - 0.5f), 1e-4f);
-    EXPECT_FALSE(Bar().ExitButton->interactable);
-    EXPECT_TRUE(Bar().BackButton->interactable);
+    EXPECT_FLOAT_EQ(Bar().ExitButtonImage()->color.a, 0);
+    EXPECT_NEAR(Bar().BackButtonImage()->color.a, 2 * (0.8f - 0.5f), 1e-4f);
+    EXPECT_FALSE(Bar().ExitButton()->interactable);
+    EXPECT_TRUE(Bar().BackButton()->interactable);
 }
 
 TEST_F(DesktopBarTest, HintAndResetWorkFromTheBar) {
@@ -81,7 +81,7 @@ TEST_F(DesktopBarTest, HintAndResetWorkFromTheBar) {
     ASSERT_EQ(HintedSides(), 0);
     EXPECT_EQ(Bar().NumHintsText->text, "25");
 
-    Click(Bar().HintButton);
+    Click(Bar().HintButton());
     EXPECT_EQ(HintedSides(), 1) << "a hint reveals one correct side";
     EXPECT_EQ(game->gameData->GetNumHints(), 24);
     EXPECT_EQ(Played(SND_USE_HINT), 1);
@@ -89,7 +89,7 @@ TEST_F(DesktopBarTest, HintAndResetWorkFromTheBar) {
     EXPECT_EQ(Bar().NumHintsText->text, "24");
 
     game->gameplay->GetGameGrid()->GetSides().front()->IsFilled = true;
-    Click(Bar().ResetButton);
+    Click(Bar().ResetButton());
     EXPECT_EQ(DrawnSides(), 0) << "reset clears the board";
     EXPECT_EQ(HintedSides(), 1) << "a paid hint stays revealed";
 
@@ -97,9 +97,9 @@ TEST_F(DesktopBarTest, HintAndResetWorkFromTheBar) {
     Progress().NumHints = 0;
     Step();
     EXPECT_EQ(Bar().NumHintsText->text, "0");
-    EXPECT_FALSE(Bar().HintButton->interactable);
+    EXPECT_FALSE(Bar().HintButton()->interactable);
     zoSoundManager::ClearRecordedRequests();
-    Click(Bar().HintButton);
+    Click(Bar().HintButton());
     EXPECT_EQ(HintedSides(), 1);
     EXPECT_EQ(game->gameData->GetNumHints(), 0);
     EXPECT_EQ(Played(SND_USE_HINT) + Played(SND_MENU_CLICK), 0);
@@ -119,7 +119,7 @@ TEST_F(DesktopBarTest, KeysAndControllerButtonsPressTheBarsButtonsAndItsGlyphsSh
         const engine::GameObject* glyph = button->gameObject()->FindChild("PadGlyph");
         return glyph != nullptr && glyph->activeInHierarchy();
     };
-    EXPECT_FALSE(glyphShown(Bar().HintButton)) << "no controller used yet";
+    EXPECT_FALSE(glyphShown(Bar().HintButton())) << "no controller used yet";
 
     tapKey(engine::KeyCode::H);
     EXPECT_EQ(HintedSides(), 1);
@@ -127,14 +127,14 @@ TEST_F(DesktopBarTest, KeysAndControllerButtonsPressTheBarsButtonsAndItsGlyphsSh
     EXPECT_EQ(HintedSides(), 2);
     EXPECT_EQ(game->gameData->GetNumHints(), 23);
     for (const engine::Button* button :
-         {Bar().BackButton, Bar().SettingsButton, Bar().ResetButton, Bar().HintButton}) {
+         {Bar().BackButton(), Bar().SettingsButton(), Bar().ResetButton(), Bar().HintButton()}) {
         EXPECT_TRUE(glyphShown(button)) << button->gameObject()->name;
     }
 
     game->gameplay->GetGameGrid()->GetSides().front()->IsFilled = true;
     tapKey(engine::KeyCode::R);
     EXPECT_EQ(DrawnSides(), 0);
-    EXPECT_FALSE(glyphShown(Bar().HintButton)) << "the keyboard took over";
+    EXPECT_FALSE(glyphShown(Bar().HintButton())) << "the keyboard took over";
     game->gameplay->GetGameGrid()->GetSides().front()->IsFilled = true;
     tapPad(engine::PadButton::Back);
     EXPECT_EQ(DrawnSides(), 0);
@@ -175,8 +175,8 @@ TEST_F(HandheldBarTest, TheNextPuzzleRunsAFullFadeWithTheButtonsAtFullOpacity) {
     EXPECT_TRUE(Bar().IsTransitioning());
     for (int i = 0; i < 40; ++i) {
         Step();
-        ASSERT_FLOAT_EQ(Bar().ResetButtonImage->color.a, 1) << "frame " << i;
-        ASSERT_FLOAT_EQ(Bar().HintButtonImage->color.a, 1) << "frame " << i;
+        ASSERT_FLOAT_EQ(Bar().ResetButtonImage()->color.a, 1) << "frame " << i;
+        ASSERT_FLOAT_EQ(Bar().HintButtonImage()->color.a, 1) << "frame " << i;
     }
     EXPECT_FALSE(Bar().IsTransitioning());
 }
@@ -190,8 +190,8 @@ TEST_F(HandheldBarTest, NoHintsShowAPlusAndNoAdvertsHideTheVideoSlot) {
     for (int i = 0; i < UI_BottomBar::NumSlots; ++i) {
         EXPECT_FLOAT_EQ(Bar().ButtonContainers[static_cast<size_t>(i)]->color.a, slots[i]) << "slot " << i;
     }
-    EXPECT_FLOAT_EQ(Bar().VideoButtonImage->color.a, 0);
-    EXPECT_FALSE(Bar().VideoButtonImage->raycastTarget);
+    EXPECT_FLOAT_EQ(Bar().VideoButtonImage()->color.a, 0);
+    EXPECT_FALSE(Bar().VideoButtonImage()->raycastTarget);
 }
 
 TEST_F(HandheldBarTest, TheRewardVideoButtonBobsUntilTappedAndThenWaitsDimmed) {
@@ -216,11 +216,11 @@ TEST_F(HandheldBarTest, TheRewardVideoButtonBobsUntilTappedAndThenWaitsDimmed) {
     EXPECT_GT(highest, 10);
     EXPECT_LE(highest, UI_BottomBar::BobHeight);
 
-    Click(Bar().VideoButton);
+    Click(Bar().VideoButton());
     EXPECT_EQ(videosShown, 1);
     EXPECT_FALSE(Bar().IsBobbing());
     EXPECT_FLOAT_EQ(Bar().RewardVideoTransform->anchoredPosition.y, rest);
-    EXPECT_FALSE(Bar().VideoButton->interactable);
+    EXPECT_FALSE(Bar().VideoButton()->interactable);
     EXPECT_FLOAT_EQ(Bar().ButtonContainers[UI_BottomBar::VideoSlot]->color.a, 0.25f);
 }
 
@@ -254,7 +254,7 @@ TEST_F(HandheldBarTest, SigningInOrOutSwapsTheGameServiceButtonsWithinAFrame) {
         EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LEADERBOARDS)->color.a, row.leaderboards);
         EXPECT_EQ(Bar().ButtonOf(UI_BottomBar::BUTTON_GPGS_LOGIN)->interactable, !row.signedIn);
         EXPECT_EQ(Bar().ButtonOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->interactable, row.signedIn);
-        EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0) << "no back button on the main menu";
+        EXPECT_FLOAT_EQ(Bar().BackButtonImage()->color.a, 0) << "no back button on the main menu";
     }
 }
 
@@ -270,8 +270,8 @@ TEST_F(HandheldBarTest, ASignInChangeDuringAMenuFadeLetsTheFadeReachItsMenu) {
     Bar().OnGameServiceStatusChange();
     StepSeconds(0.5f);
     EXPECT_EQ(Bar().CurrentState, zoMenuType::WORLD_SELECT);
-    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 1);
-    EXPECT_TRUE(Bar().BackButton->interactable);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage()->color.a, 1);
+    EXPECT_TRUE(Bar().BackButton()->interactable);
     EXPECT_FLOAT_EQ(Bar().ImageOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->color.a, 0)
         << "no game-service buttons beside the world list";
     EXPECT_FALSE(Bar().ButtonOf(UI_BottomBar::BUTTON_GPGS_LOGOUT)->interactable);
@@ -316,10 +316,10 @@ TEST_P(BarAtStartTest, TheMainMenuShowsItsBarFromTheFirstFrames) {
         UI_DesktopButtonManager& bar = *game->screens.desktopBar;
         ASSERT_EQ(UI_ButtonManager::Find(), &bar);
         EXPECT_EQ(bar.CurrentState, zoMenuType::MAIN_MENU);
-        expectShown(bar.SettingsButtonImage, c.settings);
-        expectShown(bar.ExitButtonImage, c.leaderboards);
-        expectShown(bar.BackButtonImage, false);
-        EXPECT_TRUE(bar.ExitButton->interactable);
+        expectShown(bar.SettingsButtonImage(), c.settings);
+        expectShown(bar.ExitButtonImage(), c.leaderboards);
+        expectShown(bar.BackButtonImage(), false);
+        EXPECT_TRUE(bar.ExitButton()->interactable);
         for (int i = 0; i < UI_DesktopButtonManager::NumSlots; ++i) {
             EXPECT_FLOAT_EQ(bar.ButtonContainers[static_cast<size_t>(i)]->color.a, c.slots[i])
                 << "slot " << i;
@@ -330,8 +330,8 @@ TEST_P(BarAtStartTest, TheMainMenuShowsItsBarFromTheFirstFrames) {
     ASSERT_EQ(UI_ButtonManager::Find(), &bar);
     EXPECT_EQ(bar.CurrentState, zoMenuType::MAIN_MENU);
     const bool google = c.platform == zoGlobal::Platform_Android_Googleplay;
-    expectShown(bar.SettingsButtonImage, c.settings);
-    expectShown(bar.BackButtonImage, false);
+    expectShown(bar.SettingsButtonImage(), c.settings);
+    expectShown(bar.BackButtonImage(), false);
     expectShown(google ? bar.ImageOf(UI_BottomBar::BUTTON_GPGS_LOGIN)
                        : bar.ImageOf(UI_BottomBar::BUTTON_IOSGC_LOGIN),
                 c.login);
@@ -342,7 +342,7 @@ TEST_P(BarAtStartTest, TheMainMenuShowsItsBarFromTheFirstFrames) {
     expectShown(google ? bar.ImageOf(UI_BottomBar::BUTTON_GPGS_LEADERBOARDS)
                        : bar.ImageOf(UI_BottomBar::BUTTON_IOSGC_LEADERBOARDS),
                 c.leaderboards);
-    EXPECT_TRUE(bar.SettingsButton->interactable);
+    EXPECT_TRUE(bar.SettingsButton()->interactable);
     EXPECT_EQ((google ? bar.ButtonOf(UI_BottomBar::BUTTON_GPGS_ACHIEVMENTS)
                       : bar.ButtonOf(UI_BottomBar::BUTTON_IOSGC_ACHIEVMENTS))
                   ->interactable,
@@ -380,9 +380,9 @@ TEST_F(HandheldBarTest, AQuickBackEndsWithTheButtonsOfTheMenuShown) {
     Menus().OnBack();
     StepSeconds(0.8f);
     ASSERT_EQ(Menus().CurrentMenu, zoMenuType::LEVEL_SELECT);
-    EXPECT_FLOAT_EQ(Bar().ResetButtonImage->color.a, 0);
-    EXPECT_FLOAT_EQ(Bar().HintButtonImage->color.a, 0);
-    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 1);
+    EXPECT_FLOAT_EQ(Bar().ResetButtonImage()->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().HintButtonImage()->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage()->color.a, 1);
     const int hints = game->gameData->GetNumHints();
     Bar().OnHint();
     EXPECT_EQ(game->gameData->GetNumHints(), hints) << "a hint spent on a board nobody sees";
@@ -394,8 +394,8 @@ TEST_F(HandheldBarTest, AQuickBackEndsWithTheButtonsOfTheMenuShown) {
     Menus().OnBack();
     StepSeconds(0.8f);
     ASSERT_EQ(Menus().CurrentMenu, zoMenuType::MAIN_MENU);
-    EXPECT_FLOAT_EQ(Bar().BackButtonImage->color.a, 0);
-    EXPECT_FLOAT_EQ(Bar().SettingsButtonImage->color.a, 1);
+    EXPECT_FLOAT_EQ(Bar().BackButtonImage()->color.a, 0);
+    EXPECT_FLOAT_EQ(Bar().SettingsButtonImage()->color.a, 1);
 }
 
 namespace {
@@ -428,8 +428,8 @@ TEST_P(DesktopServiceBarTest, TheMainMenuOffersTheEditionsGameService) {
         {bar.ImageOf(UI_DesktopButtonManager::BUTTON_SIGN_IN), c.signIn},
         {bar.ImageOf(UI_DesktopButtonManager::BUTTON_ACHIEVEMENTS), c.achievements},
         {bar.ImageOf(UI_DesktopButtonManager::BUTTON_LEADERBOARD), c.leaderboard},
-        {bar.ExitButtonImage, true},
-        {bar.SettingsButtonImage, true}};
+        {bar.ExitButtonImage(), true},
+        {bar.SettingsButtonImage(), true}};
     for (const auto& [image, shown] : buttons) {
         SCOPED_TRACE(image->gameObject()->name);
         EXPECT_FLOAT_EQ(image->color.a, shown ? 1.0f : 0.0f);
@@ -451,7 +451,7 @@ TEST_P(DesktopServiceBarTest, TheMainMenuOffersTheEditionsGameService) {
     Play("tutorial", 0);
     EXPECT_FLOAT_EQ(bar.ImageOf(UI_DesktopButtonManager::BUTTON_SIGN_IN)->color.a, 0);
     EXPECT_FLOAT_EQ(bar.ImageOf(UI_DesktopButtonManager::BUTTON_ACHIEVEMENTS)->color.a, 0);
-    EXPECT_FLOAT_EQ(bar.HintButtonImage->color.a, 1);
+    EXPECT_FLOAT_EQ(bar.HintButtonImage()->color.a, 1);
 }
 
 // clang-format off

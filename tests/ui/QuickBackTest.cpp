@@ -29,9 +29,9 @@ TEST_F(QuickBackTest, EscapeSoonAfterOpeningALevelLeavesTheLevelSelectionsButton
         ASSERT_EQ(Current(), zoMenuType::LEVEL_SELECT);
         Play(std::string("tap Next\nwait ") + delay + "\nkey Escape\nwait 0.8\n");
         ASSERT_EQ(Current(), zoMenuType::LEVEL_SELECT);
-        ExpectButton(Bar().ResetButtonImage, Bar().ResetButton, false);
-        ExpectButton(Bar().HintButtonImage, Bar().HintButton, false);
-        ExpectButton(Bar().BackButtonImage, Bar().BackButton, true);
+        ExpectButton(Bar().ResetButtonImage(), Bar().ResetButton(), false);
+        ExpectButton(Bar().HintButtonImage(), Bar().HintButton(), false);
+        ExpectButton(Bar().BackButtonImage(), Bar().BackButton(), true);
 
         // Where the hint button was: two clicks spend nothing.
         const int hints = game->gameData->GetNumHints();
@@ -46,14 +46,14 @@ TEST_F(QuickBackTest, EscapeSoonAfterOpeningALevelLeavesTheLevelSelectionsButton
 TEST_F(QuickBackTest, PlayThenAQuickBackLeavesExitWhereItBelongsOnTheMainMenu) {
     Play("wait 0.6\ntap Play\nwait 0.35\nkey Escape\nwait 0.8\n");
     ASSERT_EQ(Current(), zoMenuType::MAIN_MENU);
-    ExpectButton(Bar().ExitButtonImage, Bar().ExitButton, true);
-    ExpectButton(Bar().BackButtonImage, Bar().BackButton, false);
+    ExpectButton(Bar().ExitButtonImage(), Bar().ExitButton(), true);
+    ExpectButton(Bar().BackButtonImage(), Bar().BackButton(), false);
     // Three changes in a row, each after the 0.3 s block: the bar follows the last.
     Play("tap Play\nwait 0.35\ntap WorldButton\nwait 0.35\nkey Escape\nwait 0.8\n");
     ASSERT_EQ(Current(), zoMenuType::WORLD_SELECT);
-    ExpectButton(Bar().BackButtonImage, Bar().BackButton, true);
-    ExpectButton(Bar().ExitButtonImage, Bar().ExitButton, false);
-    ExpectButton(Bar().HintButtonImage, Bar().HintButton, false);
+    ExpectButton(Bar().BackButtonImage(), Bar().BackButton(), true);
+    ExpectButton(Bar().ExitButtonImage(), Bar().ExitButton(), false);
+    ExpectButton(Bar().HintButtonImage(), Bar().HintButton(), false);
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST_P(TutorialArrowTest, TheArrowStandsBesideTheBarsHintButtonAndBobsShortOfIt)
         return rect->canvasMatrix().Apply({r.x + r.width * fx, r.y + r.height * fy});
     };
     const auto* hint =
-        game->screens.desktopBar->HintButton->gameObject()->GetComponent<engine::RectTransform>();
+        game->screens.desktopBar->HintButton()->gameObject()->GetComponent<engine::RectTransform>();
     ASSERT_NE(hint, nullptr);
     const engine::Vector2 button = at(hint, 0.5f, 0.5f);
     const float halfHeight = (at(hint, 0.5f, 1).y - at(hint, 0.5f, 0).y) / 2;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 
+#include <cstddef>
 #include <type_traits>
 
 namespace engine {
@@ -35,6 +36,9 @@ template <class T> class Handle {
     bool operator==(const Handle& other) const {
         return _slot == other._slot && _generation == other._generation;
     }
+    // Against nullptr a handle compares by its target, so `handle != nullptr` is false once the target
+    // is gone (comparing with an empty handle would say "not empty" and let a caller use a dead one).
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
   private:
     uint32_t _slot = 0;
