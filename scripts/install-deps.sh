@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs Corvel's build dependencies from Debian's packages; does nothing when all are present.
-# Usage: scripts/install-deps.sh [--fuzz]   (--fuzz adds clang and its libFuzzer runtime)
+# Usage: scripts/install-deps.sh [--fuzz | --window]
+#   --fuzz    adds clang and its libFuzzer runtime
+#   --window  adds what scripts/play-window.sh drives and captures a window with (xdotool, xwd)
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,9 @@ done < "$(dirname "$0")/../packaging/runtime-packages.txt"
 
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "--window" ]; then
+  packages+=(xdotool x11-apps)
 fi
 
 missing=()

@@ -169,7 +169,9 @@ void AddServiceOptions(CLI::App& cli, CommandLine& o) {
     AddValue(cli, "--player", "NAME", "sign in to the edition's game service as this local player",
              [&o](const std::string& v) {
                  if (!LocalGameServiceClient::IsValidPlayerName(v)) {
-                     Reject("--player needs 1 to 32 letters, digits, '_' or '-', got " + Quoted(v));
+                     Reject("--player needs a name of letters, digits, '_', '-' and inner spaces (at most 32 "
+                            "bytes), got " +
+                            Quoted(v));
                  }
                  o.player = v;
              });

@@ -12,6 +12,7 @@
 
 #include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
+#include "engine/render/Utf8.h"
 #include "framework/JsonNumbers.h"
 
 namespace {
@@ -83,13 +84,20 @@ LocalGameServiceClient::~LocalGameServiceClient() {
 }
 
 bool LocalGameServiceClient::IsValidPlayerName(std::string_view name) {
-    if (name.empty() || name.size() > MaxPlayerNameLength) {
+    if (name.empty() || name.size() > MaxPlayerNameLength || name.front() == ' ' || name.back() == ' ') {
         return false;
     }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
-    });
+    for (size_t i = 0; i < name.size();) {
+        const uint32_t c = engine::DecodeUtf8(name, i);
+        const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-' || c == ' ';
+        // Beyond ASCII, the letters a name is written in: never a control or a malformed byte, and
+        // nothing a path gives meaning to (no dot, slash or backslash) at all.
+        if (!ascii && (c < 0xA0 || c == 0xFFFD)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::filesystem::path LocalGameServiceClient::ServiceFolder() const {

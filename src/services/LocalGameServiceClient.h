@@ -42,7 +42,8 @@ class LocalGameServiceClient : public IGameServiceClient {
     LocalGameServiceClient(const LocalGameServiceClient&) = delete;
     LocalGameServiceClient& operator=(const LocalGameServiceClient&) = delete;
 
-    // 1 to 32 letters, digits, '_' or '-': the name is also a file name.
+    // A name as players write it, which is also a file name: letters of any script, digits, '_',
+    // '-' and spaces between them, at most 32 bytes; no dot, slash, control or malformed byte.
     static bool IsValidPlayerName(std::string_view name);
 
     const Definition& GetDefinition() const { return _definition; }

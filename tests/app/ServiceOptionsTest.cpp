@@ -28,8 +28,11 @@ TEST(ServiceOptions, EditionAppIdPlayerAndCloudFolder) {
         {{"--edition"}, "missing value for --edition"},
         {{"--app-id", "com corvel"},
          "--app-id needs a package name (letters, digits, '.', '_', '-'), got \"com corvel\""},
-        {{"--player", "../ann"}, "--player needs 1 to 32 letters, digits, '_' or '-', got \"../ann\""},
-        {{"--player="}, "--player needs 1 to 32 letters, digits, '_' or '-', got \"\""},
+        {{"--player", "../ann"},
+         "--player needs a name of letters, digits, '_', '-' and inner spaces (at most 32 bytes), got "
+         "\"../ann\""},
+        {{"--player="},
+         "--player needs a name of letters, digits, '_', '-' and inner spaces (at most 32 bytes), got \"\""},
         {{"--cloud-dir="}, "--cloud-dir needs a folder"},
     };
     for (const auto& row : bad) {

@@ -12,6 +12,7 @@
 #include "framework/zoFileNotices.h"
 #include "framework/zoLocalisationManager.h"
 #include "game/zoGameStateManager.h"
+#include "services/LocalGameServiceClient.h"
 #include "services/zoGraphicsSettings.h"
 #include "ui/UI_AchievementsPopup.h"
 #include "ui/UI_GameServiceScreens.h"
@@ -141,6 +142,19 @@ TEST_F(PopupSceneTest, TheSignInDialogAnswersTheServiceOnce) {
     PressEscape();
     EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(game->menus->HasActivePopups());
+}
+
+// The name offered for a new player is one the game service takes, in every language: a name it
+// refused would leave the button doing nothing.
+TEST_F(PopupSceneTest, TheNewPlayersNameIsOneTheServiceTakesInEveryLanguage) {
+    zoLocalisationManager* texts = zoLocalisationManager::Instance();
+    for (int i = 0; i < kNumLocales; ++i) {
+        texts->SetLanguage(static_cast<Locale>(i));
+        const std::string name = game->screens.signIn->NewPlayerName();
+        EXPECT_TRUE(LocalGameServiceClient::IsValidPlayerName(name))
+            << LocaleName(static_cast<Locale>(i)) << ": " << name;
+    }
+    texts->SetLanguage(Locale::EN);
 }
 
 TEST_F(PopupSceneTest, AchievementsAndLeaderboardShowWhatTheServiceGives) {

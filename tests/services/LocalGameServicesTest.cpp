@@ -121,9 +121,16 @@ TEST_F(ServicesTest, TheDialogRefusesBadNamesAndAnsweringTwiceDoesNothing) {
     services->SignIn();
     const SignInDialogRequest request = ui.lastRequest;
     ASSERT_TRUE(request.IsOpen());
-    for (const char* bad : {"", "../ann", "a b", "ann/..", "x123456789012345678901234567890123"}) {
+    for (const char* bad : {"", "../ann", "ann/..", "a\\b", ".", "x123456789012345678901234567890123", " ann",
+                            "ann ", "a\tb", "a\nb", "\xff\xfe", "ann\xc3",
+                            "a\xc2\x85"
+                            "b"}) {
         EXPECT_FALSE(request.Accept(bad)) << bad;
         EXPECT_TRUE(request.IsOpen());
+    }
+    // Names as players write them, in any script, spaces between words included.
+    for (const char* good : {"Player 1", "Профиль 2", "プレイヤー3", "玩家4", "Åsa-Lill_5"}) {
+        EXPECT_TRUE(LocalGameServiceClient::IsValidPlayerName(good)) << good;
     }
     EXPECT_TRUE(request.Accept("cy"));
     EXPECT_TRUE(services->IsLoggedIn());
