@@ -1,14 +1,4 @@
-# Test builds. CORVEL_FUZZ (clang only) instruments every library for libFuzzer under AddressSanitizer
-# and UBSan and builds the harnesses in fuzz/; see scripts/fuzz.sh.
-option(CORVEL_FUZZ "Build the libFuzzer harnesses in fuzz/ (clang)" OFF)
-if(CORVEL_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "CORVEL_FUZZ needs clang (configure with CXX=clang++)")
-  endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
-endif()
+# Test builds. CORVEL_FUZZ (root CMakeLists) adds the libFuzzer harnesses of fuzz/; see scripts/fuzz.sh.
 
 # corvel_add_tests(<name> SOURCES <files...> LIBS <targets...> [SLOW <Suite.Test...>])
 # One GoogleTest executable per area; every test runs headless (SDL dummy drivers) with the source
@@ -23,6 +13,11 @@ function(corvel_add_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE CORVEL_SOURCE_DATA="${CORVEL_DATA_DIR}")
   target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/TestEnvironment.cpp)
+  if(CORVEL_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Clang 14 cannot emit the function-type check for a coroutine under coverage hooks ("Cannot
+    # represent a difference across sections"); the tests' coroutines go without that one check.
+    target_compile_options(${name} PRIVATE -fno-sanitize=function)
+  endif()
   target_compile_definitions(${name} PRIVATE
     CORVEL_TEST_RESOURCES="${CORVEL_DATA_DIR}:${CMAKE_BINARY_DIR}/generated")
   if(ARG_SLOW)

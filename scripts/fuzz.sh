@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of fuzz/ (clang, -fsanitize=fuzzer,address,undefined) in build/fuzz
+# Builds the libFuzzer harnesses of fuzz/ (clang, -fsanitize=fuzzer,address,undefined) in the
+# sanitizer build (build/asan, shared with scripts/test.sh --asan, so after it nothing is rebuilt)
 # and runs each for SECONDS (default 60), as many at once as there are cores, seeded from
 # fuzz/corpus/<harness>/ and fuzz/regressions/.
 # Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
-# A crash or failed check leaves its input in build/fuzz/findings/<harness>/ and fails the run. Once
+# A crash or failed check leaves its input in build/asan/findings/<harness>/ and fails the run. Once
 # the reader is mended, copy the input to fuzz/regressions/<harness>/: ctest then replays it for good.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,11 +12,13 @@ seconds=${1:-60}
 shift || true
 scripts/install-deps.sh --fuzz
 
-dir=build/fuzz
+source scripts/sanitizer-build.sh
+dir=$sanitizer_dir
+sanitizer_prepare
 # CORVEL_JOBS caps the parallel jobs on a shared machine; otherwise every core is used.
 jobs=${CORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
-CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVEL_FUZZ=ON \
-  -DCORVEL_BUILD_BENCHMARKS=OFF >/dev/null
+CC=$sanitizer_cc CXX=$sanitizer_cxx cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$sanitizer_config" \
+  -DCORVEL_WERROR=ON "${sanitizer_flags[@]}" >/dev/null
 cmake --build "$dir" --target corvel_fuzz_all -j "$jobs"
 
 harnesses=("$@")

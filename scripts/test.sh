@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Corvel and runs every test. Usage: scripts/test.sh [--asan] [--debug] [--all] [--soak]
-#   --asan   AddressSanitizer and UBSan build; the tests labelled "slow" (whole-content checks that
+#   --asan   AddressSanitizer and UBSan build with clang in build/asan, which also holds the fuzz
+#            harnesses scripts/fuzz.sh runs; the tests labelled "slow" (whole-content checks that
 #            take many minutes under the sanitizers) are left out unless --all is given
 #   --debug  debug build
 #   --all    with --asan, runs the slow tests too
@@ -9,7 +10,11 @@
 # The tests run under xvfb-run when it is installed, so the real-window tests get an X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+deps=()
+for arg in "$@"; do
+  if [ "$arg" = "--asan" ]; then deps=(--fuzz); fi
+done
+scripts/install-deps.sh "${deps[@]}"
 
 config=Release
 dir=build/release
@@ -18,10 +23,7 @@ asan=0
 all=0
 for arg in "$@"; do
   case "$arg" in
-    # -O1 -g1: the sanitizers' usual level; the tests run three times faster than at -O0 for a
-    # slightly longer build, and reports keep their file and line. Benchmarks mean nothing here.
-    --asan) config=Debug; dir=build/asan; asan=1
-      extra+=(-DCORVEL_SANITIZE=ON -DCORVEL_BUILD_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
+    --asan) asan=1 ;;
     --debug) config=Debug; dir=build/debug ;;
     --all) all=1 ;;
     --soak) export CORVEL_SOAK_FRAMES=10000 ;;
@@ -30,6 +32,13 @@ for arg in "$@"; do
 done
 
 scripts/check-format.sh
+
+if [ "$asan" -eq 1 ]; then
+  source scripts/sanitizer-build.sh
+  config=$sanitizer_config; dir=$sanitizer_dir; extra+=("${sanitizer_flags[@]}")
+  export CC=$sanitizer_cc CXX=$sanitizer_cxx
+  sanitizer_prepare
+fi
 
 # CORVEL_JOBS caps the parallel jobs on a shared machine; otherwise every core is used.
 jobs=${CORVEL_JOBS:-$(nproc 2>/dev/null || echo 2)}

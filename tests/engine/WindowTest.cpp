@@ -21,7 +21,16 @@
 
 // Xlib's macros (None, Bool, Status) clash with GoogleTest's names, so X comes last.
 #include <SDL2/SDL.h>
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVEL_ASAN_BUILD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVEL_ASAN_BUILD 1
+#endif
+#if defined(CORVEL_ASAN_BUILD) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
 #define CORVEL_LEAK_CHECKED 1
 #endif
@@ -261,7 +270,9 @@ class WindowTest : public ::testing::Test {
     static inline Display* s_keepAlive = nullptr;
     std::optional<VideoDriver> _driver;
     int _lock = -1;
+#ifdef CORVEL_LEAK_CHECKED
     bool _leaksIgnored = false;
+#endif
 };
 
 TEST_F(WindowTest, OpensAtTheRequestedSizeAndFollowsFullScreenAndResolution) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -15,21 +16,35 @@
 
 namespace engine::kit {
 
+namespace detail {
+
+// The call itself, in a template of its own so that every branch depends on the given values'
+// types: the branch a method cannot take is then discarded by every compiler, not only checked late.
+template <class T, class Method, class BoundTuple, class... Given>
+void CallAlive(T* alive, const Method& method, const BoundTuple& bound, Given&&... given) {
+    std::apply(
+        [&](const auto&... fixed) {
+            if constexpr (std::is_invocable_v<const Method&, T*, decltype(fixed)..., Given&&...>) {
+                std::invoke(method, alive, fixed..., std::forward<Given>(given)...);
+            } else {
+                std::invoke(method, alive, fixed...);
+            }
+        },
+        bound);
+}
+
+} // namespace detail
+
 // Calls `method` on `object` with the bound arguments, then the values the caller gives, while the
 // object lives. A method that takes no given values ignores them (a toggle handler that reads the
 // toggle itself).
 template <class T, class Method, class... Bound> auto Guarded(T* object, Method method, Bound... bound) {
-    return [target = Handle<T>(object), method, bound...](auto&&... given) {
-        T* alive = target.Get();
-        if (alive == nullptr) {
-            return;
-        }
-        if constexpr (std::is_invocable_v<Method, T*, const Bound&..., decltype(given)...>) {
-            std::invoke(method, alive, bound..., std::forward<decltype(given)>(given)...);
-        } else {
-            std::invoke(method, alive, bound...);
-        }
-    };
+    return
+        [target = Handle<T>(object), method, bound = std::make_tuple(std::move(bound)...)](auto&&... given) {
+            if (T* alive = target.Get()) {
+                detail::CallAlive(alive, method, bound, std::forward<decltype(given)>(given)...);
+            }
+        };
 }
 
 } // namespace engine::kit
