@@ -47,9 +47,9 @@ out = sys.argv[1]
 with open(out, "w") as f:
     p = subprocess.Popen(sys.argv[2:], stdout=f)
     _, status, usage = os.wait4(p.pid, 0)
-if os.waitstatus_to_exitcode(status) != 0:
-    sys.exit("command failed: " + " ".join(sys.argv[2:]))
-print("%.4f" % (usage.ru_utime + usage.ru_stime))
+# A run that found no level within its attempts is reported, not fatal: the other rows still count.
+failed = os.waitstatus_to_exitcode(status) != 0
+print("%.4f%s" % (usage.ru_utime + usage.ru_stime, " failed" if failed else ""))
 PY
 }
 shown_per_tile() {
@@ -81,8 +81,12 @@ for s in $sizes; do
   theirs_solve=$(slowest_solve "$work/$s/theirs"/*.json)
   for g in $ours_grades; do
     mkdir -p "$work/$s/$g"
-    ours=$(cpu_seconds /dev/null "$levels" generate --width "$s" --height "$s" --unique --difficulty "$g" \
-      --shown "$theirs_shown" --count "$count" --seed 1 --out "$work/$s/$g")
+    read -r ours ours_failed < <(cpu_seconds /dev/null "$levels" generate --width "$s" --height "$s" --unique --difficulty "$g" \
+      --shown "$theirs_shown" --count "$count" --seed 1 --out "$work/$s/$g" 2>/dev/null)
+    if [ -n "${ours_failed:-}" ]; then
+      printf "%-7s %-7s %12s %12s   (no level of that grade within the generator's attempts)\n" "${s}x${s}" "$g" "" ""
+      continue
+    fi
     echo "$s $g $theirs $ours" >> "$work/growth.txt"
     python3 - "$s" "$g" "$theirs" "$ours" "$count" "$theirs_shown" "$(shown_per_tile "$work/$s/$g"/*.json)" \
       "$theirs_solve" "$(slowest_solve "$work/$s/$g"/*.json)" <<'PY'

@@ -83,7 +83,7 @@ void UI_AchievementsPopup::OnShowCalled() {
             .Color(UI_Style::Ink)
             .Align(engine::TextAnchor::MiddleLeft)
             .Fit(8, 30)
-            .Anchors(0.13f, 0.52f, 0.62f, 0.92f);
+            .Anchors(0.13f, 0.52f, 0.76f, 0.92f);
         std::vector<engine::TextReplacement> count;
         if (texts.goalCount > 0) {
             count.push_back({std::string(TextPlaceholders::Count), std::to_string(texts.goalCount)});
@@ -93,8 +93,8 @@ void UI_AchievementsPopup::OnShowCalled() {
             .Color(UI_Style::InkSoft)
             .Align(engine::TextAnchor::MiddleLeft)
             .Fit(8, 22)
-            .Anchors(0.13f, 0.1f, 0.62f, 0.48f);
-        auto bar = kit::Panel(row, "Bar").Rounded(0.5f).Color(kBarTrack).Anchors(0.66f, 0.38f, 0.96f, 0.62f);
+            .Anchors(0.13f, 0.1f, 0.76f, 0.48f);
+        auto bar = kit::Panel(row, "Bar").Rounded(0.5f).Color(kBarTrack).Anchors(0.78f, 0.38f, 0.96f, 0.62f);
         bar.CatchesPointer(false);
         const float progress = a.Unlocked ? 1.0f : static_cast<float>(std::clamp(a.Progress, 0.0, 1.0));
         kit::Panel(bar, "Fill")

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "ui/UI_DailyPuzzleButton.h"
@@ -124,6 +125,7 @@ void UI_DailyPuzzlesMenu::PopulateMenu() {
         _menuButtonScripts.emplace_back(button);
     }
     UI_LanguageFontFollower::ApplyBelow(content->gameObject());
+    engine::TextSizeGroup::ShareAcrossChildren(content->gameObject());
     InitLayout();
 }
 
@@ -187,10 +189,11 @@ UI_DailyPuzzlesMenu* UI_DailyPuzzlesMenu::Create(engine::GameObject* parent) {
     engine::GameObject* bottom = MakeFillObject(outer, "BottomTextContainer");
     auto* bottomRect = bottom->GetComponent<engine::RectTransform>();
     bottomRect->anchorMax = {1, kTextShare};
-    auto pill = kit::Panel(bottom, "Pill").Rounded(0.5f).Anchors(0.12f, 0.18f, 0.88f, 0.82f);
+    // Wide enough for the longest countdown; a status line, a step smaller than the choices.
+    auto pill = kit::Panel(bottom, "Pill").Rounded(0.5f).Anchors(0.04f, 0.18f, 0.96f, 0.82f);
     pill.Color(UI_Style::Card).CatchesPointer(false);
     auto timer = kit::Label(pill, "TimerText").Inset(0.06f, 0.16f).Literal("");
-    timer.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Fit(10, 40);
+    timer.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleCenter).Fit(10, 30);
 
     UI_DailyPuzzlesMenu* menu = AttachMenu<UI_DailyPuzzlesMenu>(frame);
     menu->DesktopOuterContainer = outer->GetComponent<engine::RectTransform>();

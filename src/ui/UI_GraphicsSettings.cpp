@@ -2,6 +2,9 @@
 #include "ui/UI_GraphicsSettings.h"
 
 #include "engine/platform/QualitySettings.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
@@ -26,8 +29,12 @@ kit::Dropdown ListRow(engine::GameObject* parent, const char* name, const char* 
         .Color(UI_Style::Ink)
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 28)
-        .Weight(0.9f);
-    return kit::Dropdown(row, "List").Color(UI_Style::Accent).Weight(1.1f);
+        .Weight(1);
+    auto list = kit::Dropdown(row, "List").Color(UI_Style::Accent).Weight(1.1f);
+    // The chosen value reads at the label's size, not larger.
+    if (engine::Text* caption = list.dropdown()->captionText)
+        caption->maxSize = 28;
+    return list;
 }
 
 void SetValue(const engine::Handle<engine::Dropdown>& list, int value) {
@@ -43,7 +50,7 @@ UI_GraphicsSettings* UI_GraphicsSettings::Create(engine::GameObject* parent) {
     const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "GraphicsPopup", 0.56f, 0.72f);
     UI_GraphicsSettings* popup = AttachPopup<UI_GraphicsSettings>(frame);
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.04f);
-    UI_PopupParts::Title(column, "STR_GRAPHICS_SETTINGS").Weight(1.1f);
+    UI_PopupParts::TitleBesideClose(column, "STR_GRAPHICS_SETTINGS", 1.1f);
     auto full = kit::Toggle(column, "FullScreen").Text("STR_FULL_SCREEN").Weight(0.9f);
     if (full.label() != nullptr) {
         full.label()->color = UI_Style::Ink;
@@ -54,6 +61,8 @@ UI_GraphicsSettings* UI_GraphicsSettings::Create(engine::GameObject* parent) {
     popup->AntiAliasingDropdown = ListRow(column, "AntiAliasing", "STR_ANTI_ALIASING").dropdown();
     UI_PopupParts::Choice(column, "Done", "STR_CLOSE", true, UI_PopupParts::Back).Weight(0.9f);
     UI_PopupParts::CloseButton(frame.card);
+    // The rows' labels at one size, and their chosen values at one.
+    engine::TextSizeGroup::ShareAcrossChildren(column);
     return popup;
 }
 

@@ -20,7 +20,7 @@ UI_HintsRecieved* UI_HintsRecieved::Create(engine::GameObject* parent) {
     auto column = kit::Column(frame.card, "Items").Padding(0.08f).Gap(0.045f);
     UI_PopupParts::Title(column, "STR_FREE_HINT").Weight(0.9f);
     UI_PopupParts::Emblem(column, "bulb").Weight(1);
-    UI_PopupParts::Message(column, "Message", "STR_HINT_RECEIVED").Weight(1);
+    UI_PopupParts::Message(column, "Message", "STR_HINT_RECEIVED").Weight(1.4f);
     auto count = kit::Label(column, "HintsRemaining").Color(UI_Style::Ink).Fit(10, 34).Weight(0.7f);
     UI_PopupParts::Choice(column, "OK", "STR_OK", true, UI_PopupParts::Back).Weight(0.8f);
     popup->HintsRemainingText = count.text();

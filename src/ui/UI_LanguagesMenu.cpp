@@ -5,6 +5,7 @@
 
 #include "board/ColorManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
 #include "ui/UI_FixedLanguageFont.h"
@@ -99,6 +100,8 @@ void UI_LanguagesMenu::PopulateMenu() {
     }
     // Made after the screens started: they take the language's font now, and follow it from here on.
     UI_LanguageFontFollower::ApplyBelow(container);
+    // Sixteen names in several scripts' faces, all at one size.
+    engine::TextSizeGroup::ShareBelow(container);
 }
 
 void UI_LanguagesMenu::ColorMenuButtons() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoSoundManager.h"
@@ -104,6 +105,7 @@ void UI_LevelSelectMenu::PopulateMenu() {
         }
     }
     UI_LanguageFontFollower::ApplyBelow(content->gameObject());
+    engine::TextSizeGroup::ShareAcrossChildren(content->gameObject());
 }
 
 void UI_LevelSelectMenu::InitLayout() {

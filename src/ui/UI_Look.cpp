@@ -92,7 +92,7 @@ kit::Button Action(engine::GameObject* parent, std::string_view name, std::strin
     button.label()->maxSize = 30;
     if (engine::GameObject* content = button.object()->FindChild("Content")) {
         if (auto* row = content->GetComponent<engine::BoxLayoutGroup>()) {
-            row->inset = 0.22f;
+            row->inset = 0.12f;
         }
     }
     return button;

@@ -5,6 +5,7 @@
 #include "board/UI_ColorSetter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
@@ -66,7 +67,7 @@ ChoiceParts Choice(engine::GameObject* parent, std::string_view name, std::strin
     disc.CatchesPointer(false);
     colors->ImagesToSet.push_back({disc.image(), ColorManager::PRIMARY});
     kit::Icon(disc, "Icon", icon).Inset(0.22f).Color(UI_Style::OnPalette);
-    auto label = kit::Label(button, "Label").Anchors(0.24f, 0.2f, 0.82f, 0.8f).Text(textID);
+    auto label = kit::Label(button, "Label").Anchors(0.23f, 0.2f, 0.835f, 0.8f).Text(textID);
     label.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleLeft).Fit(12, 44).Wrap(true);
     parts.label = label.text();
     auto lock =
@@ -179,6 +180,8 @@ UI_MainMenu* UI_MainMenu::Create(engine::GameObject* parent) {
                                      kit::Guarded(menu, &UI_MainMenu::OnDailyPuzzles));
     const ChoiceParts random = Choice(buttons, "Random", "random", "random", colors,
                                       kit::Guarded(menu, &UI_MainMenu::OnRandomPuzzles));
+    // One size for the three choices, set by the longest.
+    engine::TextSizeGroup::ShareAcrossChildren(buttons);
     menu->DailyText = daily.label;
     menu->DailyButton = daily.back;
     menu->DailyLockedImage = daily.locked;

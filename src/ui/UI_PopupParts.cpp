@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "ui/UI_Layout.h"
 #include "ui/UI_Style.h"
+#include "ui/UI_TopBarLayout.h"
 #include "ui/zoMenuMessenger.h"
 
 namespace kit = engine::kit;
@@ -47,8 +48,17 @@ constexpr engine::Color kAccent = UI_Style::Accent;
 constexpr engine::Color kSoft{0.14f, 0.17f, 0.24f, 0.08f};
 } // namespace
 
-UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare) {
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare,
+                    float portraitHeightShare) {
     UI_PopupFrame frame = MakePopupFrame(parent, name, widthShare, heightShare);
+    if (portraitHeightShare > 0) {
+        if (auto* layout = frame.object->GetComponent<UI_TopBarLayout>()) {
+            for (UI_TopBarLayout::Placement& placement : layout->Placements) {
+                placement.Upright.yMin = (1 - portraitHeightShare) / 2;
+                placement.Upright.yMax = 1 - placement.Upright.yMin;
+            }
+        }
+    }
     if (auto* card = frame.card->GetComponent<engine::Image>()) {
         card->color = {0.97f, 0.97f, 0.98f, 1};
     }
@@ -66,12 +76,25 @@ void Back() {
 }
 
 kit::Label Title(engine::GameObject* parent, std::string_view textID) {
-    auto title = kit::Label(parent, "Title").Text(textID).Color(UI_Style::Ink).Fit(12, 56);
+    // A phone's narrow card: a step smaller, so long titles keep their size against short ones.
+    auto title = kit::Label(parent, "Title")
+                     .Text(textID)
+                     .Color(UI_Style::Ink)
+                     .Fit(12, UI_Layout::IsHandheld() ? 48 : 56);
+    return title;
+}
+
+kit::Label TitleBesideClose(engine::GameObject* parent, std::string_view textID, float weight) {
+    auto row = kit::Row(parent, "TitleRow").Weight(weight);
+    kit::Panel(row, "Before").Color(engine::Color::Clear()).CatchesPointer(false).Weight(0.13f);
+    auto title = Title(row, textID);
+    title.Weight(1);
+    kit::Panel(row, "After").Color(engine::Color::Clear()).CatchesPointer(false).Weight(0.13f);
     return title;
 }
 
 kit::Label Message(engine::GameObject* parent, std::string_view name, std::string_view textID) {
-    auto message = kit::Label(parent, name).Text(textID).Color(UI_Style::InkSoft).Wrap(true).Fit(10, 34);
+    auto message = kit::Label(parent, name).Text(textID).Color(UI_Style::InkSoft).Wrap(true).Fit(10, 30);
     return message;
 }
 

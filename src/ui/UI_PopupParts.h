@@ -14,13 +14,18 @@
 namespace UI_PopupParts {
 
 // A popup frame whose card hides what lies beneath (the menus' cards let the palette through), and
-// which widens and shortens its card while the screen is taller than wide.
-UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare);
+// which widens and shortens its card while the screen is taller than wide; a card of many rows
+// names the share of the height it keeps then (portraitHeightShare), so its rows keep their size.
+UI_PopupFrame Frame(engine::GameObject* parent, std::string_view name, float widthShare, float heightShare,
+                    float portraitHeightShare = 0);
 
 // The messenger's back action (closes the top popup).
 void Back();
 
 engine::kit::Label Title(engine::GameObject* parent, std::string_view textID);
+// A title in a row of its own that keeps clear of the close button's corner on both sides (so it
+// stays centred); weight is the row's share of the column.
+engine::kit::Label TitleBesideClose(engine::GameObject* parent, std::string_view textID, float weight);
 engine::kit::Label Message(engine::GameObject* parent, std::string_view name, std::string_view textID);
 // A round button with a cross at the card's upper right corner.
 engine::kit::Button CloseButton(engine::GameObject* card);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/TextPlaceholders.h"
 #include "framework/zoLocalisationManager.h"
@@ -107,7 +108,7 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
 
     auto heading = [&](const char* name, const char* textId) {
         auto container =
-            kit::Panel(card, name).Anchors(0.08f, 0.875f, 0.92f, 0.965f).Color(engine::Color::Clear());
+            kit::Panel(card, name).Anchors(0.05f, 0.875f, 0.95f, 0.965f).Color(engine::Color::Clear());
         container.CatchesPointer(false);
         UI_Look::Title(container, "Title", tint).Text(textId);
         return container.object();
@@ -180,6 +181,9 @@ UI_PuzzleComplete* UI_PuzzleComplete::Create(engine::GameObject* parent) {
     auto randomButtons = buttons("RandomPuzzleContinue");
     UI_Look::Action(randomButtons, "Menu", "STR_MENU", false, tint).OnClick(onMenu);
     UI_Look::Action(randomButtons, "Next", "STR_NEXT", true, tint).OnClick(onNext);
+    // Each row's labels at one size: the longest translation sets it.
+    engine::TextSizeGroup::ShareAcrossChildren(puzzleButtons.object());
+    engine::TextSizeGroup::ShareAcrossChildren(randomButtons.object());
     popup->PuzzleCompleteContinueContainer = puzzleButtons.object();
     popup->AreaCompleteContinueContainer = areaButtons.object();
     popup->RandomPuzzleContinueContainer = randomButtons.object();

@@ -4,6 +4,7 @@
 #include "board/ReducedMotion.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoPrefs.h"
@@ -30,19 +31,19 @@ kit::Slider VolumeRow(engine::GameObject* parent, const char* name, const char* 
         .Color(UI_Style::Ink)
         .Align(engine::TextAnchor::MiddleLeft)
         .Fit(10, 30)
-        .Weight(0.4f);
-    return kit::Slider(row, "Slider").Range(0, 1).Colors(kTrack, kFill, engine::Color::White()).Weight(0.6f);
+        .Weight(0.5f);
+    return kit::Slider(row, "Slider").Range(0, 1).Colors(kTrack, kFill, engine::Color::White()).Weight(0.5f);
 }
 
 } // namespace
 
 UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool desktop) {
     UI_PopupIcons::RegisterAll();
-    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f);
+    const UI_PopupFrame frame = UI_PopupParts::Frame(parent, "SettingsPopup", 0.56f, 0.8f, 0.62f);
     UI_SettingsMenu* popup = AttachPopup<UI_SettingsMenu>(frame);
 
     auto column = kit::Column(frame.card, "Items").Padding(0.07f).Gap(0.035f);
-    UI_PopupParts::Title(column, "STR_SETTINGS").Weight(1.2f);
+    UI_PopupParts::TitleBesideClose(column, "STR_SETTINGS", 1.2f);
     auto music = VolumeRow(column, "Music", "music", "STR_MUSIC");
     music.OnChange(kit::Guarded(popup, &UI_SettingsMenu::OnMusicVolumeChanged));
     auto sfx = VolumeRow(column, "SoundEffects", "speaker", "STR_SOUND_EFFECTS");
@@ -83,6 +84,10 @@ UI_SettingsMenu* UI_SettingsMenu::Create(engine::GameObject* parent, bool deskto
         .Weight(0.9f);
     UI_PopupParts::Choice(column, "Done", "STR_CLOSE", true, UI_PopupParts::Back).Weight(0.9f);
     UI_PopupParts::CloseButton(frame.card);
+    // The volume rows' names at one size, and the row of choices at one (grouped last: a text
+    // belongs to one group).
+    engine::TextSizeGroup::ShareAcrossChildren(column);
+    engine::TextSizeGroup::ShareAcrossChildren(buttons);
 
     popup->MusicVolumeSlider = music.slider();
     popup->SfxVolumeSlider = sfx.slider();

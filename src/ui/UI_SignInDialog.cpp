@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/TextPlaceholders.h"
@@ -29,6 +30,7 @@ UI_SignInDialog* UI_SignInDialog::Create(engine::GameObject* parent) {
     UI_PopupParts::Choice(answers, "Cancel", "STR_CANCEL", false, UI_PopupParts::Back);
     UI_PopupParts::Choice(answers, "NewPlayer", "STR_NEW_PLAYER", true,
                           kit::Guarded(popup, &UI_SignInDialog::OnNewPlayer));
+    engine::TextSizeGroup::ShareAcrossChildren(answers);
     return popup;
 }
 

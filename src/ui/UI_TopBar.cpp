@@ -53,12 +53,13 @@ UI_SubHeadingManager* MakeHeading(engine::GameObject* top, UI_TopBarLayout& layo
     // under them.
     engine::GameObject* headings =
         UI_Layout::IsHandheld()
-            ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.29f, 0.12f, 0.71f, 0.88f}, layout)
+            ? Placed(top, "Heading", {0.25f, 0.12f, 0.75f, 0.88f}, {0.25f, 0.12f, 0.75f, 0.88f}, layout)
             : Placed(top, "Heading", {0.3f, 0.12f, 0.66f, 0.88f}, {0.05f, 0.04f, 0.95f, 0.5f}, layout);
     auto* heading = headings->AddComponent<UI_SubHeadingManager>();
     for (int i = 0; i < 2; ++i) {
         auto text = kit::Label(headings, i == 0 ? "HeadingA" : "HeadingB").Literal("");
-        text.Color({1, 1, 1, 0}).Fit(10, 48);
+        // Upright, between the counters, a step smaller.
+        text.Color({1, 1, 1, 0}).Fit(10, UI_Layout::IsHandheld() ? 44 : 48);
         ink.Add(text.text(), UI_Style::InkOnBackground, UI_Style::InkOnBackgroundShade);
         heading->TextComponent[static_cast<size_t>(i)] = text.text();
     }
@@ -79,9 +80,9 @@ UI_Bars UI_Bars::Create(engine::GameObject* safeArea) {
     auto* score = top->AddComponent<UI_ScoreDisplayer>();
     engine::GameObject* mobile = MakeFillObject(top, "MobileCounters");
     score->MobileStarsDisplay = Counter(mobile, "Stars", "star", &UI_Style::Star, {0.03f, 0.2f, 0.2f, 0.8f},
-                                        {0.03f, 0.2f, 0.27f, 0.8f}, *layout, *ink);
+                                        {0.03f, 0.2f, 0.235f, 0.8f}, *layout, *ink);
     score->MobilePointsDisplay = Counter(mobile, "Points", "logo", nullptr, {0.8f, 0.2f, 0.97f, 0.8f},
-                                         {0.73f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
+                                         {0.765f, 0.2f, 0.97f, 0.8f}, *layout, *ink);
 
     engine::GameObject* bottom = MakeFillObject(safeArea, "BottomBar");
     UI_Layout::Apply(*bottom->GetComponent<engine::RectTransform>(), {0, 0, 1, 0.11f});

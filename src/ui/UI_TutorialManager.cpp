@@ -128,9 +128,8 @@ void UI_TutorialManager::StartingLevel(const std::string& worldID, int levelInde
     if (level.SideImage > 0) {
         SetObjectActive(*images[level.SideImage], true);
     }
-    if (engine::RectTransform* text = TextRect.Get()) {
-        text->anchorMin = level.TextAnchorMin;
-    }
+    _level = levelIndex;
+    PlaceCardAndPicture();
     if (levelIndex == HintOverlayLevel) {
         ActivateHintOverlay();
     }
@@ -210,6 +209,30 @@ void UI_TutorialManager::ApplyLayout() {
                    : UI_Layout::Area{0.16f, content.yMin + 0.01f * h, 0.84f, content.yMin + 0.2f * h};
     }
     UI_Layout::Apply(*container, area);
+    PlaceCardAndPicture();
+}
+
+void UI_TutorialManager::PlaceCardAndPicture() {
+    engine::RectTransform* card = TextRect.Get();
+    if (card == nullptr || _level < 0) {
+        return;
+    }
+    const Level& level = Levels()[static_cast<size_t>(_level)];
+    // In the column beside the board the picture sits under the words; in the low, wide band of an
+    // upright layout it sits left of them, so the words keep the band's whole height.
+    const bool band = _laidOutPortrait;
+    if (band && level.SideImage > 0) {
+        card->anchorMin = {0.22f, 0.05f};
+    } else {
+        card->anchorMin = level.TextAnchorMin;
+    }
+    for (const engine::Handle<engine::GameObject>* picture : {&SideImage1, &SideImage2, &SideImage3}) {
+        if (engine::GameObject* disc = picture->Get()) {
+            auto* rect = disc->GetComponent<engine::RectTransform>();
+            rect->anchorMin = band ? engine::Vector2{0.02f, 0.1f} : engine::Vector2{0.3f, 0.06f};
+            rect->anchorMax = band ? engine::Vector2{0.2f, 0.9f} : engine::Vector2{0.7f, 0.41f};
+        }
+    }
 }
 
 void UI_TutorialManager::Update() {

@@ -90,6 +90,7 @@ class UI_TutorialManager : public zoSingleton<UI_TutorialManager>, public ITutor
 
   private:
     void ApplyLayout();
+    void PlaceCardAndPicture();
     void SetOverlayAlphas(float darkening, float arrow);
     void PlaceArrow(float height);
     void AimArrowAtHintButton();
@@ -101,6 +102,8 @@ class UI_TutorialManager : public zoSingleton<UI_TutorialManager>, public ITutor
     int _startingHints = 0;
     float _arrowBobTimer = 0;
     bool _laidOutPortrait = false;
+    // The tutorial level shown, -1 before the first.
+    int _level = -1;
     // Toward the hint button: the arrow points and bobs this way.
     engine::Vector2 _arrowDirection{0, 1};
 };

@@ -32,7 +32,7 @@ UI_UnlockDailyOrRandomPopup* UI_UnlockDailyOrRandomPopup::Create(engine::GameObj
     UI_Look::Title(card, "Title", tint).Anchors(0.08f, 0.57f, 0.92f, 0.68f).Text("STR_LOCKED");
 
     auto needed = UI_Look::Number(card, "UnlockAmountNeeded", tint).Anchors(0.08f, 0.36f, 0.92f, 0.55f);
-    needed.Wrap(true).Fit(8, 40);
+    needed.Wrap(true).Fit(8, 30);
     auto solved = UI_Look::Row(card, "UnlockForStars", tint).Anchors(0.14f, 0.22f, 0.86f, 0.33f);
     auto solvedText = UI_Look::Caption(solved, "PuzzlesSolvedCount", tint).Inset(0.06f, 0.14f);
     UI_Look::Action(card, "Close", "STR_OK", true, tint).Anchors(0.28f, 0.05f, 0.72f, 0.16f).OnClick([] {

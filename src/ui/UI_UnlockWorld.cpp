@@ -45,7 +45,11 @@ UI_UnlockWorld* UI_UnlockWorld::Create(engine::GameObject* parent) {
     UI_Look::Opaque(card);
     UI_PaletteTint& tint = *frame.object->AddComponent<UI_PaletteTint>();
 
-    UI_Look::Caption(card, "Title", tint).Anchors(0.08f, 0.84f, 0.92f, 0.94f).Text("STR_UNLOCK_WORLD");
+    // A question above the world's name, a step smaller than the name.
+    UI_Look::Caption(card, "Title", tint)
+        .Anchors(0.08f, 0.84f, 0.92f, 0.94f)
+        .Text("STR_UNLOCK_WORLD")
+        .Fit(6, 36);
     popup->WorldNameText =
         UI_Look::Title(card, "WorldName", tint).Anchors(0.08f, 0.66f, 0.92f, 0.82f).Literal("").text();
 

@@ -113,7 +113,7 @@ UI_WorldButton* UI_WorldButton::Create(engine::GameObject* parent) {
     auto name = kit::Label(button, "Name").Anchors(0.24f, 0.5f, 0.72f, 0.86f).Literal("");
     name.Color(UI_Style::Ink).Align(engine::TextAnchor::MiddleLeft).Fit(10, 40);
     world->WorldNameText = name.text();
-    auto descriptor = kit::Label(button, "Descriptor").Anchors(0.24f, 0.12f, 0.72f, 0.48f).Literal("");
+    auto descriptor = kit::Label(button, "Descriptor").Anchors(0.24f, 0.12f, 0.75f, 0.48f).Literal("");
     descriptor.Color(UI_Style::InkSoft).Align(engine::TextAnchor::MiddleLeft).Fit(10, 26).Wrap(true);
     world->DescriptorText = descriptor.text();
 

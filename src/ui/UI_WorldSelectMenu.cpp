@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextSizeGroup.h"
 #include "engine/ui/kit/Guarded.h"
 #include "engine/ui/kit/Kit.h"
 #include "framework/zoLocalisationManager.h"
@@ -44,6 +45,10 @@ void UI_WorldSelectMenu::PopulateMenu() {
     const auto& worlds = data->GetGameData().Worlds;
     const int n = static_cast<int>(worlds.size());
     const bool first = !MenuHasBeenPopulated;
+    if (first && ContentContiner.Get() != nullptr) {
+        // Every world's name at one size, and every description at one.
+        engine::TextSizeGroup::ShareAcrossChildren(ContentContiner->gameObject());
+    }
     if (first && static_cast<int>(WorldButtons.size()) != n) {
         engine::Log::Error("Incorrect Number of WorldButtons - have:" + std::to_string(WorldButtons.size()) +
                            "need:" + std::to_string(n));

@@ -73,6 +73,11 @@ TEST(LineBreaks, OpportunitiesFollowEachScriptsRules) {
         {"線（せん）", {"線", "（せ", "ん）"}},
         // Chinese: the same.
         {"画线，完成。", {"画", "线，", "完", "成。"}},
+        // A number keeps its counter or unit, in ASCII or full-width digits.
+        {"0本です", {"0本", "で", "す"}},
+        {"残り10秒", {"残", "り", "10秒"}},
+        {"３個", {"３個"}},
+        {"共5关", {"共", "5关"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

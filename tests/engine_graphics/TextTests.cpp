@@ -187,3 +187,36 @@ TEST(Text, BestFitOnOneLineIsTheLargestSizeThatFits) {
         }
     }
 }
+
+TEST(Text, EachFaceOpensOnceAndMeasuresAtEverySizeAsIfNew) {
+    Font* latin = FontManager::Instance().DefaultFont();
+    const char* text = "Loop 線 Петля";
+    const int sizes[] = {20, 37, 12, 64, 20};
+    // Each size measured on faces opened afresh at it.
+    std::vector<int> fresh;
+    for (int size : sizes) {
+        FontManager::Instance().CloseAll();
+        TextLayout layout;
+        layout.Build(text, latin, size);
+        fresh.push_back(layout.width());
+    }
+    // The same sizes one after another on the faces already open: no face opens again.
+    const int64_t opened = Font::FacesOpenedEver();
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        TextLayout layout;
+        layout.Build(text, latin, sizes[i]);
+        EXPECT_EQ(layout.width(), fresh[i]) << "at " << sizes[i];
+    }
+    EXPECT_EQ(Font::FacesOpenedEver(), opened) << "a new size reopened a face";
+    // However many fonts are used, the open faces stay within the bound.
+    for (const char* family : {"Noto Sans CJK JP", "Noto Sans CJK KR", "Quicksand", "DejaVu Sans"}) {
+        Font* font = FontManager::Instance().GetFont(family);
+        for (int face = 0; face < font->faceCount(); ++face)
+            font->Face(face, 30);
+    }
+    for (int face = 0; face < latin->faceCount(); ++face)
+        latin->Face(face, 30);
+    EXPECT_LE(Font::OpenFaceCount(), Font::kMaxOpenFaces);
+    FontManager::Instance().CloseAll();
+    EXPECT_EQ(Font::OpenFaceCount(), 0);
+}

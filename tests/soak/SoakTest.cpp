@@ -137,10 +137,7 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsTheHeap) {
         peak = std::max(peak, samples[s].heapBytes);
     }
     const size_t growth = peak > warm ? peak - warm : 0;
-    // Room for the fonts' faces: each new pixel size (a resize, a full-screen toggle, a language
-    // change) opens a face of its own and keeps it, in steps of about 30 MiB under the sanitizers.
-    // That cache is bounded by the sizes drawn, not by the frames played; it should get a limit.
-    const size_t allowed = std::max<size_t>(128 * kMiB, warm / 4);
+    const size_t allowed = std::max<size_t>(32 * kMiB, warm / 4);
     std::cout << "[soak " << c.name << "] " << frames << " frames at " << width << "x" << height << ", seed "
               << seed << ", quits " << quits << "\n"
               << "[soak " << c.name

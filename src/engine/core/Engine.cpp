@@ -461,9 +461,9 @@ bool Engine::DrawIfChanged() {
     return true;
 }
 
-void Engine::Step(float deltaTime) {
+void Engine::Step(float deltaTime, bool draw) {
     Time::BeginSteppedFrame(deltaTime);
-    RunFrame(Time::deltaTime(), true);
+    RunFrame(Time::deltaTime(), draw);
 }
 
 bool Engine::minimised() const {

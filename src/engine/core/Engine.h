@@ -53,7 +53,8 @@ class Engine : private ScreenBackend {
     float pixelDensity() const { return _pixelDensity; }
 
     // One frame of exactly `deltaTime` seconds (also real time, for repeatable gestures).
-    void Step(float deltaTime);
+    // Without drawing, the frame updates the scene only (checks that read the scene, not pixels).
+    void Step(float deltaTime, bool draw = true);
     // Real-time frames until Application::Quit() or the window closes, paced by FramePacer (full
     // rate while animating, a slow tick when idle, sleeping in the event wait between, none drawn
     // while minimised); a frame is drawn only when it would look different from the one shown, and

@@ -1,5 +1,8 @@
-// Font: lazy face opening, per-size cache and the per-code-point choice of face.
+// Font: lazy face opening, the bounded per-size cache and the per-code-point choice of face.
 #include "engine/render/Font.h"
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontManager.h"
@@ -8,25 +11,64 @@ namespace engine {
 
 namespace {
 constexpr int kProbeSize = 16;
-uint64_t Key(int face, int size) {
-    return (static_cast<uint64_t>(face) << 32) | static_cast<uint32_t>(size);
+// Every live font, so that the least recently used face of any of them can be closed. Never
+// destroyed: fonts owned by other statics outlive the end of main.
+std::vector<Font*>& LiveFonts() {
+    static auto* fonts = new std::vector<Font*>;
+    return *fonts;
 }
+int gOpenFaces = 0;
+int64_t gOpenedEver = 0;
+uint64_t gUseClock = 0;
 } // namespace
+
+int Font::OpenFaceCount() {
+    return gOpenFaces;
+}
+
+int64_t Font::FacesOpenedEver() {
+    return gOpenedEver;
+}
+
+bool Font::CloseLeastRecent() {
+    Font* owner = nullptr;
+    uint64_t key = 0, oldest = std::numeric_limits<uint64_t>::max();
+    for (Font* font : LiveFonts()) {
+        for (const auto& [k, open] : font->_open) {
+            if (open.lastUse < oldest) {
+                oldest = open.lastUse;
+                owner = font;
+                key = k;
+            }
+        }
+    }
+    if (owner == nullptr)
+        return false;
+    auto it = owner->_open.find(key);
+    if (TTF_WasInit())
+        TTF_CloseFont(it->second.face);
+    owner->_open.erase(it);
+    --gOpenFaces;
+    return true;
+}
 
 Font::Font(std::string name, std::vector<FontFace> faces) : _name(std::move(name)), _faces(std::move(faces)) {
     _broken.assign(_faces.size(), false);
     _ascii.fill(-2);
+    LiveFonts().push_back(this);
 }
 
 Font::~Font() {
     CloseFaces();
+    std::erase(LiveFonts(), this);
 }
 
 void Font::CloseFaces() {
     if (TTF_WasInit()) {
-        for (auto& [key, face] : _open)
-            TTF_CloseFont(face);
+        for (auto& [key, open] : _open)
+            TTF_CloseFont(open.face);
     }
+    gOpenFaces -= static_cast<int>(_open.size());
     _open.clear();
 }
 
@@ -46,11 +88,24 @@ TTF_Font* Font::Face(int faceIndex, int pixelSize) {
         return nullptr;
     if (pixelSize < 1)
         pixelSize = 1;
-    const uint64_t key = Key(faceIndex, pixelSize);
-    if (auto it = _open.find(key); it != _open.end())
-        return it->second;
+    // One open face per file of the chain, set to the size asked for: a face per size would hold a
+    // copy of the file's tables for each size drawn.
+    const uint64_t key = static_cast<uint64_t>(faceIndex);
+    if (auto it = _open.find(key); it != _open.end()) {
+        OpenFace& open = it->second;
+        open.lastUse = ++gUseClock;
+        if (open.size == pixelSize || TTF_SetFontSize(open.face, pixelSize) == 0) {
+            open.size = pixelSize;
+            return open.face;
+        }
+        TTF_CloseFont(open.face);
+        _open.erase(it);
+        --gOpenFaces;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0)
         return nullptr;
+    while (gOpenFaces >= kMaxOpenFaces && CloseLeastRecent()) {
+    }
     const FontFace& f = _faces[static_cast<size_t>(faceIndex)];
     TTF_Font* face = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
     if (!face) {
@@ -58,11 +113,18 @@ TTF_Font* Font::Face(int faceIndex, int pixelSize) {
         _broken[static_cast<size_t>(faceIndex)] = true;
         return nullptr;
     }
-    _open.emplace(key, face);
+    _open.emplace(key, OpenFace{face, pixelSize, ++gUseClock});
+    ++gOpenFaces;
+    ++gOpenedEver;
     return face;
 }
 
 TTF_Font* Font::Probe(int faceIndex) {
+    // Which glyphs a face has does not depend on its size: an open face is asked as it is.
+    if (auto it = _open.find(static_cast<uint64_t>(faceIndex)); it != _open.end()) {
+        it->second.lastUse = ++gUseClock;
+        return it->second.face;
+    }
     return Face(faceIndex, kProbeSize);
 }
 

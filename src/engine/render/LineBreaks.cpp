@@ -13,6 +13,18 @@ bool IsBreakingSpace(uint32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
 }
 
+bool IsDigit(uint32_t cp) {
+    return (cp >= '0' && cp <= '9') || (cp >= 0xFF10 && cp <= 0xFF19);
+}
+
+// Kana and ideographs: in Japanese and Chinese the counter or unit after a number ("0本", "3個",
+// "10秒"), which the Unicode rules let a line break away from its number.
+bool IsKanaOrIdeograph(uint32_t cp) {
+    return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
 } // namespace
 
 bool IsHangul(uint32_t cp) {
@@ -43,6 +55,8 @@ void FindLineBreaks(std::string_view text, std::vector<size_t>& out) {
         if (allowed && (IsHangul(before) || IsHangul(cp)) && !IsBreakingSpace(before))
             allowed = false;
         if (allowed && (IsNoLineStart(cp) || IsNoLineEnd(before)))
+            allowed = false;
+        if (allowed && IsDigit(before) && IsKanaOrIdeograph(cp))
             allowed = false;
         if (allowed)
             out.push_back(at);

@@ -1,7 +1,7 @@
 // Where a line may break: the Unicode line-breaking rules (libunibreak), tailored as the game's
 // languages set type. Korean breaks only at spaces, never inside a word; Japanese and Chinese follow
 // the strict rules: no line starts with closing punctuation, the long-vowel mark, iteration marks
-// or small kana, and none ends with an opening bracket.
+// or small kana, and none ends with an opening bracket; a number keeps its counter or unit.
 #pragma once
 
 #include <cstdint>

@@ -9,13 +9,15 @@
 #include "engine/render/TextSightings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextSizeGroup.h"
 
 namespace engine {
 
 Text::Text(const Text& other)
     : Cloneable(other), text(other.text), font(other.font), fontSize(other.fontSize),
       alignment(other.alignment), wrap(other.wrap), bestFit(other.bestFit), minSize(other.minSize),
-      maxSize(other.maxSize), _textId(other._textId), _replacements(other._replacements) {}
+      maxSize(other.maxSize), sizeGroup(other.sizeGroup), _textId(other._textId),
+      _replacements(other._replacements) {}
 
 void Text::SetTextId(std::string identifier, std::vector<TextReplacement> replacements) {
     _textId = std::move(identifier);
@@ -59,12 +61,13 @@ int Text::BestFitSize(float pixelsPerUnit) {
     Font* f = ResolvedFont();
     if (_fitText == text && _fitRect == box && _fitScale == pixelsPerUnit && _fitFont == f)
         return _fitSize;
-    const int wrapPx = wrap ? static_cast<int>(box.x * pixelsPerUnit) : 0;
+    const Rect r = rt->rect();
+    // Measured as it will be drawn: at the quantised pixel size, wrapped at the same width.
     const auto fits = [&](int size) {
-        const int px = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
-        _measure.Build(text, f, px, wrapPx, false);
-        return _measure.width() <= box.x * pixelsPerUnit + 0.5f &&
-               _measure.height() <= box.y * pixelsPerUnit + 0.5f;
+        const Raster raster = RasterFor(size, pixelsPerUnit, r);
+        _measure.Build(text, f, raster.px, raster.wrapPx, false);
+        return _measure.width() * raster.unitsPerTexel <= box.x + 0.5f / pixelsPerUnit &&
+               _measure.height() * raster.unitsPerTexel <= box.y + 0.5f / pixelsPerUnit;
     };
     int lo = std::max(1, minSize), hi = std::max(lo, maxSize), best = lo;
     if (!wrap && fits(hi)) {
@@ -111,6 +114,43 @@ Vector2 Text::PreferredSize(float width) {
     return {static_cast<float>(_measure.width()), static_cast<float>(_measure.height())};
 }
 
+int Text::SizeFor(float pixelsPerUnit) {
+    if (!bestFit)
+        return fontSize;
+    if (TextSizeGroup* group = sizeGroup.Get())
+        return group->SharedSize(pixelsPerUnit);
+    return BestFitSize(pixelsPerUnit);
+}
+
+Text::Raster Text::RasterFor(int size, float pixelsPerUnit, const Rect& r) const {
+    Raster raster;
+    raster.px = QuantizeTextSize(size * pixelsPerUnit);
+    raster.unitsPerTexel = static_cast<float>(size) / static_cast<float>(raster.px);
+    raster.wrapPx = wrap ? static_cast<int>(std::floor(r.width / raster.unitsPerTexel + 0.01f)) : 0;
+    return raster;
+}
+
+Rect Text::Place(const Rect& r, float w, float h) const {
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    const float x = r.x + (r.width - w) * 0.5f * static_cast<float>(col);
+    const float y = r.yMax() - h - (r.height - h) * 0.5f * static_cast<float>(row);
+    return {x, y, w, h};
+}
+
+Rect Text::InkRect(float pixelsPerUnit) {
+    SyncText();
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty() || pixelsPerUnit <= 0)
+        return {};
+    const Rect r = rt->rect();
+    const int size = SizeFor(pixelsPerUnit);
+    if (size <= 0)
+        return {};
+    const Raster raster = RasterFor(size, pixelsPerUnit, r);
+    _measure.Build(text, ResolvedFont(), raster.px, raster.wrapPx);
+    return Place(r, _measure.width() * raster.unitsPerTexel, _measure.height() * raster.unitsPerTexel);
+}
+
 void Text::DrawGraphic(GraphicDrawArgs& args) {
     SyncText();
     RectTransform* rt = rectTransform();
@@ -118,22 +158,20 @@ void Text::DrawGraphic(GraphicDrawArgs& args) {
     if (!rt || text.empty() || c.a <= 0 || args.pixelsPerUnit <= 0)
         return;
     const Rect r = rt->rect();
-    const int size = bestFit ? BestFitSize(args.pixelsPerUnit) : fontSize;
+    const int size = SizeFor(args.pixelsPerUnit);
     _shownSize = size;
     if (size <= 0)
         return;
-    const int px = QuantizeTextSize(size * args.pixelsPerUnit);
-    const float unitsPerTexel = static_cast<float>(size) / static_cast<float>(px);
-    const int wrapPx = wrap ? static_cast<int>(std::floor(r.width / unitsPerTexel + 0.01f)) : 0;
+    const Raster raster = RasterFor(size, args.pixelsPerUnit, r);
     const TextTexture& t =
-        args.graphics.text().Get(text, ResolvedFont(), px, wrapPx, HorizontalOf(alignment));
+        args.graphics.text().Get(text, ResolvedFont(), raster.px, raster.wrapPx, HorizontalOf(alignment));
     if (!t.texture)
         return;
-    const float w = t.width * unitsPerTexel, h = t.height * unitsPerTexel;
-    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-    float x = r.x + (r.width - w) * 0.5f * static_cast<float>(col);
-    float y = r.yMax() - h - (r.height - h) * 0.5f * static_cast<float>(row);
-    if (IsAxisAligned(args.localToPixel) && std::fabs(unitsPerTexel * args.pixelsPerUnit - 1) < 1e-3f) {
+    const Rect placed = Place(r, t.width * raster.unitsPerTexel, t.height * raster.unitsPerTexel);
+    float x = placed.x, y = placed.y;
+    const float w = placed.width, h = placed.height;
+    if (IsAxisAligned(args.localToPixel) &&
+        std::fabs(raster.unitsPerTexel * args.pixelsPerUnit - 1) < 1e-3f) {
         // Glyph texels on whole pixels stay sharp.
         const Vector2 p = args.localToPixel.Apply({x, y + h});
         const Vector2 snapped{std::round(p.x), std::round(p.y)};

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/render/TextLayout.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Rect.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class Font;
+class TextSizeGroup;
 
 // A placeholder in a resolved text ("[%X]") and the value shown in its place.
 using TextReplacement = std::pair<std::string, std::string>;
@@ -46,6 +49,13 @@ class Text : public Cloneable<Text, Graphic> {
     int shownSize() const { return _shownSize; }
     // The size best fit picks for the current rectangle at this pixel scale.
     int BestFitSize(float pixelsPerUnit);
+    // The size it is drawn at for this pixel scale: its size group's, else best fit's, else fontSize.
+    int SizeFor(float pixelsPerUnit);
+    // Where its glyphs land at this pixel scale, in its local units (zero size for empty text).
+    Rect InkRect(float pixelsPerUnit);
+    // Best-fit texts that share one size (the labels of one list or row): the smallest that all fit.
+    // nullptr: its own.
+    Handle<TextSizeGroup> sizeGroup;
     // Preferred extent of the text in canvas units at its font size (wrapped at width > 0).
     Vector2 PreferredSize(float width = 0);
 
@@ -53,6 +63,14 @@ class Text : public Cloneable<Text, Graphic> {
 
   private:
     Font* ResolvedFont() const;
+    // Texels per canvas unit at a size and scale (glyphs are drawn at a quantised pixel size).
+    struct Raster {
+        int px = 0;
+        float unitsPerTexel = 1;
+        int wrapPx = 0;
+    };
+    Raster RasterFor(int size, float pixelsPerUnit, const Rect& r) const;
+    Rect Place(const Rect& r, float w, float h) const;
 
     std::string _textId;
     std::vector<TextReplacement> _replacements;

@@ -3,27 +3,14 @@
 
 #include <algorithm>
 
-#include "puzzle/solver/Deductions.h"
+#include "puzzle/solver/GradeRun.h"
 #include "puzzle/solver/Solver.h"
-#include "puzzle/solver/SolverBoard.h"
 
 namespace {
 
 // Numbers tried together at most: large enough that a board of many numbers needs few checks, small
 // enough that a failed batch costs few more.
 constexpr size_t MaxBatch = 32;
-
-constexpr unsigned FamiliesOf[] = {DEDUCE_LOCAL, DEDUCE_LOCAL | DEDUCE_LOOP,
-                                   DEDUCE_LOCAL | DEDUCE_LOOP | DEDUCE_TRIAL};
-
-bool Finished(const SolverBoard& board, const SolverState& state) {
-    if (state.NumUnknown != 0)
-        return false;
-    std::vector<uint8_t> drawn(state.Sides.size());
-    for (size_t i = 0; i < drawn.size(); ++i)
-        drawn[i] = state.Sides[i] == SIDE_ON ? 1 : 0;
-    return board.IsSolution(drawn);
-}
 
 int CountShown(const GameGridData& level) {
     int shown = 0;
@@ -32,26 +19,24 @@ int CountShown(const GameGridData& level) {
     return shown;
 }
 
+// GradeUpTo(level, Expert) for a level that has likely lost its uniqueness: one the loop rules do
+// not finish is counted before the costlier trials run.
+std::optional<Difficulty> ExpertOrWeaker(const GameGridData& level) {
+    GradeRun run(level);
+    if (const auto weak = run.Reason(Difficulty::Normal))
+        return weak;
+    if (!run.Open() || !Solver(level).Count(2).IsUnique())
+        return std::nullopt;
+    return run.Reason(Difficulty::Hard).value_or(Difficulty::Expert);
+}
+
 } // namespace
 
 std::optional<Difficulty> GradeUpTo(const GameGridData& level, Difficulty upTo) {
-    const SolverBoard board(level);
-    if (!board.IsFeasible())
-        return std::nullopt;
-    Deductions rules(board);
-    rules.SetWorkLimit(Solver::DefaultWorkLimit);
-    SolverState state;
-    if (!rules.Start(state, DEDUCE_LOCAL))
-        return std::nullopt;
-    for (Difficulty grade : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
-        if (static_cast<int>(grade) > static_cast<int>(upTo))
-            return std::nullopt;
-        if (!rules.Propagate(state, FamiliesOf[static_cast<int>(grade)]))
-            return std::nullopt;
-        if (state.NumUnknown == 0)
-            return Finished(board, state) ? std::optional<Difficulty>(grade) : std::nullopt;
-    }
-    if (upTo != Difficulty::Expert || !Solver(level).Count(2).IsUnique())
+    GradeRun run(level);
+    if (const auto grade = run.Reason(upTo))
+        return grade;
+    if (upTo != Difficulty::Expert || !run.Open() || !Solver(level).Count(2).IsUnique())
         return std::nullopt;
     return Difficulty::Expert;
 }
@@ -125,7 +110,9 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
         if (!level.Cells[cell].NumberIsVisible)
             continue;
         level.Cells[cell].NumberIsVisible = false;
-        const std::optional<Difficulty> fewer = GradeUpTo(level, target);
+        const std::optional<Difficulty> fewer = grade == Difficulty::Hard && target == Difficulty::Expert
+                                                    ? ExpertOrWeaker(level)
+                                                    : GradeUpTo(level, target);
         const bool raises = wantedGrade && fewer && static_cast<int>(*fewer) > static_cast<int>(*grade);
         const bool keep = fewer && (fewer == target || shown > wanted || raises);
         hide(cell, keep);

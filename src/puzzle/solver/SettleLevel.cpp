@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "puzzle/solver/Grade.h"
-#include "puzzle/solver/NumberThinning.h"
+#include "puzzle/solver/GradeRun.h"
 
 namespace {
 
@@ -21,17 +21,27 @@ int64_t SettleWorkLimit(const GameGridData& level) {
 
 SettledLevel SettleLevel(const GameGridData& level) {
     SettledLevel settled;
-    std::optional<RuleFamily> family = HardestFamilyNeeded(level);
+    const std::optional<RuleFamily> family = HardestFamilyNeeded(level);
+    // The search's own reasoning settles most levels sooner than the players' families do, and
+    // gives the difficulty on the way.
+    GradeRun run(level);
     std::vector<int> reasoned;
-    if (family && *family != RuleFamily::Search && ReasonedSolution(level, reasoned)) {
+    if (const auto grade = run.Reason(Difficulty::Hard)) {
+        settled.Result.NumSolutions = 1;
+        settled.Result.Solutions.push_back(run.Solution());
+        settled.Grade = grade;
+    } else if (family && *family != RuleFamily::Search && ReasonedSolution(level, reasoned)) {
         settled.Result.NumSolutions = 1;
         settled.Result.Solutions.push_back(reasoned);
+        settled.Grade = Difficulty::Expert;
     } else {
+        // Counted even when the reasoning above ran out of work or found no solution: only search
+        // says "none" or "several".
         settled.Result = Solver(level).Count(2, SettleWorkLimit(level));
+        if (settled.Result.IsUnique())
+            settled.Grade = Difficulty::Expert;
     }
-    if (!settled.Result.IsUnique())
-        return settled;
-    settled.Family = family;
-    settled.Grade = GradeUpTo(level, Difficulty::Hard).value_or(Difficulty::Expert);
+    if (settled.Result.IsUnique())
+        settled.Family = family;
     return settled;
 }
