@@ -28,16 +28,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-yardstick=/usr/games/sgt-loopy
-if [ ! -x "$yardstick" ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends sgt-puzzles
-fi
-cmake --build build/release --target corvel-levels -j"${CORVEL_JOBS:-6}" >/dev/null
-levels=build/release/corvel-levels
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source scripts/yardstick-setup.sh
 
 # Runs a command with stdout to a file and prints the CPU seconds (user + system) it took.
 cpu_seconds() {

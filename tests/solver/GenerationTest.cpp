@@ -17,13 +17,6 @@ using namespace testsupport;
 
 namespace {
 
-int NumShown(const GameGridData& level) {
-    int shown = 0;
-    for (const auto& cell : level.Cells)
-        shown += cell.NumberIsVisible ? 1 : 0;
-    return shown;
-}
-
 void ExpectUniqueWithStoredSolution(const GameGridData& level, const std::string& context) {
     const SolveResult result = Solver(level).Count(2);
     ASSERT_TRUE(result.IsUnique()) << context;
@@ -79,7 +72,7 @@ TEST(MakeUnique, LeavesOneSolutionTheStoredOneWithoutRandomDraws) {
         GameGridData first = generated;
         ASSERT_TRUE(MakeUnique(first)) << "seed " << seed;
         EXPECT_EQ(engine::Random::GetState(), before) << "seed " << seed;
-        EXPECT_GE(NumShown(first), NumShown(generated));
+        EXPECT_GE(first.CountShownNumbers(), generated.CountShownNumbers());
         ExpectUniqueWithStoredSolution(first, "seed " + std::to_string(seed));
 
         GameGridData second = generated;
@@ -187,7 +180,7 @@ TEST(MinimalGenerator, FullWorldsShowEveryNumber) {
     engine::Random::InitState(5);
     const auto level = GenerateMinimalLevel(params);
     ASSERT_TRUE(level.has_value());
-    EXPECT_EQ(NumShown(*level), 36);
+    EXPECT_EQ(level->CountShownNumbers(), 36);
 }
 
 TEST(UniqueLevelGenerator, EveryLevelIsUniqueOfTheGradeAsked) {

@@ -19,13 +19,6 @@ using namespace testsupport;
 
 namespace {
 
-int NumShown(const GameGridData& level) {
-    int shown = 0;
-    for (const auto& cell : level.Cells)
-        shown += cell.NumberIsVisible ? 1 : 0;
-    return shown;
-}
-
 TEST(GradeUpTo, AgreesWithTheFullGradeAndStopsAtItsLimit) {
     engine::LogCapture quiet;
     int seen[4] = {0, 0, 0, 0};
@@ -82,7 +75,7 @@ TEST(ThinNumbers, ReachesTheGradeNearTheWantedCountReproducibly) {
             }
             // Within a number or two of the wanted count, unless the grade needs every number left.
             const int wanted = static_cast<int>(row.shownPerTile * 81.0f + 0.5f);
-            EXPECT_LE(std::abs(NumShown(*level) - wanted), 2) << context << " seed " << seed;
+            EXPECT_LE(std::abs(level->CountShownNumbers() - wanted), 2) << context << " seed " << seed;
             engine::Random::InitState(seed);
             EXPECT_EQ(GenerateMinimalLevel(params), level) << context;
         }
@@ -104,11 +97,11 @@ TEST(ThinNumbers, ShowsNumbersAgainUpToTheCountWhileTheGradeHolds) {
     ASSERT_TRUE(ThinNumbers(fewest, order, Difficulty::Normal, 1));
     EXPECT_EQ(GradeDifficulty(fewest), Difficulty::Normal);
     GameGridData more = level;
-    const int wanted = NumShown(fewest) + 8;
+    const int wanted = fewest.CountShownNumbers() + 8;
     ASSERT_TRUE(ThinNumbers(more, order, Difficulty::Normal, wanted));
     EXPECT_EQ(GradeDifficulty(more), Difficulty::Normal);
-    EXPECT_GT(NumShown(more), NumShown(fewest));
-    EXPECT_LE(NumShown(more), wanted);
+    EXPECT_GT(more.CountShownNumbers(), fewest.CountShownNumbers());
+    EXPECT_LE(more.CountShownNumbers(), wanted);
 }
 
 TEST(ThinNumbers, RefusesALevelThatIsNotAcceptableToBeginWith) {

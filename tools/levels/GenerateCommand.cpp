@@ -144,10 +144,7 @@ int RunGenerate(const std::vector<std::string>& args) {
             std::fprintf(stderr, "corvel-levels generate: cannot write %s\n", path.c_str());
             return 1;
         }
-        int shown = 0;
-        for (const GameGridDataCell& cell : level.Cells) {
-            shown += cell.NumberIsVisible ? 1 : 0;
-        }
+        const int shown = level.CountShownNumbers();
         std::printf("%s: %d x %d, %d loop%s, %d shown numbers\n", path.c_str(), level.Width, level.Height,
                     level.NumPathsNeeded, level.NumPathsNeeded == 1 ? "" : "s", shown);
     }

@@ -20,3 +20,11 @@ GameGridData::GameGridData(int width, int height) : HasHiddenTiles(false), Width
         Cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     }
 }
+
+int GameGridData::CountShownNumbers() const {
+    int shown = 0;
+    for (const GameGridDataCell& cell : Cells) {
+        shown += cell.NumberIsVisible ? 1 : 0;
+    }
+    return shown;
+}

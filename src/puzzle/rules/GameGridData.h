@@ -33,5 +33,7 @@ struct GameGridData {
 
     GameGridData();
     GameGridData(int width, int height);
+    // How many tiles show their number.
+    int CountShownNumbers() const;
     bool operator==(const GameGridData&) const = default;
 };

@@ -12,13 +12,6 @@ namespace {
 // enough that a failed batch costs few more.
 constexpr size_t MaxBatch = 32;
 
-int CountShown(const GameGridData& level) {
-    int shown = 0;
-    for (const GameGridDataCell& cell : level.Cells)
-        shown += cell.NumberIsVisible ? 1 : 0;
-    return shown;
-}
-
 // GradeUpTo(level, Expert) for a level that has likely lost its uniqueness: one the loop rules do
 // not finish is counted before the costlier trials run.
 std::optional<Difficulty> ExpertOrWeaker(const GameGridData& level) {
@@ -54,7 +47,7 @@ bool ThinNumbers(GameGridData& level, const std::vector<int>& order, std::option
         if (cell >= 0 && cell < static_cast<int>(level.Cells.size()))
             tiles.push_back(cell);
     }
-    int shown = CountShown(level);
+    int shown = level.CountShownNumbers();
     std::vector<int> hidden;
     const auto hide = [&](int cell, bool keep) {
         if (!keep) {
